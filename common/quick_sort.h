@@ -1,0 +1,42 @@
+#pragma once
+// QUICK_SORT: the one sort routine of the suite. An index sort whose exact treatment of equal
+// keys binds: solvers depend on the permutation it produces, not merely on sortedness.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "common/interaction.h"
+#include "common/types.h"
+
+namespace suite {
+
+// Keys of one of the seven key types. Each view is indexed by item number: key of item k is
+// view[k] (so a view covers at least positions first..last).
+struct SortKeys {
+  std::span<const std::uint8_t> bytes;       // 'B'
+  std::span<const Extended> extendeds;       // 'E'
+  std::span<const std::int32_t> ints;        // 'I' and 'L'
+  std::span<const double> reals;             // 'R'
+  std::span<const std::string> strings;      // 'S' (short strings, compared by character code)
+  std::span<const std::uint16_t> words;      // 'W'
+};
+
+enum class SortResult { Sorted, UnknownSortType };
+
+// QUICK_SORT(first, last, keys, letter, index): when last >= first sets index[k] := k for
+// k = first..last and orders index[first..last] by ascending key with the variant of `letter`
+// (upper or lower case). Nothing happens when last < first. `index` must cover position last.
+// An unknown letter shows "*** FATAL ERROR ... INCORRECT SORT TYPE IN QUICK_SORT ***"
+// (information) and returns UnknownSortType: the caller must end the program.
+SortResult QUICK_SORT(int first, int last, const SortKeys& keys, char letter,
+                      std::span<Word> index, Dialogs& dialogs);
+
+// Convenience forms for the common key types (no dialog needed: the letter is fixed).
+void QuickSortExtended(int first, int last, std::span<const Extended> keys, std::span<Word> index);
+void QuickSortWords(int first, int last, std::span<const std::uint16_t> keys,
+                    std::span<Word> index);
+void QuickSortInts(int first, int last, std::span<const std::int32_t> keys, std::span<Word> index);
+void ShellSortStrings(int first, int last, std::span<const std::string> keys,
+                      std::span<Word> index);
+
+}  // namespace suite

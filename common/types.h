@@ -1,0 +1,29 @@
+#pragma once
+// Basic number types shared by every program of the suite.
+#include <cfloat>
+#include <cstdint>
+
+namespace suite {
+
+// The 80-bit extended real: demands, costs, objective values and sums.
+using Extended = long double;
+static_assert(LDBL_MANT_DIG == 64, "Extended must be the x86 80-bit extended type");
+
+using Word = std::uint16_t;   // node numbers and counts
+using Int32 = std::int32_t;   // distances
+using Int64 = std::int64_t;   // fixed-point coverage distance (times 10000)
+
+inline constexpr int kMaxNodes = 300;
+
+// Minimum and maximum with the tie rules reports rely on: Min returns the first argument
+// when the second is greater or equal; Max returns the second only when it is strictly greater.
+template <typename T>
+constexpr T Min(T a, T b) {
+  return b >= a ? a : b;
+}
+template <typename T>
+constexpr T Max(T a, T b) {
+  return b > a ? b : a;
+}
+
+}  // namespace suite

@@ -1,0 +1,157 @@
+#include "locavant/problem/problem.h"
+
+#include <algorithm>
+
+namespace locavant {
+
+void Clear_Node(Problem& p, int i) {
+  if (static_cast<int>(p.NODE.size()) <= i) {
+    p.NODE.resize(i + 1);
+    p.DIST.resize(i + 1);
+    p.NEAREST_SITES.resize(i + 1);
+  }
+  p.NODE[i] = NODE_RECORD{};
+  p.DIST[i].fill(0);
+  p.NEAREST_SITES[i].fill(0);
+}
+
+void Free_Node(Problem& p, int i) {
+  if (i <= 0 || i >= static_cast<int>(p.NODE.size())) return;
+  p.NODE[i] = NODE_RECORD{};
+  p.DIST[i].fill(0);
+  p.NEAREST_SITES[i].fill(0);
+}
+
+void Reset_Problem(Problem& p) {
+  const int n = std::min<int>(p.Numbnodes, kMaxNodes);
+  for (int i = 1; i <= n; ++i) Free_Node(p, i);
+  p.NODE.assign(1, NODE_RECORD{});
+  p.DIST.assign(1, NodeRow{});
+  p.NEAREST_SITES.assign(1, NodeRow{});
+  p.Numbnodes = 0;
+  p.NUMB_DEMANDS = 0;
+  p.NUMB_TO_LOCATE = 0;
+  p.NUMB_FORCED_OUT = p.NUMB_FORCED_IN = p.NUMB_INITIAL = p.NUMB_FORCED_OR_INITIAL = 0;
+  p.COVERAGE_DISTANCE = kCoverageUnset;
+  p.DIST_WEIGHT = 0;
+  p.STOP_RUN = false;
+  p.SHOW_LAG_PROGRESS = true;
+  p.EXCLUDE_DOMINATED = true;
+  p.EXCHANGE_WHEN = 'E';
+  p.ADD_DROP_FIRST = 'A';
+  p.INITIAL_FILE_NAME.clear();
+  p.COVER_LISTS_BUILT = false;
+  p.DOMINATION_STALE = true;
+  p.NUMB_COVER_PAIRS = 0;
+  p.NUMB_OPEN = 0;
+  p.SETTINGS.Reset();
+}
+
+void Count_Status(Problem& p) {
+  p.NUMB_FORCED_OUT = p.NUMB_FORCED_IN = p.NUMB_INITIAL = p.NUMB_FORCED_OR_INITIAL = 0;
+  for (int i = 1; i <= p.Numbnodes; ++i) {
+    const auto& n = p.NODE[i];
+    if (n.STATUS == -1) ++p.NUMB_FORCED_OUT;
+    if (n.STATUS == 1) ++p.NUMB_FORCED_IN;
+    if (n.INITIAL_SOLN) ++p.NUMB_INITIAL;
+    if (n.STATUS == 1 || n.INITIAL_SOLN) ++p.NUMB_FORCED_OR_INITIAL;
+  }
+}
+
+void Count_Status_Short(Problem& p) {
+  p.NUMB_FORCED_OUT = p.NUMB_FORCED_IN = 0;
+  for (int i = 1; i <= p.Numbnodes; ++i) {
+    if (p.NODE[i].STATUS == -1) ++p.NUMB_FORCED_OUT;
+    if (p.NODE[i].STATUS == 1) ++p.NUMB_FORCED_IN;
+  }
+}
+
+void Restore_Demands(Problem& p) {
+  p.TOTAL_DEMAND = 0;
+  for (int i = 1; i <= p.Numbnodes; ++i) {
+    p.NODE[i].DEMAND = p.NODE[i].ORIG_DEMAND;
+    p.TOTAL_DEMAND += p.NODE[i].DEMAND;
+  }
+}
+
+void Clear_Located(Problem& p) {
+  for (int i = 1; i <= p.Numbnodes; ++i) {
+    p.NODE[i].NTIMES = 0;
+    p.NODE[i].LOCATED = false;
+  }
+}
+
+NearestResult Nearest_Open(const Problem& p, int i) {
+  NearestResult r;
+  Int32 best = 200000000;
+  const NodeRow& row = p.DIST[i];
+  for (int j = 1; j <= p.Numbnodes; ++j) {
+    if (p.NODE[j].LOCATED && row[j] < best) {
+      best = row[j];
+      r.facility = static_cast<Word>(j);
+    }
+  }
+  r.distance = best;
+  return r;
+}
+
+double Median_Objective(Problem& p) {
+  // Either loop order yields the lowest-numbered nearest facility; the row scan is the faster.
+  double total = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    const NearestResult r = Nearest_Open(p, i);
+    p.NODE[i].ASSIGNED_TO = r.facility;
+    p.NODE[i].ASSIGNED_DIST = static_cast<Int32>(r.distance);
+    // The sum is held in a double; each step is formed in extended precision.
+    total = static_cast<double>(total + p.NODE[i].ASSIGNED_DIST * p.NODE[i].DEMAND);
+  }
+  return total;
+}
+
+Extended Assigned_Cost(const Problem& p) {
+  Extended s = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) s += p.NODE[i].DEMAND * p.NODE[i].ASSIGNED_DIST;
+  return s;
+}
+
+Extended Assignment_Cost(const Problem& p) {
+  Extended s = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    const Word j = p.NODE[i].ASSIGNED_TO;
+    if (j >= 1 && j <= p.Numbnodes) s += p.NODE[i].DEMAND * p.DIST[i][j];
+  }
+  return s;
+}
+
+Extended Covered_Demand(const Problem& p) {
+  Extended s = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
+    if (p.NODE[i].NTIMES > 0) s += p.NODE[i].DEMAND;
+  return s;
+}
+
+CoverHistogram Cover_Histogram(const Problem& p) {
+  CoverHistogram h;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    const int k = std::min<Int32>(100, std::max<Int32>(0, p.NODE[i].NTIMES));
+    h.count[k] += 1;
+    h.demand[k] += static_cast<double>(p.NODE[i].DEMAND);
+  }
+  return h;
+}
+
+double Open_Fixed_Cost(const Problem& p) {
+  double s = 0;
+  for (int i = 1; i <= p.Numbnodes; ++i)
+    if (p.NODE[i].LOCATED) s += static_cast<double>(p.NODE[i].FIXED_COST);
+  return s;
+}
+
+double Open_Fixed_Cost_Marked(const Problem& p) {
+  double s = 0;
+  for (int i = 1; i <= p.Numbnodes; ++i)
+    if (p.NODE[i].SOLN_MARK > 0) s += static_cast<double>(p.NODE[i].FIXED_COST);
+  return s;
+}
+
+}  // namespace locavant

@@ -1,0 +1,172 @@
+#pragma once
+// The in-memory problem of locavant: nodes, distances, nearest-node lists, problem values,
+// run selection and solution state. One instance, created by main and passed by reference.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/types.h"
+#include "locavant/problem/settings.h"
+
+namespace locavant {
+
+using suite::Extended;
+using suite::Int32;
+using suite::Int64;
+using suite::kMaxNodes;
+using suite::Word;
+
+// A row of a node-indexed table: positions 1..300 used, 0 unused.
+using NodeRow = std::array<Int32, kMaxNodes + 1>;
+
+struct NODE_RECORD {
+  NodeRow ASSIGN_ROW{};
+  std::string NAME;
+  Int32 NTIMES = 0;
+  bool LOCATED = false;
+  double X_COORD = 0;
+  double Y_COORD = 0;
+  Extended FIXED_COST = 0;
+  Extended DEMAND = 0;
+  Extended ORIG_DEMAND = 0;
+  Extended NEW_COVER = 0;
+  bool EXCLUDED = false;
+  bool DOMINATED = false;
+  std::int8_t STATUS = 0;  // 0 allowed, 1 required, -1 excluded
+  Extended COVER_WEIGHT = 0;
+  bool INITIAL_SOLN = false;
+  Extended REDUCED_DEMAND = 0;
+  Extended LAMBDA = 0;
+  Extended SUBGRAD_DIR = 0;
+  Int32 SOLN_MARK = 0;
+  Int32 Y_COVER = 0;
+  Int32 BEST_NTIMES = 0;
+  Word ASSIGNED_TO = 0;
+  Int32 ASSIGNED_DIST = 0;
+  Extended HEUR_COST = 0;
+  Word SECOND_TO = 0;
+  Int32 SECOND_DIST = INT32_MAX;
+  Extended SECOND_COST = 1e15L;
+  Extended ASSIGN_WORK = 0;
+  Extended ASSIGNED_DEMAND = 0;
+  Word NCOVER = 0;
+  std::vector<Word> COVER_LIST;  // ascending demand nodes within the coverage distance
+  std::vector<Word> COVERERS;    // ascending sites whose COVER_LIST holds this node
+};
+
+inline constexpr Int64 kCoverageUnset = -10000;  // -1 in fixed point
+
+struct Problem {
+  // Tables, indexed by node number 1..Numbnodes (entry 0 unused).
+  std::vector<NODE_RECORD> NODE = std::vector<NODE_RECORD>(1);
+  std::vector<NodeRow> DIST = std::vector<NodeRow>(1);
+  std::vector<NodeRow> NEAREST_SITES = std::vector<NodeRow>(1);
+  std::array<Word, kMaxNodes + 1> SORT_INDEX{};
+  std::array<Word, kMaxNodes + 1> OPEN_SITES{};
+  std::array<Word, kMaxNodes + 1> BEST_LOCATED{};
+  std::array<Word, kMaxNodes + 1> BEST_ASSIGNED{};
+  std::array<std::int8_t, kMaxNodes + 1> SAVED_STATUS{};
+
+  // Problem-level values.
+  Word Numbnodes = 0;
+  Word NUMB_DEMANDS = 0;
+  char METRIC = 'E';
+  std::string DATA_EXT = ".EUC";
+  bool USE_KILOMETERS = false;
+  Extended EARTH_DIAMETER = 7918.0L;
+  double DEMAND_WEIGHT = 1.0;
+  bool NAMES_PRESENT = false;
+  bool EXTRA_NAMES_PRESENT = false;
+  std::string MAIN_FILE_NAME, EXTRA_FILE_NAME, DIST_FILE_NAME;
+  bool COMPUTE_DISTANCES = true;
+  bool CIRCLE_POINTS = false;
+  Int32 MAX_DIST_READ = 0;
+  Extended TOTAL_DEMAND = 0;
+  Int64 COVERAGE_DISTANCE = kCoverageUnset;
+  Extended COST_PER_MILE = 1;
+  Extended DIST_WEIGHT = 0;
+  Int32 NUMB_COVER_PAIRS = 0;
+  bool STOP_RUN = false;
+  bool COST_PER_MILE_SET = false;
+  bool FAR_CONSTANT_IN_USE = false;
+
+  // Status counts (Count_Status).
+  Word NUMB_FORCED_OUT = 0, NUMB_FORCED_IN = 0, NUMB_INITIAL = 0, NUMB_FORCED_OR_INITIAL = 0;
+
+  // Run selection.
+  char MODEL_CODE = 'C';
+  char SOLVED_MODEL = ' ';
+  std::uint8_t RUN_ALG_CLASS = 0;  // 0 heuristic, 1 manual, 2 Lagrangian / exact
+  char FIXED_ALG = 'A';
+  char KOVEX_ALG = 'L';
+  char MEDIAN_ALG = 'M';
+  char EXCHANGE_WHEN = 'E';
+  char ADD_DROP_FIRST = 'A';
+  Word NUMB_TO_LOCATE = 0;
+  Int32 NUMB_FIXED_TO_LOCATE = 1;
+  bool DO_SUBSTITUTION = false, SUBSTITUTE = false, SUBSTITUTE_EVERY_ITER = false;
+  bool EXCLUDE_DOMINATED = true;
+  bool SHOW_LAG_PROGRESS = true;
+
+  // Solution state.
+  Word NUMB_OPEN = 0;
+  std::array<Extended, kMaxNodes + 1> CURVE_VALUE{};
+  bool SOLUTION_READY = false;
+  Extended BEST_UB_DD = 0, BEST_LB_DD = 0;
+  Extended BEST_UB = 0, BEST_LB = 0;
+  Extended WEIGHTED_DISTANCE = 0;
+  Int32 LAG_ITER = 0, BB_NODES = 0;
+  bool ABORT_REQUESTED = false;
+
+  // Coverage bookkeeping (cover lists built, domination up to date) and other subsystems' state.
+  bool COVER_LISTS_BUILT = false;
+  bool DOMINATION_STALE = true;
+  std::string INITIAL_FILE_NAME;
+
+  // Every solver setting, with the defaults of its table.
+  Settings SETTINGS;
+};
+
+// Clear_Node(i): creates a fresh record for node i (growing the tables to i) with every field
+// zeroed. Needs 1 <= i <= 300.
+void Clear_Node(Problem& p, int i);
+// Free_Node(i): drops the node's lists and rows.
+void Free_Node(Problem& p, int i);
+// Reset_Problem: empties the problem and returns every setting to its default.
+void Reset_Problem(Problem& p);
+// Count_Status: all four counts; Count_Status_Short only the forced-in and forced-out counts.
+void Count_Status(Problem& p);
+void Count_Status_Short(Problem& p);
+// Restore_Demands: DEMAND := ORIG_DEMAND for every node, TOTAL_DEMAND recomputed in node order.
+void Restore_Demands(Problem& p);
+// Clear_Located: NTIMES := 0 and LOCATED := false for every node.
+void Clear_Located(Problem& p);
+
+struct NearestResult {
+  Word facility = 0;  // 0: no open facility
+  double distance = 200000000.0;
+};
+// Nearest_Open(i): lowest-numbered open node at the least distance from demand node i.
+NearestResult Nearest_Open(const Problem& p, int i);
+// Median_Objective: assigns every demand node to its nearest open facility and returns the
+// demand-weighted distance (requires an open facility).
+double Median_Objective(Problem& p);
+Extended Assigned_Cost(const Problem& p);
+Extended Assignment_Cost(const Problem& p);
+Extended Covered_Demand(const Problem& p);
+
+struct CoverHistogram {
+  std::array<Word, 101> count{};
+  std::array<double, 101> demand{};
+};
+CoverHistogram Cover_Histogram(const Problem& p);
+double Open_Fixed_Cost(const Problem& p);
+double Open_Fixed_Cost_Marked(const Problem& p);  // over nodes with SOLN_MARK > 0
+
+// True when the integer distance d is within the coverage distance (64-bit comparison).
+inline bool Within_Coverage(Int64 coverage_distance, Int32 d) {
+  return coverage_distance >= static_cast<Int64>(d) * 10000;
+}
+
+}  // namespace locavant

@@ -1,0 +1,7 @@
+#include "locavant/problem/settings.h"
+
+namespace locavant {
+
+void Settings::Reset() { *this = Settings{}; }
+
+}  // namespace locavant
