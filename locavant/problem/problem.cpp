@@ -155,3 +155,19 @@ double Open_Fixed_Cost_Marked(const Problem& p) {
 }
 
 }  // namespace locavant
+
+#include "common/quick_sort.h"
+
+namespace locavant {
+
+void Build_Nearest_Sites(Problem& p) {
+  const int n = p.Numbnodes;
+  std::array<Extended, kMaxNodes + 1> keys{};
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) keys[j] = p.DIST[i][j];
+    suite::QuickSortExtended(1, n, keys, p.SORT_INDEX);
+    for (int k = 1; k <= n; ++k) p.NEAREST_SITES[i][k] = p.SORT_INDEX[k];
+  }
+}
+
+}  // namespace locavant

@@ -170,3 +170,9 @@ inline bool Within_Coverage(Int64 coverage_distance, Int32 d) {
 }
 
 }  // namespace locavant
+
+namespace locavant {
+// Row i of NEAREST_SITES: nodes 1..Numbnodes by increasing DIST[i][.], in the order the
+// extended-key quick sort leaves them. Needs DIST filled for every node.
+void Build_Nearest_Sites(Problem& p);
+}  // namespace locavant
