@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/random.h"
 #include "common/types.h"
 #include "locavant/problem/settings.h"
 
@@ -126,6 +127,9 @@ struct Problem {
 
   // Every solver setting, with the defaults of its table.
   Settings SETTINGS;
+
+  // The program-wide random generator.
+  suite::Random RANDOM;
 };
 
 // Clear_Node(i): creates a fresh record for node i (growing the tables to i) with every field
