@@ -44,6 +44,7 @@ void Reset_Problem(Problem& p) {
   p.DOMINATION_STALE = true;
   p.NUMB_COVER_PAIRS = 0;
   p.NUMB_OPEN = 0;
+  p.SECOND_VALID = false;
   p.SETTINGS.Reset();
 }
 

@@ -120,6 +120,14 @@ struct Problem {
   Int32 LAG_ITER = 0, BB_NODES = 0;
   bool ABORT_REQUESTED = false;
 
+  // Heuristic bookkeeping: SECOND_TO / SECOND_DIST up to date for the open set; the greedy
+  // covering loop's continue flag; a substitution was made.
+  bool SECOND_VALID = false;
+  bool CONTINUE_ADDING = false;
+  bool SUBSTITUTION_MADE = false;
+  // Clock_Seconds at the start of the last run and when it ended.
+  double RUN_START_TIME = 0, RUN_NOW_TIME = 0;
+
   // Coverage bookkeeping (cover lists built, domination up to date) and other subsystems' state.
   bool COVER_LISTS_BUILT = false;
   bool DOMINATION_STALE = true;
