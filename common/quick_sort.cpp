@@ -1,0 +1,143 @@
+#include "common/quick_sort.h"
+
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace suite {
+namespace {
+
+// The pivot of a range: the mean of its end keys, computed the way each key type does it.
+Extended Mean(Extended a, Extended b) {
+  Extended m = (a + b) / 2;
+  // Two huge keys of one sign overflow the sum; the halves cannot, and the pivot must stay
+  // between the end keys or the scans run off the range.
+  if (std::isinf(m) && std::isfinite(a) && std::isfinite(b)) m = a / 2 + b / 2;
+  return m;
+}
+double Mean(double a, double b) {
+  double m = (a + b) / 2;
+  if (std::isinf(m) && std::isfinite(a) && std::isfinite(b)) m = a / 2 + b / 2;
+  return m;
+}
+std::int32_t Mean(std::int32_t a, std::int32_t b) {
+  // Summed in 64 bits so that large keys do not wrap; division truncates toward zero.
+  return static_cast<std::int32_t>((static_cast<std::int64_t>(a) + b) / 2);
+}
+std::uint16_t Mean(std::uint16_t a, std::uint16_t b) {
+  return static_cast<std::uint16_t>((static_cast<unsigned>(a) + b) >> 1);
+}
+std::uint8_t Mean(std::uint8_t a, std::uint8_t b) {
+  return static_cast<std::uint8_t>((static_cast<unsigned>(a) + b) >> 1);
+}
+
+// Partition lo..hi around the mean of its end keys with strict scans (keys equal to the pivot
+// stop both scans and are swapped), then sort lo..j and i..hi in that order.
+template <typename Key>
+void QuickRange(int lo, int hi, std::span<const Key> keys, std::span<Word> index) {
+  const Key x = Mean(keys[index[lo]], keys[index[hi]]);
+  int i = lo;
+  int j = hi;
+  do {
+    while (keys[index[i]] < x) ++i;
+    while (keys[index[j]] > x) --j;
+    if (j >= i) {
+      std::swap(index[i], index[j]);
+      ++i;
+      --j;
+    }
+  } while (j >= i);
+  if (lo < j) QuickRange(lo, j, keys, index);
+  if (i < hi) QuickRange(i, hi, keys, index);
+}
+
+void ShellRange(int first, int last, std::span<const std::string> keys, std::span<Word> index) {
+  for (int gap = (last - first + 1) / 2; gap > 0; gap /= 2) {
+    // The outer loop runs i from gap + 1 whatever first is: for first >= 1 the passes with
+    // i < first + gap find j < first and do nothing, so starting at first + gap is the same
+    // and also sorts a range that starts at position 0.
+    for (int i = first + gap; i <= last; ++i) {
+      for (int j = i - gap; j >= first; j -= gap) {
+        if (keys[index[j]] > keys[index[j + gap]]) {
+          std::swap(index[j], index[j + gap]);
+        } else {
+          break;
+        }
+      }
+    }
+  }
+}
+
+void CheckRange(int first, int last, std::size_t key_count, std::span<Word> index) {
+  if (first < 0 || last > 0xFFFF) throw std::out_of_range("QUICK_SORT: range outside 0..65535");
+  const auto need = static_cast<std::size_t>(last) + 1;
+  if (index.size() < need) throw std::out_of_range("QUICK_SORT: index array too short");
+  if (key_count < need) throw std::out_of_range("QUICK_SORT: key array too short");
+}
+
+void Identity(int first, int last, std::span<Word> index) {
+  for (int k = first; k <= last; ++k) index[k] = static_cast<Word>(k);
+}
+
+template <typename Key>
+void QuickSortTyped(int first, int last, std::span<const Key> keys, std::span<Word> index) {
+  if (last < first) return;
+  CheckRange(first, last, keys.size(), index);
+  Identity(first, last, index);
+  QuickRange(first, last, keys, index);
+}
+
+}  // namespace
+
+SortResult QUICK_SORT(int first, int last, const SortKeys& keys, char letter, std::span<Word> index,
+                      Dialogs& dialogs) {
+  if (last < first) return SortResult::Sorted;
+  switch (std::toupper(static_cast<unsigned char>(letter))) {
+    case 'B':
+      QuickSortTyped(first, last, keys.bytes, index);
+      return SortResult::Sorted;
+    case 'E':
+      QuickSortTyped(first, last, keys.extendeds, index);
+      return SortResult::Sorted;
+    case 'I':
+    case 'L':
+      QuickSortTyped(first, last, keys.ints, index);
+      return SortResult::Sorted;
+    case 'R':
+      QuickSortTyped(first, last, keys.reals, index);
+      return SortResult::Sorted;
+    case 'S':
+      ShellSortStrings(first, last, keys.strings, index);
+      return SortResult::Sorted;
+    case 'W':
+      QuickSortTyped(first, last, keys.words, index);
+      return SortResult::Sorted;
+    default:
+      dialogs.Information(kIncorrectSortType);
+      return SortResult::UnknownSortType;
+  }
+}
+
+void QuickSortExtended(int first, int last, std::span<const Extended> keys, std::span<Word> index) {
+  QuickSortTyped(first, last, keys, index);
+}
+
+void QuickSortWords(int first, int last, std::span<const std::uint16_t> keys,
+                    std::span<Word> index) {
+  QuickSortTyped(first, last, keys, index);
+}
+
+void QuickSortInts(int first, int last, std::span<const std::int32_t> keys, std::span<Word> index) {
+  QuickSortTyped(first, last, keys, index);
+}
+
+void ShellSortStrings(int first, int last, std::span<const std::string> keys,
+                      std::span<Word> index) {
+  if (last < first) return;
+  CheckRange(first, last, keys.size(), index);
+  Identity(first, last, index);
+  ShellRange(first, last, keys, index);
+}
+
+}  // namespace suite
