@@ -1,0 +1,201 @@
+#include "locavant/problem/coverage.h"
+
+#include <array>
+#include <bitset>
+#include <string>
+
+#include "common/quick_sort.h"
+
+namespace locavant {
+namespace {
+
+// Frees both lists of every node.
+void ClearCoverLists(Problem& p) {
+  for (std::size_t i = 1; i < p.NODE.size(); ++i) {
+    p.NODE[i].COVER_LIST.clear();
+    p.NODE[i].COVERERS.clear();
+    p.NODE[i].NCOVER = 0;
+  }
+}
+
+// Builds COVER_LIST of every site with `covers(i, j)` as the cover test, then the COVERERS.
+template <typename CoverTest>
+void BuildLists(Problem& p, CoverTest covers) {
+  p.NUMB_COVER_PAIRS = 0;
+  ClearCoverLists(p);
+  const int n = p.Numbnodes;
+  const int m = p.NUMB_DEMANDS;
+  for (int j = 1; j <= n; ++j) {
+    if (p.STOP_RUN) return;
+    // Demand nodes are collected in ascending order, which is already the order the word sort
+    // of the collected numbers yields.
+    auto& list = p.NODE[j].COVER_LIST;
+    for (int i = 1; i <= m; ++i)
+      if (covers(i, j)) list.push_back(static_cast<Word>(i));
+    p.NUMB_COVER_PAIRS += static_cast<Int32>(list.size());
+    p.NODE[j].NCOVER = static_cast<Word>(list.size());
+  }
+  // Sites from the highest down, each put at the front: every COVERERS list ends up ascending.
+  for (int j = 1; j <= n; ++j)
+    for (const Word i : p.NODE[j].COVER_LIST) p.NODE[i].COVERERS.push_back(static_cast<Word>(j));
+}
+
+// Sum of DEMAND over the members of a list that pass `take`, added into a double.
+template <typename Take>
+double SumDemands(const Problem& p, const std::vector<Word>& list, Take take) {
+  double s = 0;
+  for (const Word i : list)
+    if (take(i)) s = static_cast<double>(s + p.NODE[i].DEMAND);
+  return s;
+}
+
+using NodeSet = std::bitset<512>;  // two 256-bit blocks cover the 300 nodes
+
+NodeSet UncoveredSet(const Problem& p, int site) {
+  NodeSet s;
+  for (const Word i : p.NODE[site].COVER_LIST)
+    if (!p.NODE[i].DOMINATED) s.set(i);
+  return s;
+}
+
+bool IsSubset(const NodeSet& a, const NodeSet& b) {
+  return (a & ~b).none();
+}
+
+}  // namespace
+
+void Build_Cover_Lists(Problem& p) {
+  const Int64 cover = p.COVERAGE_DISTANCE;
+  BuildLists(p, [&](int i, int j) { return Within_Coverage(cover, p.DIST[i][j]); });
+}
+
+void Build_Weighted_Cover_Lists(Problem& p, std::span<const Extended> factor) {
+  const Extended cover = static_cast<Extended>(p.COVERAGE_DISTANCE);
+  BuildLists(p, [&](int i, int j) {
+    const Extended f = static_cast<std::size_t>(i) < factor.size() ? factor[i] : 1.0L;
+    return static_cast<Extended>(p.DIST[i][j]) * f * 10000.0L <= cover;
+  });
+}
+
+void Sum_Cover_Weights(Problem& p) {
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    p.NODE[j].COVER_WEIGHT = SumDemands(p, p.NODE[j].COVER_LIST, [](Word) { return true; });
+}
+
+void Prepare_Coverage(Problem& p) {
+  Build_Cover_Lists(p);
+  if (p.STOP_RUN) return;
+  Sum_Cover_Weights(p);
+  p.COVER_LISTS_BUILT = true;
+  p.DOMINATION_STALE = true;
+}
+
+void Update_Cover_Times(Problem& p, char op, int site, suite::Dialogs& dialogs) {
+  const std::string where = "Bestlocation = " + std::to_string(site);
+  if (site < 1 || site > p.Numbnodes) {
+    dialogs.Warning("I value is out of range\r" + where);
+    return;
+  }
+  for (const Word i : p.NODE[site].COVER_LIST) {
+    if (i < 1 || i > p.Numbnodes) {
+      // A member that names no node is reported and skipped.
+      dialogs.Warning("I value is out of range\r" + where);
+      continue;
+    }
+    Int32& times = p.NODE[i].NTIMES;
+    if (op == '+') {
+      ++times;
+      continue;
+    }
+    if (times == 0)
+      dialogs.Warning("About to decrement a node with 0 cover times ... WARNING!!!\r" + where);
+    --times;
+    if (times < 0)
+      dialogs.Warning("NTIMES Seems to be wrong for node " + std::to_string(i) + "\r" + where);
+  }
+}
+
+void Compute_New_Cover(Problem& p) {
+  for (int j = 1; j <= p.Numbnodes; ++j) {
+    NODE_RECORD& site = p.NODE[j];
+    if (site.EXCLUDED || site.STATUS < 0) {
+      site.NEW_COVER = 0;
+      continue;
+    }
+    site.NEW_COVER = SumDemands(p, site.COVER_LIST, [&](Word i) { return p.NODE[i].NTIMES == 0; });
+  }
+}
+
+bool Site_Covers_Node(const Problem& p, int site, int node) {
+  if (site < 1 || site > p.Numbnodes) return false;
+  for (const Word i : p.NODE[site].COVER_LIST)
+    if (i == node) return true;
+  return false;
+}
+
+void List_Open_Sites(Problem& p) {
+  p.NUMB_OPEN = 0;
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].LOCATED) p.OPEN_SITES[++p.NUMB_OPEN] = static_cast<Word>(j);
+}
+
+void Find_Dominated_Sites(Problem& p) {
+  const int n = p.Numbnodes;
+  std::array<Extended, kMaxNodes + 1> key{};
+  std::array<Word, kMaxNodes + 1> order{};
+  int forced_in = 0;
+  for (int j = 1; j <= n; ++j) {
+    p.NODE[j].EXCLUDED = false;
+    p.NODE[j].DOMINATED = false;
+    key[j] = p.NODE[j].NCOVER;
+    if (p.NODE[j].STATUS >= 1) ++forced_in;
+  }
+  suite::QuickSortExtended(1, n, key, order);
+  Compute_New_Cover(p);
+
+  // During the pass DOMINATED marks the demand nodes a forced-in site already covers.
+  for (int j = 1; j <= n; ++j)
+    if (p.NODE[j].STATUS == 1)
+      for (const Word i : p.NODE[j].COVER_LIST) p.NODE[i].DOMINATED = true;
+
+  if (forced_in > 0) {
+    for (int m = 1; m <= n; ++m)
+      if (p.NODE[m].DOMINATED)
+        for (const Word b : p.NODE[m].COVERERS) key[b] -= 1;
+    for (int j = 1; j <= n; ++j)
+      if (key[j] <= 0.5L) p.NODE[j].EXCLUDED = true;
+    suite::QuickSortExtended(1, n, key, order);
+  }
+
+  auto skipped = [&](int s) { return p.NODE[s].EXCLUDED || p.NODE[s].STATUS < 0; };
+  for (int pos = n; pos >= 2; --pos) {
+    const int a = order[pos];
+    if (skipped(a)) continue;
+    const NodeSet set_a = UncoveredSet(p, a);
+    for (int q = pos - 1; q >= 1; --q) {
+      const int b = order[q];
+      if (skipped(b)) continue;
+      const NodeSet set_b = UncoveredSet(p, b);
+      const bool a_in_b = IsSubset(set_a, set_b);
+      const bool b_in_a = IsSubset(set_b, set_a);
+      if (a_in_b && b_in_a) {
+        if (p.NODE[b].DEMAND < p.NODE[a].DEMAND) {
+          p.NODE[b].EXCLUDED = true;
+          continue;
+        }
+        p.NODE[a].EXCLUDED = true;
+        break;
+      }
+      if (a_in_b) {
+        p.NODE[a].EXCLUDED = true;
+        break;
+      }
+      if (b_in_a) p.NODE[b].EXCLUDED = true;
+    }
+  }
+
+  for (int j = 1; j <= n; ++j) p.NODE[j].DOMINATED = p.NODE[j].EXCLUDED;
+  p.DOMINATION_STALE = false;
+}
+
+}  // namespace locavant
