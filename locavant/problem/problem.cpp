@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "locavant/problem/settings_table.h"
+
 namespace locavant {
 
 void Clear_Node(Problem& p, int i) {
@@ -45,7 +47,7 @@ void Reset_Problem(Problem& p) {
   p.NUMB_COVER_PAIRS = 0;
   p.NUMB_OPEN = 0;
   p.SECOND_VALID = false;
-  p.SETTINGS.Reset();
+  Reset_All_Settings(p);
 }
 
 void Count_Status(Problem& p) {

@@ -80,6 +80,7 @@ struct Problem {
   bool NAMES_PRESENT = false;
   bool EXTRA_NAMES_PRESENT = false;
   std::string MAIN_FILE_NAME, EXTRA_FILE_NAME, DIST_FILE_NAME;
+  std::string DIST_FILE_PATH;  // full path of the distance file read or saved (Reload_Distances)
   bool COMPUTE_DISTANCES = true;
   bool CIRCLE_POINTS = false;
   Int32 MAX_DIST_READ = 0;
@@ -132,6 +133,22 @@ struct Problem {
   bool COVER_LISTS_BUILT = false;
   bool DOMINATION_STALE = true;
   std::string INITIAL_FILE_NAME;
+
+  // Inputs of the center and partial covering runs (run form).
+  char COVER_TYPE = ' ';  // 'N' number of nodes, 'F' fraction of demand
+  double COVER_FRACTION = 1;
+  Int32 NODES_TO_COVER = 0;
+  Int64 UPPER_ESTIMATE = 10000;  // fixed point like COVERAGE_DISTANCE
+  Int64 LOWER_ESTIMATE = 0;
+  bool DO_WEIGHTED = false;
+
+  // Exact-solver state of the last run (Lagrangian, branch and bound, center search).
+  Int64 WEIGHT_DISTANCE = kCoverageUnset;  // distances beyond it carry DIST_WEIGHT
+  std::string TREE_PATH;                   // '-' exclude, '+' include branch per tree level
+  Int32 TOTAL_LAG_ITER = 0;
+  bool FEASIBLE_FOUND = false;
+  bool CENTER_ABORTED = false;
+  Int32 ROOT_FORCED_IN = 0, ROOT_FORCED_OUT = 0;
 
   // Every solver setting, with the defaults of its table.
   Settings SETTINGS;

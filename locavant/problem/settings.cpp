@@ -1,7 +1,0 @@
-#include "locavant/problem/settings.h"
-
-namespace locavant {
-
-void Settings::Reset() { *this = Settings{}; }
-
-}  // namespace locavant
