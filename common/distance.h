@@ -9,27 +9,34 @@ namespace suite {
 inline constexpr long double kDegToRad = 0.0174532925199L;  // extended
 inline constexpr double kHalfPi = 1.5707963268;
 inline constexpr double kPi = 3.1415926536;
+inline constexpr long double kPiExtended = 3.1415926536L;  // the same decimal where it is added
 inline constexpr long double kEarthDiameterMiles = 7918.0L;
 inline constexpr long double kEarthDiameterKm = 12742.81128L;
 
-// ArcCos as the great-circle procedure defines it (arctangent form, fixed constants).
+// ArcCos as the great-circle procedure defines it: pi/2 at 0, 0 from 1 up, pi from -1 down,
+// otherwise arctan(sqrt(1 - s*s) / s), plus pi for negative s (fixed decimal constants).
 double ArcCos(double s);
 
-// Great-circle distance between (x1, y1) and (x2, y2): x longitude, y latitude, in degrees.
-// `same_node` short-cuts to 0 as the procedure does for i = j.
+// Great-circle distance between (x1, y1) and (x2, y2): x longitude, y latitude, in degrees;
+// radius earth_diameter / 2. Identical nodes are the caller's short cut (i = j gives 0); two
+// different nodes on one spot come out at a tiny distance that rounds to 0.
 double GreatCircle(double x1, double y1, double x2, double y2, Extended earth_diameter);
 
+// sqrt(dx * dx + dy * dy) with dx, dy the coordinate differences as doubles.
 double Euclidean(double x1, double y1, double x2, double y2);
+// |x1 - x2| + |y1 - y2|.
 double Manhattan(double x1, double y1, double x2, double y2);
 
-// Distance by metric letter 'E', 'G' or 'M' between two coordinate pairs (the network metric
-// 'N' has no formula: callers read the stored matrix).
+// Distance by metric letter 'E', 'G' or 'M' (either case) between two coordinate pairs. The
+// network metric 'N' has no formula (callers read the stored matrix): it and any other letter
+// give 0.
 double MetricDistance(char metric, double x1, double y1, double x2, double y2,
                       Extended earth_diameter);
 
-// Round to the nearest integer, halves to even (the rounding of computed distances).
+// Round to the nearest integer, halves to even (the rounding of computed distances). NaN gives
+// 0; values beyond the 64-bit range saturate.
 std::int64_t RoundHalfEven(long double v);
-// As RoundHalfEven, saturated to the 32-bit range.
+// As RoundHalfEven, saturated to the 32-bit range: the distance stored in the matrix.
 Int32 RoundDistance(double v);
 
 }  // namespace suite
