@@ -42,6 +42,7 @@ void Reset_Problem(Problem& p) {
   p.EXCHANGE_WHEN = 'E';
   p.ADD_DROP_FIRST = 'A';
   p.INITIAL_FILE_NAME.clear();
+  p.INITIAL_FROM_FILE = false;
   p.COVER_LISTS_BUILT = false;
   p.DOMINATION_STALE = true;
   p.NUMB_COVER_PAIRS = 0;

@@ -133,6 +133,7 @@ struct Problem {
   bool COVER_LISTS_BUILT = false;
   bool DOMINATION_STALE = true;
   std::string INITIAL_FILE_NAME;
+  bool INITIAL_FROM_FILE = false;  // the initial solution was read from INITIAL_FILE_NAME
 
   // Inputs of the center and partial covering runs (run form).
   char COVER_TYPE = ' ';  // 'N' number of nodes, 'F' fraction of demand
