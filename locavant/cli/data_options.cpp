@@ -1,0 +1,104 @@
+#include "locavant/cli/data_options.h"
+
+#include <cctype>
+
+#include "common/text_file.h"
+
+namespace locavant::cli {
+
+namespace {
+
+struct MetricName {
+  char letter;
+  const char* name;
+};
+constexpr MetricName kMetricNames[] = {
+    {'E', "euclidean"}, {'G', "great-circle"}, {'M', "manhattan"}, {'N', "network"}};
+
+bool Exists(const std::string& path, suite::Dialogs& dialogs) {
+  if (suite::FileExists(path)) return true;
+  dialogs.Error("File [" + path + "] does not exist");
+  return false;
+}
+
+}  // namespace
+
+void Add_Data_Options(CLI::App& command, DataOptions& o) {
+  command.add_option("--metric", o.metric, "euclidean|great-circle|manhattan|network (or E|G|M|N)")
+      ->required();
+  command.add_option("--demand", o.demand, "demand file")->required();
+  command.add_option("--extra", o.extra, "file of extra candidate sites");
+  command.add_flag("--circle-points", o.circle_points,
+                   "generate circle points as extra sites (Euclidean, few demand nodes)");
+  command.add_option("--distances", o.distances, "distance file (required for network data)");
+  command.add_flag("--kilometers", o.kilometers, "great-circle distances in kilometres");
+  command.add_option("--weight", o.weight, "weight W on demand set 1 (0..1, default 1)")
+      ->check(CLI::Range(0.0, 1.0));
+  command.add_option("--save-distances", o.save_distances, "write the computed distances here");
+}
+
+char Metric_Letter(const std::string& text) {
+  if (text.size() == 1) {
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    for (const auto& m : kMetricNames)
+      if (m.letter == c) return c;
+    return 0;
+  }
+  for (const auto& m : kMetricNames)
+    if (text == m.name) return m.letter;
+  return 0;
+}
+
+const char* Metric_Name(char metric) {
+  for (const auto& m : kMetricNames)
+    if (m.letter == metric) return m.name;
+  return "";
+}
+
+int Load_Problem(const DataOptions& o, Problem& p, suite::Dialogs& dialogs) {
+  const char metric = Metric_Letter(o.metric);
+  if (!metric) throw CLI::ValidationError("--metric", "unknown metric \"" + o.metric + "\"");
+  const bool read_distances = !o.distances.empty();
+  if (metric == 'N' && !read_distances)
+    throw CLI::ValidationError("--distances", "network data need a distance file");
+  if (o.kilometers && (metric != 'G' || read_distances))
+    throw CLI::ValidationError("--kilometers", "applies to computed great-circle distances only");
+  if (o.circle_points && (metric != 'E' || !o.extra.empty()))
+    throw CLI::ValidationError("--circle-points",
+                               "needs Euclidean data and no file of extra sites");
+  if (!o.save_distances.empty() && read_distances)
+    throw CLI::ValidationError("--save-distances", "needs computed distances (no --distances)");
+
+  LoadChoices c;
+  Choose_Metric(c, metric);
+  c.weight = o.weight;
+  if (!Exists(o.demand, dialogs) ||
+      Select_Demand_File(c, o.demand, dialogs) != SelectStatus::Accepted)
+    return kExitUnusableFile;
+  if (!o.extra.empty()) {
+    if (!Exists(o.extra, dialogs)) return kExitUnusableFile;
+    // Too many total nodes drops the extra file, as the form does, and the load goes on.
+    if (Select_Extra_File(c, o.extra, dialogs) == SelectStatus::Unreadable)
+      return kExitUnusableFile;
+  }
+  if (o.circle_points) {
+    if (!Circle_Points_Offered(c)) {
+      dialogs.Error("Circle points are not offered for [" + suite::BaseName(o.demand) +
+                    "]: the demand nodes with their pairs and triples exceed 300 nodes");
+      return kExitUnusableFile;
+    }
+    c.circle_points = true;
+  }
+  if (o.kilometers) Set_Kilometers(c, true, dialogs);
+  if (read_distances) {
+    if (!Exists(o.distances, dialogs) ||
+        Select_Distance_File(c, o.distances, dialogs) != SelectStatus::Accepted)
+      return kExitUnusableFile;
+  }
+  if (Load_Data(p, c, dialogs) != LoadStatus::Loaded) return kExitUnusableFile;
+  if (!o.save_distances.empty() && !Save_Computed_Distances(p, o.save_distances, dialogs))
+    return kExitUnusableFile;
+  return kExitOk;
+}
+
+}  // namespace locavant::cli

@@ -1,0 +1,114 @@
+#include "locavant/cli/info_command.h"
+
+#include <memory>
+#include <vector>
+
+#include "common/convert.h"
+#include "common/distance.h"
+#include "common/format.h"
+#include "locavant/cli/data_options.h"
+#include "locavant/problem/coverage.h"
+#include "locavant/problem/distance_file.h"
+
+namespace locavant::cli {
+
+namespace {
+
+struct InfoOptions {
+  DataOptions data;
+  std::string coverage;
+  bool json = false;
+};
+
+// The coverage distance as the parameter form stores it: D * 10000, halves to even.
+Int64 Coverage_Fixed_Point(const std::string& text) {
+  const auto d = suite::TextToFloat(text);
+  if (!d || *d * 10000 > 9e18L || *d * 10000 < -9e18L)
+    throw CLI::ValidationError("--coverage", "\"" + text + "\" is not a coverage distance");
+  return suite::RoundHalfEven(*d * 10000);
+}
+
+void Print_Text(std::ostream& out, const Problem& p, bool coverage,
+                const std::vector<int>& dominated) {
+  out << "Metric:            " << Metric_Name(p.METRIC) << '\n'
+      << "Demand file:       " << p.MAIN_FILE_NAME << '\n';
+  if (!p.EXTRA_FILE_NAME.empty()) out << "Extra sites file:  " << p.EXTRA_FILE_NAME << '\n';
+  if (!p.COMPUTE_DISTANCES) out << "Distance file:     " << p.DIST_FILE_NAME << '\n';
+  out << "Demand nodes:      " << p.NUMB_DEMANDS << '\n'
+      << "Total nodes:       " << p.Numbnodes << '\n'
+      << "Names:             " << (p.NAMES_PRESENT ? "yes" : "no") << '\n'
+      << "Total demand:      " << suite::FormatGeneral(p.TOTAL_DEMAND) << '\n'
+      << "Largest distance:  " << Largest_Distance(p) << '\n';
+  if (!coverage) return;
+  out << "Coverage distance: " << suite::FormatGeneral(p.COVERAGE_DISTANCE / 10000.0L) << '\n'
+      << "Cover list length: " << p.NUMB_COVER_PAIRS << '\n'
+      << "Dominated sites:  ";
+  if (dominated.empty()) out << " none";
+  for (int j : dominated) out << ' ' << j;
+  out << '\n';
+}
+
+void Print_Json(std::ostream& out, const Problem& p, bool coverage,
+                const std::vector<int>& dominated, const ToolDialogs& dialogs) {
+  nlohmann::ordered_json j;
+  j["metric"] = Metric_Name(p.METRIC);
+  j["demand_nodes"] = p.NUMB_DEMANDS;
+  j["total_nodes"] = p.Numbnodes;
+  j["names"] = p.NAMES_PRESENT;
+  j["total_demand"] = static_cast<double>(p.TOTAL_DEMAND);
+  j["largest_distance"] = Largest_Distance(p);
+  if (coverage) {
+    j["coverage_distance"] = static_cast<double>(p.COVERAGE_DISTANCE / 10000.0L);
+    j["cover_list_length"] = p.NUMB_COVER_PAIRS;
+    j["dominated_sites"] = dominated;
+  }
+  j["messages"] = Messages_Json(dialogs.log);
+  out << j.dump(2) << '\n';
+}
+
+int Run_Info(const InfoOptions& o, Tool& tool) {
+  const bool coverage = !o.coverage.empty();
+  const Int64 coverage_distance = coverage ? Coverage_Fixed_Point(o.coverage) : kCoverageUnset;
+  ToolDialogs dialogs(o.json ? nullptr : &tool.err);
+  auto p = std::make_unique<Problem>();
+  const int rc = Load_Problem(o.data, *p, dialogs);
+  std::vector<int> dominated;
+  int status = rc;
+  if (rc == kExitOk && coverage) {
+    p->COVERAGE_DISTANCE = coverage_distance;
+    Prepare_Coverage(*p);
+    if (p->STOP_RUN) {
+      status = kExitFatal;
+    } else {
+      Find_Dominated_Sites(*p);
+      for (int j = 1; j <= p->Numbnodes; ++j)
+        if (p->NODE[j].DOMINATED) dominated.push_back(j);
+    }
+  }
+  if (status != kExitOk) {
+    // The messages already went to standard error in text mode.
+    if (o.json)
+      for (const auto& m : dialogs.log)
+        tool.err << suite::MessageKindName(m.kind) << ": " << Terminal_Text(m.text) << '\n';
+    return status;
+  }
+  if (o.json)
+    Print_Json(tool.out, *p, coverage, dominated, dialogs);
+  else
+    Print_Text(tool.out, *p, coverage, dominated);
+  return kExitOk;
+}
+
+}  // namespace
+
+void Register_Info(Tool& tool) {
+  auto options = std::make_shared<InfoOptions>();
+  CLI::App* info = tool.app.add_subcommand("info", "load the data and describe them");
+  Add_Data_Options(*info, options->data);
+  info->add_option("--coverage", options->coverage,
+                   "coverage distance: also build the cover lists and find dominated sites");
+  info->add_flag("--json", options->json, "print one JSON object");
+  info->callback([&tool, options] { tool.exit_code = Run_Info(*options, tool); });
+}
+
+}  // namespace locavant::cli

@@ -1,0 +1,11 @@
+// locavant-cli: the headless companion of locavant. One registration call per subcommand.
+#include <iostream>
+
+#include "locavant/cli/cli_output.h"
+#include "locavant/cli/info_command.h"
+
+int main(int argc, char** argv) {
+  locavant::cli::Tool tool(std::cout, std::cerr);
+  locavant::cli::Register_Info(tool);
+  return tool.Run(argc, argv);
+}

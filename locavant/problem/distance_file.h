@@ -1,0 +1,46 @@
+#pragma once
+// Distance files (one integer per line, n * n lines, read column by column, written row by row)
+// and the distances computed from coordinates.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/interaction.h"
+#include "locavant/problem/problem.h"
+
+namespace locavant {
+
+inline constexpr const char* kDistanceCountMessage =
+    "Number of Distances Incompatible with Input Files";
+
+// True when a distance file of `lines` lines fits `nodes` nodes: exactly nodes * nodes lines.
+bool Distance_Count_Matches(long long lines, long long nodes);
+
+// The integer at the start of a distance-file line (leading blanks skipped; text after a blank
+// is ignored). Nothing when the line holds no integer or it does not fit 32 bits.
+std::optional<Int32> Parse_Distance_Line(std::string_view line);
+
+// Reads the file into DIST[1..n][1..n], n = Numbnodes: value k (from 0) goes to
+// DIST[(k mod n) + 1][(k div n) + 1]. MAX_DIST_READ is the largest value read. When the file
+// cannot be read, ends early or holds a bad value: the count message, STOP_RUN set, the values
+// read so far kept and the rest of the matrix zero; false.
+bool Read_Distance_File(Problem& p, const std::string& path, suite::Dialogs& dialogs);
+
+// Reload_Distances: fresh DIST rows for nodes 1..Numbnodes, read again from DIST_FILE_PATH
+// (the file of the last load or save) with the same failure handling.
+bool Reload_Distances(Problem& p, suite::Dialogs& dialogs);
+
+// DIST[i][j] := the metric distance of nodes i and j rounded half to even, i outer, j inner.
+// Needs a coordinate metric ('E', 'G' or 'M') and the coordinates loaded.
+void Compute_Distances(Problem& p);
+
+// The matrix row by row (i = 1..n, j = 1..n), one integer per line, CR LF line ends.
+std::string Distance_File_Text(const Problem& p);
+// Writes Distance_File_Text to `path` atomically; on failure shows the write-error message
+// (with a beep) and returns false, leaving any old file intact.
+bool Write_Distance_File(const Problem& p, const std::string& path, suite::Dialogs& dialogs);
+
+// The largest DIST entry over nodes 1..Numbnodes, starting from -1.
+Int32 Largest_Distance(const Problem& p);
+
+}  // namespace locavant
