@@ -1,0 +1,47 @@
+#pragma once
+// The about box of a program, which also serves as its start-up splash: the splash copy hides
+// its OK button and its details, stays on top, and closes itself when its timer fires.
+#include <QDialog>
+#include <QTimer>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace ui {
+
+class AboutBoxBase : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit AboutBoxBase(QWidget* parent = nullptr);
+
+  QPushButton* OKButton;
+  QTimer* Timer1;
+
+  // Shows this box as the splash: OK and the details hidden, on top, painted at once, closed
+  // by the timer after `milliseconds`.
+  void StartSplash(int milliseconds);
+  // Stops the splash timer; a splash still showing closes as the timer would have closed it.
+  void FinishSplash();
+  bool SplashShowing() const { return Timer1->isActive(); }
+
+ signals:
+  void OKPressed();
+
+ protected:
+  // The program's picture, title, version and details are added by the program's about box.
+  QLabel* AddPicture(const QString& svg_resource_or_file);
+  QLabel* AddTitle(const QString& text);
+  QLabel* AddLine(const QString& text, QVBoxLayout* into = nullptr);
+  // The group of labels the splash hides.
+  QWidget* Details;
+  QVBoxLayout* DetailsLayout;
+  QVBoxLayout* TextLayout;
+  QVBoxLayout* PictureLayout;
+
+  void OKButtonClick();
+  void Timer1Timer();
+};
+
+}  // namespace ui

@@ -1,0 +1,145 @@
+#include "ui/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace ui {
+
+QString DialogText(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+namespace {
+
+QString Patterns(const QString& spec) {
+  QStringList out;
+  for (QString p : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    p = p.trimmed();
+    if (p == QLatin1String("*.*") || p == QLatin1String("*")) {
+      out << QStringLiteral("*");
+      continue;
+    }
+    const QString lower = p.toLower();
+    const QString upper = p.toUpper();
+    if (!out.contains(lower)) out << lower;
+    if (!out.contains(upper)) out << upper;
+  }
+  if (out.isEmpty()) out << QStringLiteral("*");
+  return out.join(QLatin1Char(' '));
+}
+
+QMessageBox::Icon IconOf(suite::MessageKind kind) {
+  switch (kind) {
+    case suite::MessageKind::Warning:
+      return QMessageBox::Warning;
+    case suite::MessageKind::Error:
+      return QMessageBox::Critical;
+    case suite::MessageKind::Information:
+      return QMessageBox::Information;
+    case suite::MessageKind::Confirmation:
+      return QMessageBox::Question;
+    case suite::MessageKind::Plain:
+      return QMessageBox::NoIcon;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QString TitleOf(suite::MessageKind kind) {
+  const QString app = QGuiApplication::applicationDisplayName();
+  switch (kind) {
+    case suite::MessageKind::Warning:
+      return QStringLiteral("Warning");
+    case suite::MessageKind::Error:
+      return QStringLiteral("Error");
+    case suite::MessageKind::Information:
+      return QStringLiteral("Information");
+    case suite::MessageKind::Confirmation:
+      return QStringLiteral("Confirm");
+    case suite::MessageKind::Plain:
+      return app;
+  }
+  return app;
+}
+
+int Ask(QWidget* owner, suite::MessageKind kind, const std::string& text,
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton first) {
+  QMessageBox box(IconOf(kind), TitleOf(kind), DialogText(text), buttons, owner);
+  box.setDefaultButton(first);
+  return box.exec();
+}
+
+std::optional<std::string> RunFileDialog(QWidget* owner, const suite::FileDialogRequest& request,
+                                         bool save) {
+  QFileDialog dialog(owner, QString::fromStdString(request.title));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // The callers repeat on a missing file and ask before replacing one themselves.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  const QStringList filters = NameFilters(request.filter);
+  dialog.setNameFilters(filters);
+  const int index = request.filter_index - 1;
+  if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
+  dialog.setDefaultSuffix(DefaultSuffix(request.default_ext));
+  if (!request.initial_name.empty())
+    dialog.selectFile(QString::fromStdString(request.initial_name));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+  return chosen.front().toStdString();
+}
+
+}  // namespace
+
+QStringList NameFilters(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    out << parts[i].trimmed() + QStringLiteral(" (") + Patterns(parts[i + 1]) + QLatin1Char(')');
+  if (parts.size() % 2 == 1 && !parts.back().trimmed().isEmpty())
+    out << parts.back().trimmed() + QStringLiteral(" (*)");
+  return out;
+}
+
+QString DefaultSuffix(const std::string& default_ext) {
+  QString s = QString::fromStdString(default_ext).trimmed();
+  while (s.startsWith(QLatin1Char('*')) || s.startsWith(QLatin1Char('.'))) s.remove(0, 1);
+  return s;
+}
+
+QWidget* QtDialogs::Owner() const {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return parent_.data();
+}
+
+void QtDialogs::Message(suite::MessageKind kind, const std::string& text) {
+  QMessageBox box(IconOf(kind), TitleOf(kind), DialogText(text), QMessageBox::Ok, Owner());
+  box.exec();
+}
+
+bool QtDialogs::AskYesNo(suite::MessageKind kind, const std::string& text) {
+  return Ask(Owner(), kind, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+         QMessageBox::Yes;
+}
+
+bool QtDialogs::AskOkCancel(suite::MessageKind kind, const std::string& text) {
+  return Ask(Owner(), kind, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
+         QMessageBox::Ok;
+}
+
+void QtDialogs::Beep() {
+  QApplication::beep();
+}
+
+std::optional<std::string> QtDialogs::OpenFileName(const suite::FileDialogRequest& request) {
+  return RunFileDialog(Owner(), request, false);
+}
+
+std::optional<std::string> QtDialogs::SaveFileName(const suite::FileDialogRequest& request) {
+  return RunFileDialog(Owner(), request, true);
+}
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+#include "ui/qt_progress.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QListWidget>
+#include <QTimer>
+#include <algorithm>
+
+#include "ui/gauge.h"
+
+namespace ui {
+
+void QtProgress::ClearLines() {
+  if (!lines_) return;
+  lines_->clear();
+  lines_->setCurrentRow(-1);
+}
+
+void QtProgress::AddLine(const std::string& text) {
+  if (lines_) lines_->addItem(QString::fromStdString(text));
+}
+
+void QtProgress::MoveSelection(int lines) {
+  if (!lines_ || lines_->count() == 0) return;
+  const int row = std::min(lines_->currentRow() + lines, lines_->count() - 1);
+  lines_->setCurrentRow(std::max(row, 0));
+  lines_->scrollToItem(lines_->currentItem());
+}
+
+void QtProgress::ShowLagrangian(const suite::LagrangianDisplay& display) {
+  if (lagrangian_) lagrangian_(display);
+}
+
+void QtProgress::SetGauge(int percent) {
+  if (gauge_) gauge_->SetPercent(percent);
+}
+
+void QtProgress::Pause(int seconds, int milliseconds) {
+  const int total = (seconds / 60) * 60000 + (seconds % 60) * 1000 + milliseconds;
+  QCoreApplication::processEvents();
+  if (total <= 0) return;
+  QEventLoop loop;
+  QTimer::singleShot(total, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+}  // namespace ui

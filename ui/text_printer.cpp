@@ -1,0 +1,103 @@
+#include "ui/text_printer.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+namespace ui {
+
+QFont ReportFont(int point_size, bool bold, bool underline) {
+  QFont font;
+  if (QFontDatabase::families().contains(QStringLiteral("Monospac821 DL")))
+    font = QFont(QStringLiteral("Monospac821 DL"));
+  else
+    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSize(point_size > 0 ? point_size : 10);
+  font.setBold(bold);
+  font.setUnderline(underline);
+  return font;
+}
+
+int RenderDocument(QPagedPaintDevice& device, const suite::PrintDocument& document) {
+  QPainter painter;
+  if (!painter.begin(&device)) return 0;
+  std::vector<suite::PrintLine> lines;
+  if (!document.title.empty()) lines.push_back({document.title, 18, false, false});
+  lines.insert(lines.end(), document.lines.begin(), document.lines.end());
+
+  // The painter works in device pixels of the printable area.
+  const qreal page_height = painter.viewport().height();
+  int pages = 1;
+  qreal y = 0;
+  for (const auto& line : lines) {
+    const QFont font = ReportFont(line.point_size, line.bold, line.underline);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, &device);
+    const qreal height = metrics.lineSpacing();
+    if (y > 0 && y + height > page_height) {
+      device.newPage();
+      ++pages;
+      y = 0;
+    }
+    painter.drawText(QPointF(0, y + metrics.ascent()), QString::fromStdString(line.text));
+    y += height;
+  }
+  painter.end();
+  return pages;
+}
+
+QtPrinter::QtPrinter(suite::Dialogs& dialogs) : dialogs_(dialogs) {}
+QtPrinter::~QtPrinter() = default;
+
+bool QtPrinter::PrintTo(QPrinter& printer, const suite::PrintDocument& document) {
+  printer.setDocName(QString::fromStdString(document.title));
+  if (RenderDocument(printer, document) == 0) {
+    dialogs_.Error("The document could not be printed.");
+    return false;
+  }
+  return true;
+}
+
+bool QtPrinter::Print(const suite::PrintDocument& document) {
+  if (!pdf_output_.empty()) {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(QString::fromStdString(pdf_output_));
+    return PrintTo(pdf, document);
+  }
+  if (!printer_ && !QPrinterInfo::availablePrinters().isEmpty())
+    printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  if (printer_ && (printer_->outputFormat() == QPrinter::PdfFormat || printer_->isValid()))
+    return PrintTo(*printer_, document);
+
+  // No printer installed: offer a PDF file instead.
+  suite::FileDialogRequest request;
+  request.title = "No printer installed: save the document as a PDF file";
+  request.filter = "PDF File|*.pdf|All Files|*.*";
+  request.default_ext = "pdf";
+  const auto name = dialogs_.SaveFileName(request);
+  if (!name) return false;
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(QString::fromStdString(*name));
+  return PrintTo(pdf, document);
+}
+
+void QtPrinter::Setup(QWidget* parent) {
+  if (!printer_) {
+    if (QPrinterInfo::availablePrinters().isEmpty())
+      printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    else
+      printer_ =
+          std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  }
+  QPrintDialog dialog(printer_.get(), parent);
+  dialog.setWindowTitle(QStringLiteral("Print Setup"));
+  dialog.exec();
+}
+
+}  // namespace ui

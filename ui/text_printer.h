@@ -1,0 +1,42 @@
+#pragma once
+// Printing of text documents (reports, lists): the title on one line in 18 point, then every
+// line in its own size and style, in the fixed-pitch report font, broken into pages.
+#include <QFont>
+#include <QPrinter>
+#include <memory>
+
+#include "common/interaction.h"
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace ui {
+
+// The report font: "Monospac821 DL" when installed, otherwise the system's fixed-pitch font.
+QFont ReportFont(int point_size, bool bold = false, bool underline = false);
+
+// Lays the document out on `device`, starting new pages as needed; the number of pages.
+int RenderDocument(QPagedPaintDevice& device, const suite::PrintDocument& document);
+
+class QtPrinter final : public suite::Printer {
+ public:
+  explicit QtPrinter(suite::Dialogs& dialogs);
+  ~QtPrinter() override;
+
+  // Prints on the chosen (at first the default) printer. With no printer installed the user
+  // is offered a PDF file instead; false when nothing was printed.
+  bool Print(const suite::PrintDocument& document) override;
+  // The printer set-up dialog; its choice is used by every later print.
+  void Setup(QWidget* parent);
+  // Prints to this PDF file instead of a printer from now on (empty: back to the printer).
+  void SetPdfOutput(const std::string& path) { pdf_output_ = path; }
+
+ private:
+  bool PrintTo(QPrinter& printer, const suite::PrintDocument& document);
+
+  suite::Dialogs& dialogs_;
+  std::unique_ptr<QPrinter> printer_;
+  std::string pdf_output_;
+};
+
+}  // namespace ui
