@@ -1,0 +1,401 @@
+#include "locavant/heuristics/fixed_charge.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/format.h"
+#include "locavant/heuristics/median.h"
+#include "locavant/problem/coverage.h"
+#include "locavant/shell/progress_lines.h"
+
+namespace locavant {
+
+namespace {
+
+constexpr Extended kVeryNegative = -1e30L;
+
+bool Quiet(const Problem& p) {
+  return p.RUN_ALG_CLASS == 2;
+}
+
+Extended Average(const Problem& p) {
+  return p.TOTAL_DEMAND != 0 ? Assigned_Cost(p) / p.TOTAL_DEMAND : 0;
+}
+
+void Set_Curve(Problem& p, int k) {
+  if (k >= 0 && k <= kMaxNodes) p.CURVE_VALUE[k] = fixed_total_cost(p);
+}
+
+void Starting_State(Problem& p) {
+  Int32 far = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
+    far = std::max(far, p.DIST[i][p.NEAREST_SITES[i][p.Numbnodes]]);
+  for (int j = 1; j <= p.Numbnodes; ++j) {
+    auto& n = p.NODE[j];
+    n.LOCATED = false;
+    n.NTIMES = 0;
+    n.ASSIGNED_TO = 1;
+    n.ASSIGNED_DIST = far;
+  }
+}
+
+void Cost_Lines(Problem& p, RunContext& ctx, const std::string& first) {
+  Show_Progress_Line(ctx.progress, Quiet(p),
+                     {first, "  Average Distance = " + Progress_Number(Average(p), 15),
+                      "  Total Cost = " + Progress_Currency(fixed_total_cost(p), 16)});
+}
+
+// The add step: opens j as facility k.
+void Open_Facility(Problem& p, RunContext& ctx, int j, int k) {
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    if (p.DIST[i][j] < p.NODE[i].ASSIGNED_DIST) {
+      p.NODE[i].ASSIGNED_TO = static_cast<Word>(j);
+      p.NODE[i].ASSIGNED_DIST = p.DIST[i][j];
+    }
+  }
+  p.NODE[j].LOCATED = true;
+  Update_Cover_Times(p, '+', j, ctx.dialogs);
+  p.SECOND_VALID = false;
+  Set_Curve(p, k);
+  if (!Quiet(p))
+    Cost_Lines(p, ctx, "Facility " + std::to_string(k) + " located at node " + std::to_string(j));
+}
+
+// The drop step: closes j, the k-th open facility.
+void Close_Facility(Problem& p, RunContext& ctx, int j, int k) {
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    auto& n = p.NODE[i];
+    if (n.ASSIGNED_TO != j) continue;
+    n.ASSIGNED_TO = n.SECOND_TO;
+    n.ASSIGNED_DIST = n.SECOND_DIST;
+  }
+  Update_Cover_Times(p, '-', j, ctx.dialogs);
+  p.NODE[j].LOCATED = false;
+  Set_Curve(p, k - 1);
+  if (!Quiet(p))
+    Cost_Lines(p, ctx, "Facility " + std::to_string(k) + " removed from node " + std::to_string(j));
+  p.SECOND_VALID = false;
+}
+
+std::vector<std::string> Solution_Block(const Problem& p, const std::string& text) {
+  const std::string dashes(43, '-');
+  std::string sites = "   ";
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].LOCATED) sites += std::to_string(j) + " ";
+  return {dashes,
+          text,
+          "Facilities at Nodes",
+          sites,
+          "   Total Cost = " + suite::FormatNumber(fixed_total_cost(p), 15, 1),
+          dashes};
+}
+
+void Check_Assigned_Demand(const Problem& p, RunContext& ctx, const std::string& text) {
+  Extended assigned = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    const int to = p.NODE[i].ASSIGNED_TO;
+    if (to >= 1 && to <= p.Numbnodes && p.NODE[to].LOCATED) assigned += p.NODE[i].DEMAND;
+  }
+  if (p.TOTAL_DEMAND == 0) return;
+  if (std::fabs(p.TOTAL_DEMAND - assigned) / p.TOTAL_DEMAND > 1e-9L)
+    ctx.dialogs.Warning("In " + text + " with" + "\r" +
+                        "TOTAL DEMAND = " + suite::FormatNumber(p.TOTAL_DEMAND, 15, 1) + "\r" +
+                        "ASSIGNED DEMAND TO FACILITIES = " + suite::FormatNumber(assigned, 15, 1));
+}
+
+void swap_nodes_fixed_neighborhood(Problem& p, RunContext& ctx, int d, int i, int c,
+                                   Extended saving) {
+  Check_Assigned_Demand(p, ctx, "Entering swap_nodes_fixed_neighborhood");
+  for (int pos = 1; pos <= p.NUMB_OPEN; ++pos)
+    if (p.OPEN_SITES[pos] == d) {
+      p.OPEN_SITES[pos] = static_cast<Word>(i);
+      break;
+    }
+  p.NODE[d].LOCATED = false;
+  p.NODE[i].LOCATED = true;
+  Update_Cover_Times(p, '-', d, ctx.dialogs);
+  Update_Cover_Times(p, '+', i, ctx.dialogs);
+  for (int k = 1; k <= p.NUMB_DEMANDS; ++k) {
+    if (p.NODE[k].ASSIGNED_TO != d) continue;
+    p.NODE[k].ASSIGNED_TO = static_cast<Word>(i);
+    p.NODE[k].ASSIGNED_DIST = p.DIST[k][i];
+  }
+  Set_Curve(p, c);
+  Show_Progress_Line(
+      ctx.progress, Quiet(p),
+      {"Node " + std::to_string(d) + " removed", "Node " + std::to_string(i) + " replaces it",
+       "  Reducing total cost by " + Progress_Number(saving, 16),
+       "  NEW TOTAL COST IS " + Progress_Number(fixed_total_cost(p), 16)},
+      3);
+  Check_Assigned_Demand(p, ctx, "Leaving swap_nodes_fixed_neighborhood");
+}
+
+bool Reassign_Fixed(Problem& p, RunContext& ctx, int c) {
+  bool changed = false;
+  Extended saving = 0;
+  for (int pos = 1; pos <= p.NUMB_OPEN; ++pos) {
+    const int s = p.OPEN_SITES[pos];
+    for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+      auto& n = p.NODE[i];
+      const Int32 d = p.DIST[i][s];
+      if (d < n.ASSIGNED_DIST) {
+        saving += n.DEMAND * static_cast<Extended>(static_cast<Int64>(n.ASSIGNED_DIST) - d);
+        n.ASSIGNED_TO = static_cast<Word>(s);
+        n.ASSIGNED_DIST = d;
+        changed = true;
+      }
+    }
+  }
+  Show_Progress_Line(
+      ctx.progress, Quiet(p),
+      {"REASSIGNING DEMAND NODES TO NEW FACILITIES",
+       "  Reduces total cost by " + Progress_Currency(p.COST_PER_MILE * saving, 16)});
+  Set_Curve(p, c);
+  return changed;
+}
+
+}  // namespace
+
+Extended fixed_total_cost(const Problem& p) {
+  return Assigned_Cost(p) * p.COST_PER_MILE + Open_Fixed_Cost(p);
+}
+
+int fixed_add(Problem& p, RunContext& ctx, int number) {
+  const bool optimize = number < 0;
+  Starting_State(p);
+  int k = 0;
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].STATUS == 1 || p.NODE[j].INITIAL_SOLN) Open_Facility(p, ctx, j, ++k);
+  for (;;) {
+    const Extended threshold = (k == 0 || k < number) ? kVeryNegative : 0;
+    Closer_Lists lists;
+    lists.Build(p);
+    Extended best = threshold;
+    int site = 0;
+    for (int j = 1; j <= p.Numbnodes; ++j) {
+      if (p.NODE[j].LOCATED || p.NODE[j].STATUS != 0) continue;
+      Extended sum = 0;
+      for (Word i : lists.Closer(j))
+        sum += p.NODE[i].DEMAND *
+               static_cast<Extended>(static_cast<Int64>(p.NODE[i].ASSIGNED_DIST) - p.DIST[i][j]);
+      const Extended saving = p.COST_PER_MILE * sum - p.NODE[j].FIXED_COST;
+      if (saving > best) {
+        best = saving;
+        site = j;
+      }
+    }
+    if (site > 0 && (optimize || k < number)) {
+      Open_Facility(p, ctx, site, ++k);
+    } else {
+      Set_Curve(p, k);
+    }
+    // Ends when nothing is left to open, as well as at p facilities: the loop always stops.
+    if (site == 0 || k > p.Numbnodes || (!optimize && k >= number)) break;
+  }
+  p.SECOND_VALID = false;
+  p.SOLUTION_READY = false;
+  return k;
+}
+
+int fixed_drop(Problem& p, RunContext& ctx, int number) {
+  Starting_State(p);
+  Show_Progress_Line(ctx.progress, Quiet(p),
+                     {"<<< ADDING ALL NON-EXCLUDED FACILITIES ... HANG ON >>>"});
+  int k = 0;
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].STATUS != -1) Open_Facility(p, ctx, j, ++k);
+  if (number >= k) {
+    p.SOLUTION_READY = false;
+    return k;
+  }
+  Show_Progress_Line(ctx.progress, Quiet(p), {"<<< PROCESSING DROP OPTIONS ... HANG ON >>>"});
+  // Never closes the last facility; ends when no site may be dropped.
+  while (k > 1 && k != number) {
+    Find_Second_Closest(p);
+    const Extended threshold = (1 <= number && number < k) ? kVeryNegative : 0;
+    Extended best = threshold;
+    int site = 0;
+    for (int j = 1; j <= p.Numbnodes; ++j) {
+      if (!p.NODE[j].LOCATED || p.NODE[j].STATUS == 1) continue;
+      // The value only falls node by node: stop as soon as it cannot beat the best.
+      Extended value = p.NODE[j].FIXED_COST;
+      bool beaten = !(value > best);
+      for (int i = 1; i <= p.NUMB_DEMANDS && !beaten; ++i) {
+        const auto& n = p.NODE[i];
+        if (n.ASSIGNED_TO != j) continue;
+        value -=
+            p.COST_PER_MILE *
+            (n.DEMAND * static_cast<Extended>(static_cast<Int64>(n.SECOND_DIST) - n.ASSIGNED_DIST));
+        beaten = !(value > best);
+      }
+      if (!beaten) {
+        best = value;
+        site = j;
+      }
+    }
+    if (site == 0) break;
+    Close_Facility(p, ctx, site, k);
+    --k;
+  }
+  p.SOLUTION_READY = false;
+  return k;
+}
+
+Extended fixed_swap_saving(Problem& p, int out, int in) {
+  if (!p.SECOND_VALID) Find_Second_Closest(p);
+  Extended sum = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    const auto& n = p.NODE[i];
+    const Int64 a = n.ASSIGNED_DIST;
+    const Int64 d = p.DIST[i][in];
+    const Int64 diff =
+        n.ASSIGNED_TO == out ? a - std::min<Int64>(d, n.SECOND_DIST) : std::max<Int64>(a - d, 0);
+    sum += n.DEMAND * static_cast<Extended>(diff);
+  }
+  return p.COST_PER_MILE * sum + p.NODE[out].FIXED_COST - p.NODE[in].FIXED_COST;
+}
+
+FixedSwap fixed_best_swap(Problem& p, bool restrict) {
+  FixedSwap best;
+  for (int out = 1; out <= p.Numbnodes; ++out) {
+    if (!p.NODE[out].LOCATED || p.NODE[out].STATUS == 1) continue;
+    for (int in = 1; in <= p.Numbnodes; ++in) {
+      if (p.NODE[in].LOCATED || p.NODE[in].STATUS == -1) continue;
+      if (restrict && p.NODE[out].SOLN_MARK == 1 && p.NODE[in].SOLN_MARK == 0) continue;
+      const Extended s = fixed_swap_saving(p, out, in);
+      if (s > best.saving) best = {in, out, s};
+    }
+  }
+  return best;
+}
+
+void fixed_swap(Problem& p, RunContext& ctx, int out, int in, Extended saving) {
+  if (!p.SECOND_VALID) Find_Second_Closest(p);
+  p.NODE[out].LOCATED = false;
+  p.NODE[in].LOCATED = true;
+  Update_Cover_Times(p, '-', out, ctx.dialogs);
+  Update_Cover_Times(p, '+', in, ctx.dialogs);
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    auto& n = p.NODE[i];
+    const Int32 d = p.DIST[i][in];
+    if (n.ASSIGNED_TO == out) {
+      if (d < n.SECOND_DIST) {
+        n.ASSIGNED_TO = static_cast<Word>(in);
+        n.ASSIGNED_DIST = d;
+      } else {
+        n.ASSIGNED_TO = n.SECOND_TO;
+        n.ASSIGNED_DIST = n.SECOND_DIST;
+      }
+    } else if (d < n.ASSIGNED_DIST) {
+      n.ASSIGNED_TO = static_cast<Word>(in);
+      n.ASSIGNED_DIST = d;
+    }
+  }
+  p.SECOND_VALID = false;
+  p.SOLUTION_READY = false;
+  if (Quiet(p)) return;
+  const Extended total = fixed_total_cost(p);
+  Show_Progress_Line(
+      ctx.progress, false,
+      {"Removing node " + std::to_string(out) + " and ",
+       "  Replacing it with node " + std::to_string(in),
+       "  Reduces total cost by " + Progress_Currency(saving, 16),
+       "  NEW TOTAL COST IS " +
+           suite::FormatNumber(total, 16, std::max(2, suite::Decimals_For_Width(15, total)))},
+      3);
+}
+
+bool fixed_exchange(Problem& p, RunContext& ctx, int /*open_count*/) {
+  const bool any_open = [&] {
+    for (int j = 1; j <= p.Numbnodes; ++j)
+      if (p.NODE[j].LOCATED) return true;
+    return false;
+  }();
+  if (!any_open) return false;
+  p.WEIGHTED_DISTANCE = Median_Objective(p);
+  if (!Quiet(p)) ctx.progress.Pause(0, 1);
+  bool swapped = false;
+  Closer_Lists lists;
+  for (;;) {
+    Find_Second_Closest(p);
+    lists.Build(p);
+    Extended best = 0;
+    int best_out = 0, best_in = 0;
+    int gauge = -1;
+    for (int out = 1; out <= p.Numbnodes; ++out) {
+      if (!p.NODE[out].LOCATED || p.NODE[out].STATUS != 0) continue;
+      const int percent = static_cast<int>(std::lround(out * 100.0 / p.Numbnodes));
+      if (percent != gauge) ctx.progress.SetGauge(gauge = percent);
+      const Extended fixed_out = p.NODE[out].FIXED_COST;
+      for (int in = 1; in <= p.Numbnodes; ++in) {
+        if (in == out || p.NODE[in].LOCATED || p.NODE[in].STATUS != 0) continue;
+        const Extended s =
+            p.COST_PER_MILE * Exchange_Sum(p, lists, out, in) + fixed_out - p.NODE[in].FIXED_COST;
+        if (s > best) {
+          best = s;
+          best_out = out;
+          best_in = in;
+        }
+      }
+    }
+    if (best_out == 0) break;
+    fixed_swap(p, ctx, best_out, best_in, best);
+    swapped = true;
+    if (!Quiet(p)) ctx.progress.Pause(0, 1);
+  }
+  p.SOLUTION_READY = false;
+  if (swapped) p.WEIGHTED_DISTANCE = Median_Objective(p);
+  return swapped;
+}
+
+void fixed_neighborhood(Problem& p, RunContext& ctx, int /*open_count*/) {
+  if (!Quiet(p)) {
+    std::vector<std::string> lines = {"<<< PROCESSING NEIGHBORHOOD OPPORTUNITIES ... HANG ON >>>"};
+    if (p.RUN_ALG_CLASS == 0) {
+      const auto block = Solution_Block(p, "In fixed_neighborhood");
+      lines.insert(lines.end(), block.begin(), block.end());
+    }
+    Show_Progress_Line(ctx.progress, false, lines, 1);
+  }
+  List_Open_Sites(p);
+  const int c = p.NUMB_OPEN;
+  bool improved;
+  do {
+    improved = false;
+    for (int pos = 1; pos <= p.NUMB_OPEN; ++pos) {
+      const int d = p.OPEN_SITES[pos];
+      if (p.NODE[d].STATUS == 1) continue;
+      std::vector<Word> served;
+      for (int k = 1; k <= p.NUMB_DEMANDS; ++k)
+        if (p.NODE[k].ASSIGNED_TO == d) served.push_back(static_cast<Word>(k));
+      Extended best = 0;
+      int site = 0;
+      for (int i = 1; i <= p.Numbnodes; ++i) {
+        const auto& n = p.NODE[i];
+        if (i == d || n.LOCATED || n.STATUS != 0 || n.ASSIGNED_TO != d) continue;
+        Extended sum = 0;
+        for (Word k : served)
+          sum += p.NODE[k].DEMAND *
+                 static_cast<Extended>(static_cast<Int64>(p.NODE[k].ASSIGNED_DIST) - p.DIST[k][i]);
+        const Extended saving = p.COST_PER_MILE * sum + p.NODE[d].FIXED_COST - n.FIXED_COST;
+        if (saving > best) {
+          best = saving;
+          site = i;
+        }
+      }
+      if (site > 0) {
+        swap_nodes_fixed_neighborhood(p, ctx, d, site, c, best);
+        improved = true;
+      }
+    }
+    if (improved) improved = Reassign_Fixed(p, ctx, c);
+  } while (improved);
+  Set_Curve(p, c);
+  p.SOLUTION_READY = false;
+  p.SECOND_VALID = false;
+}
+
+}  // namespace locavant

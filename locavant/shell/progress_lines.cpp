@@ -1,0 +1,25 @@
+#include "locavant/shell/progress_lines.h"
+
+#include <algorithm>
+
+#include "common/format.h"
+
+namespace locavant {
+
+void Show_Progress_Line(suite::Progress& progress, bool quiet,
+                        const std::vector<std::string>& lines, int move) {
+  if (quiet) return;
+  for (const auto& line : lines) progress.AddLine(line);
+  progress.MoveSelection(move < 0 ? static_cast<int>(lines.size()) : move);
+  progress.Pause(0, 100);
+}
+
+std::string Progress_Number(suite::Extended value, int precision) {
+  return suite::FormatNumber(value, precision, std::max(2, suite::Decimals_For_Width(10, value)));
+}
+
+std::string Progress_Currency(suite::Extended value, int precision) {
+  return suite::FormatCurrency(value, precision, std::max(2, suite::Decimals_For_Width(10, value)));
+}
+
+}  // namespace locavant

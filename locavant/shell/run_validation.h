@@ -1,0 +1,38 @@
+#pragma once
+// The run form's rules for the number of facilities to locate, shared by the form and the
+// command-line tool.
+#include <string>
+#include <string_view>
+
+#include "common/interaction.h"
+#include "locavant/problem/problem.h"
+
+namespace locavant {
+
+// -1 ("optimise over the number") is allowed for the fixed-charge and integrated models only.
+bool Minus_One_Allowed(char model);
+// Key filter of the number field: digits and backspace, '-' only while minus one is allowed.
+bool Number_Key_Allowed(char key, bool minus_one_allowed);
+
+struct LocateBounds {
+  int low = 1;   // max(1, m): forced-in sites, plus initial-solution sites for heuristics
+  int high = 0;  // Numbnodes - forced-out sites
+  bool minus_one = false;
+};
+// Bounds for MODEL_CODE with FIXED_ALG / RUN_ALG_CLASS as the form has set them.
+LocateBounds Number_To_Locate_Bounds(const Problem& p);
+// The warning for a value outside the bounds.
+std::string Invalid_Number_Text(const LocateBounds& bounds);
+
+enum class LocateCheck { Valid, OutOfRange, NotNumeric };
+struct LocateOutcome {
+  LocateCheck check = LocateCheck::Valid;
+  int value = 0;                 // what NUMB_TO_LOCATE / NUMB_FIXED_TO_LOCATE now hold
+  bool disable_execute = false;  // "&Quit and Run" must be disabled
+};
+// Leaving the number field with `text` (not empty): stores the value in NUMB_FIXED_TO_LOCATE
+// (models F, V) or NUMB_TO_LOCATE, or warns ("Invalid number of facilities to locate..." or
+// "Invalid numeric input") and stores the lower bound instead.
+LocateOutcome Check_Number_To_Locate(Problem& p, std::string_view text, suite::Dialogs& dialogs);
+
+}  // namespace locavant

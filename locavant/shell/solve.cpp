@@ -1,0 +1,254 @@
+#include "locavant/shell/solve.h"
+
+#include "locavant/heuristics/covering.h"
+#include "locavant/heuristics/fixed_charge.h"
+#include "locavant/heuristics/median.h"
+#include "locavant/lagrangian/lagrangian_solve.h"
+#include "locavant/problem/coverage.h"
+
+namespace locavant {
+
+namespace {
+
+bool Any_Open(const Problem& p) {
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].LOCATED) return true;
+  return false;
+}
+
+// The demand-weighted distance of the held solution; an empty solution (nothing could be
+// located) has none to evaluate.
+Extended Evaluate_Weighted_Distance(Problem& p) {
+  return Any_Open(p) ? Median_Objective(p) : 0;
+}
+
+// The bracket of every exact run. False (after the message) when no exact solver exists or the
+// solver failed.
+bool Run_Exact(Problem& p, RunContext& ctx, bool restore_status) {
+  p.BB_NODES = 0;
+  p.LAG_ITER = 0;
+  p.ABORT_REQUESTED = false;
+  ctx.progress.ClearAbort();
+  p.BEST_UB_DD = p.BEST_LB_DD = 0;
+  for (int j = 1; j <= p.Numbnodes; ++j) p.SAVED_STATUS[j] = p.NODE[j].STATUS;
+  const auto run_class = p.RUN_ALG_CLASS;
+  const bool available = Solve_Lagrangian(p, ctx);
+  // A starting heuristic inside the exact solver may reset the class; the run stays exact.
+  p.RUN_ALG_CLASS = run_class;
+  if (restore_status)
+    for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].STATUS = p.SAVED_STATUS[j];
+  if (!available) {
+    ctx.dialogs.Warning(kNotAvailable);
+    p.STOP_RUN = true;
+    return false;
+  }
+  return !p.STOP_RUN;
+}
+
+// LOCATED := BEST_LOCATED with NTIMES rebuilt; the number located.
+int Copy_Best_Located(Problem& p, RunContext& ctx) {
+  int count = 0;
+  for (int j = 1; j <= p.Numbnodes; ++j) {
+    p.NODE[j].NTIMES = 0;
+    p.NODE[j].LOCATED = p.BEST_LOCATED[j] != 0;
+  }
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].LOCATED) {
+      Update_Cover_Times(p, '+', j, ctx.dialogs);
+      ++count;
+    }
+  return count;
+}
+
+bool Solve_Covering(Problem& p, RunContext& ctx) {
+  p.SOLVED_MODEL = 'C';
+  Clear_Located(p);
+  if (p.RUN_ALG_CLASS != 2) {
+    Greedy_Adding(p, ctx, p.NUMB_TO_LOCATE);
+    p.SOLUTION_READY = true;
+  } else {
+    if (!Run_Exact(p, ctx, true)) return false;
+    Copy_Best_Located(p, ctx);
+    List_Open_Sites(p);
+    p.SOLUTION_READY = false;
+  }
+  p.WEIGHTED_DISTANCE = Evaluate_Weighted_Distance(p);
+  return true;
+}
+
+bool Solve_Median(Problem& p, RunContext& ctx) {
+  p.SOLVED_MODEL = 'M';
+  p.NUMB_OPEN = p.NUMB_TO_LOCATE;
+  Clear_Located(p);
+  if (p.MEDIAN_ALG == 'T' && p.NUMB_TO_LOCATE == 1) {
+    ctx.dialogs.Information(
+        "Switching from Genetic Algorithm\rto Myopic Algorithm since you\rare only locating one "
+        "facility");
+    p.MEDIAN_ALG = 'M';
+  }
+  switch (p.MEDIAN_ALG) {
+    case 'M':
+    case 'E':
+    case 'N':
+      Median_Heuristic(p, ctx, p.NUMB_TO_LOCATE, p.MEDIAN_ALG, p.EXCHANGE_WHEN);
+      break;
+    case 'L': {
+      if (!Run_Exact(p, ctx, true)) return false;
+      Copy_Best_Located(p, ctx);
+      if (p.BEST_UB_DD == 0 && p.BEST_LB_DD == 0) {
+        p.BEST_UB_DD = p.BEST_UB;
+        p.BEST_LB_DD = p.BEST_LB;
+        if (p.TOTAL_DEMAND != 0) {
+          p.BEST_UB = p.BEST_UB_DD / p.TOTAL_DEMAND;
+          p.BEST_LB = p.BEST_LB_DD / p.TOTAL_DEMAND;
+        }
+      }
+      p.SOLUTION_READY = false;
+      break;
+    }
+    default:
+      ctx.dialogs.Warning(kNotAvailable);
+      return false;
+  }
+  List_Open_Sites(p);
+  p.WEIGHTED_DISTANCE = Evaluate_Weighted_Distance(p);
+  return true;
+}
+
+bool Solve_Fixed_Charge(Problem& p, RunContext& ctx) {
+  p.SOLVED_MODEL = 'F';
+  Clear_Located(p);
+  const int number = p.NUMB_FIXED_TO_LOCATE;
+  int located = 0;
+  switch (p.FIXED_ALG) {
+    case 'A':
+      located = fixed_add(p, ctx, number);
+      break;
+    case 'D':
+      located = fixed_drop(p, ctx, number);
+      break;
+    case 'E':
+    case 'N':
+      located = p.ADD_DROP_FIRST == 'D' ? fixed_drop(p, ctx, number) : fixed_add(p, ctx, number);
+      if (p.FIXED_ALG == 'E')
+        fixed_exchange(p, ctx, located);
+      else
+        fixed_neighborhood(p, ctx, located);
+      break;
+    case 'L':
+      if (!Run_Exact(p, ctx, true)) return false;
+      located = Copy_Best_Located(p, ctx);
+      Count_Status(p);
+      if (located == 0) return false;
+      break;
+    default:
+      ctx.dialogs.Warning(kNotAvailable);
+      return false;
+  }
+  p.NUMB_TO_LOCATE = static_cast<Word>(located);
+  p.WEIGHTED_DISTANCE = Evaluate_Weighted_Distance(p);
+  List_Open_Sites(p);
+  return true;
+}
+
+}  // namespace
+
+std::string Progress_Caption_Suffix(char model) {
+  switch (model) {
+    case 'C':
+      return "MAX COVERING";
+    case 'M':
+      return "MEDIAN OBJECTIVE";
+    case 'F':
+      return "UNCAP FIXED CHARGE";
+    case 'S':
+      return "SET COVERING OBJECTIVE";
+    case 'P':
+      return "P-CENTER OBJECTIVE";
+    case '&':
+      return "PARTIAL SET COVERING";
+    case '%':
+      return "PARTIAL P-CENTER OBJ.";
+    case 'V':
+      return "ILM INV./LOC. MODEL";
+    case 'D':
+      return "COVERING MEDIAN TRADEOFF";
+    default:
+      return "";
+  }
+}
+
+void Solve(Problem& p, RunContext& ctx) {
+  Count_Status(p);
+  p.RUN_START_TIME = ctx.clock.Seconds();
+  bool success = true;
+  switch (p.MODEL_CODE) {
+    case 'C':
+      success = Solve_Covering(p, ctx);
+      break;
+    case 'M':
+      success = Solve_Median(p, ctx);
+      break;
+    case 'F':
+      success = Solve_Fixed_Charge(p, ctx);
+      break;
+    default:
+      // Set covering, the center searches and the integrated model have exact solvers only.
+      p.SOLVED_MODEL = p.MODEL_CODE;
+      if (p.MODEL_CODE != 'P' && p.MODEL_CODE != '%') Clear_Located(p);
+      success = Run_Exact(p, ctx, p.MODEL_CODE != '&');
+      if (success && p.MODEL_CODE != 'P' && p.MODEL_CODE != '%') {
+        const int located = Copy_Best_Located(p, ctx);
+        if (p.MODEL_CODE == 'V') {
+          p.NUMB_TO_LOCATE = static_cast<Word>(located);
+          for (int i = 1; i <= p.NUMB_DEMANDS; ++i) p.NODE[i].ASSIGNED_TO = p.BEST_ASSIGNED[i];
+        }
+      }
+      if (p.MODEL_CODE == 'S' || p.MODEL_CODE == '&') p.DOMINATION_STALE = true;
+      if (success) List_Open_Sites(p);
+      break;
+  }
+  p.RUN_NOW_TIME = ctx.clock.Seconds();
+  p.STOP_RUN = p.STOP_RUN || !success;
+}
+
+ExecuteOutcome Execute_Run(Problem& p, RunContext& ctx) {
+  ExecuteOutcome out;
+  p.STOP_RUN = false;
+  const bool exact = p.RUN_ALG_CLASS == 2;
+  if (!exact) ctx.progress.ClearLines();
+  Solve(p, ctx);
+  if (p.STOP_RUN) {
+    ctx.dialogs.Beep();
+    ctx.dialogs.Warning(kFatalError);
+    out.fatal = true;
+    return out;
+  }
+  out.stopped_by_user = exact && p.ABORT_REQUESTED;
+  if (out.stopped_by_user) {
+    ctx.dialogs.Beep();
+    ctx.dialogs.Warning(kStoppedByUser);
+  } else {
+    ctx.dialogs.Information(kExecutionCompleted);
+  }
+  if (p.SOLVED_MODEL == 'V')
+    p.WEIGHTED_DISTANCE = Assignment_Cost(p);
+  else
+    p.WEIGHTED_DISTANCE = Evaluate_Weighted_Distance(p);
+  const char m = p.SOLVED_MODEL;
+  out.results_enabled = !out.stopped_by_user;
+  out.exchange_enabled =
+      !(m == 'S' || m == 'P' || m == '%' || m == '&' || m == 'V') && !out.stopped_by_user;
+  p.FAR_CONSTANT_IN_USE = p.MODEL_CODE == 'M' && p.DIST_WEIGHT != 0;
+  if (p.MODEL_CODE == '%' || p.MODEL_CODE == 'P')
+    ctx.dialogs.Warning(
+        "Note that the COVERAGE DISTANCE is likely to have changed.\rBe sure to change it back "
+        "before running other models.");
+  return out;
+}
+
+double Run_Seconds(const Problem& p) {
+  return suite::Elapsed_Fix(p.RUN_NOW_TIME - p.RUN_START_TIME);
+}
+
+}  // namespace locavant
