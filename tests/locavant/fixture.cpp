@@ -1,6 +1,11 @@
 #include "tests/locavant/fixture.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "common/recording.h"
 #include "locavant/problem/coverage.h"
@@ -49,6 +54,19 @@ Problem MakeEuclideanProblem(int n_demands, const std::vector<std::pair<double, 
 void SetCoverage(Problem& p, double distance) {
   p.COVERAGE_DISTANCE = static_cast<Int64>(std::llround(distance * 10000.0));
   Prepare_Coverage(p);
+}
+
+std::string TempPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() /
+          ("locavant_" + std::to_string(::getpid()) + "_" + name))
+      .string();
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
 }
 
 void OpenSites(Problem& p, const std::vector<int>& sites) {

@@ -1,0 +1,127 @@
+#include "locavant/problem/status_file.h"
+
+#include <optional>
+
+#include "common/convert.h"
+#include "common/format.h"
+
+namespace locavant {
+namespace {
+
+// Reads whole numbers the way the files are laid out: a number may follow blanks and line ends;
+// after it the rest of its line is skipped.
+class NumberCursor {
+ public:
+  explicit NumberCursor(const std::vector<std::string>& lines) : lines_(lines) {}
+
+  // The next number as a whole number; nothing at the end of the file or when the next item is
+  // no number (its line is then skipped all the same).
+  std::optional<std::int64_t> NextOnLine() {
+    std::optional<std::int64_t> value;
+    while (line_ < lines_.size()) {
+      const std::string& text = lines_[line_];
+      const auto start = text.find_first_not_of(" \t");
+      if (start == std::string::npos) {
+        ++line_;  // blank lines are passed over on the way to the number
+        continue;
+      }
+      const auto end = text.find_first_of(" \t", start);
+      value = suite::TextToInt(std::string_view(text).substr(start, end - start));
+      ++line_;
+      return value;
+    }
+    return value;
+  }
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::size_t line_ = 0;
+};
+
+std::string CountErrorText(const std::string& name, std::int64_t on_file, int entered) {
+  return "NUMBER OF NODES on FILE <" + name + ">" + "\r" +
+         "IS INCOMPATIBLE WITH THE NUMBER ENTERED BEFORE...FATAL ERROR" + "\r" +
+         "NODES ON FILE     = " + std::to_string(on_file) + "\r" +
+         "NUMBER OF NODES ENTERED = " + std::to_string(entered);
+}
+
+void ShowReadError(suite::Dialogs& dialogs, const std::string& name) {
+  dialogs.Beep();
+  dialogs.Warning(ReadErrorText(name));
+}
+
+}  // namespace
+
+std::string ReadErrorText(const std::string& name) {
+  return "SERIOUS ERROR READING FILE [" + name + "]" + "\r" +
+         "DATA ARE PROBABLY INCORRECTLY STORED IN MEMORY" + "\r" +
+         "Probable cause is a corruption of the file on the disk" + "\r" +
+         "Suggest you DELETE the file [" + name + "]" + "\r" +
+         "Also suggest you not rely on data that were read";
+}
+
+std::vector<std::string> Node_File_Lines(const Problem& p, char kind) {
+  std::vector<std::string> lines;
+  lines.reserve(p.Numbnodes + 1);
+  lines.push_back(suite::FieldInt(p.Numbnodes, 10));
+  for (int i = 1; i <= p.Numbnodes; ++i) {
+    const NODE_RECORD& node = p.NODE[i];
+    if (kind == kStatusFile) {
+      lines.push_back(suite::FieldInt(node.STATUS, 10));
+      continue;
+    }
+    const bool assigned =
+        node.ASSIGNED_TO != 0 && node.ASSIGNED_TO <= p.Numbnodes && node.ASSIGNED_DIST >= 0;
+    lines.push_back(suite::FieldInt(node.LOCATED ? 1 : 0, 10) +
+                    suite::FieldInt(assigned ? node.ASSIGNED_TO : 0, 10) +
+                    suite::FieldInt(assigned ? node.ASSIGNED_DIST : 0, 10));
+  }
+  return lines;
+}
+
+bool Write_Node_File(const Problem& p, char kind, const std::string& name, suite::Dialogs& dialogs,
+                     const suite::WriteFaults* faults) {
+  if (kind != kStatusFile && kind != kSolutionFile) return false;
+  if (!suite::WriteFileAtomically(name, suite::JoinCrLf(Node_File_Lines(p, kind)), faults)) {
+    suite::ShowWriteError(dialogs, name);
+    return false;
+  }
+  return true;
+}
+
+bool Read_Node_File(Problem& p, char kind, const std::string& name, suite::Dialogs& dialogs) {
+  if (kind != kStatusFile && kind != kInitialFile) return false;
+  const auto lines = suite::ReadTextLines(name);
+  if (!lines) {
+    ShowReadError(dialogs, name);
+    return false;
+  }
+  NumberCursor cursor(*lines);
+  const auto count = cursor.NextOnLine();
+  if (!count) {
+    // No node count at all: nothing can be matched with the nodes held.
+    ShowReadError(dialogs, name);
+    return false;
+  }
+  if (*count != p.Numbnodes) {
+    dialogs.Beep();
+    dialogs.Warning(CountErrorText(name, *count, p.Numbnodes));
+    return false;
+  }
+  bool error = false;
+  for (int i = 1; i <= p.Numbnodes; ++i) {
+    const auto value = cursor.NextOnLine();
+    if (kind == kStatusFile && value && *value >= -1 && *value <= 1) {
+      p.NODE[i].STATUS = static_cast<std::int8_t>(*value);
+    } else if (kind == kInitialFile && value && (*value == 0 || *value == 1)) {
+      p.NODE[i].INITIAL_SOLN = *value == 1;
+    } else {
+      error = true;  // the node keeps what it had
+    }
+  }
+  if (error) ShowReadError(dialogs, name);
+  p.DOMINATION_STALE = true;
+  return true;
+}
+
+}  // namespace locavant
