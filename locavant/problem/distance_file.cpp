@@ -76,8 +76,10 @@ std::string Distance_File_Text(const Problem& p) {
   std::string out;
   out.reserve(static_cast<std::size_t>(n) * n * 8);
   char buf[16];
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) {
+  // Column by column, the order the reader uses, so that an asymmetric matrix survives a
+  // write and a read.
+  for (int j = 1; j <= n; ++j) {
+    for (int i = 1; i <= n; ++i) {
       const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, p.DIST[i][j]);
       out.append(buf, end);
       out += "\r\n";

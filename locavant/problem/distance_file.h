@@ -1,6 +1,6 @@
 #pragma once
-// Distance files (one integer per line, n * n lines, read column by column, written row by row)
-// and the distances computed from coordinates.
+// Distance files (one integer per line, n * n lines, column by column) and the distances
+// computed from coordinates.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +34,8 @@ bool Reload_Distances(Problem& p, suite::Dialogs& dialogs);
 // Needs a coordinate metric ('E', 'G' or 'M') and the coordinates loaded.
 void Compute_Distances(Problem& p);
 
-// The matrix row by row (i = 1..n, j = 1..n), one integer per line, CR LF line ends.
+// The matrix column by column (for j = 1..n, for i = 1..n: DIST[i][j]), one integer per line,
+// CR LF line ends: what Read_Distance_File reads back as the same matrix.
 std::string Distance_File_Text(const Problem& p);
 // Writes Distance_File_Text to `path` atomically; on failure shows the write-error message
 // (with a beep) and returns false, leaving any old file intact.
