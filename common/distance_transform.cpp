@@ -1,0 +1,87 @@
+#include "common/distance_transform.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/distance.h"
+#include "common/format.h"
+
+namespace suite {
+
+int EquationRow(Int32 old, Int32 critical, int r, int c) {
+  return 2 * (old > critical ? 1 : 0) + (r != c ? 1 : 0);
+}
+
+Extended ApplyEquation(const DistanceEquation& e, Int32 old) {
+  const Extended power =
+      old == 0 ? 0.0L
+               : std::exp(static_cast<Extended>(e.exponent) * std::log(static_cast<Extended>(old)));
+  return static_cast<Extended>(e.constant) + static_cast<Extended>(e.coefficient) * power;
+}
+
+std::vector<std::string> ScalingMessages(Extended largest, Int32 scale_distance, bool scale) {
+  const std::string s = FormatNumber(scale_distance, 15, 1);
+  std::vector<std::string> out;
+  if (largest >= scale_distance && scale) {
+    out.push_back("<<< DISTANCES WILL BE SCALED SO MAXIMUM DISTANCE = " + s + " >>>");
+  } else if (largest >= scale_distance) {
+    out.push_back("<<< DISTANCES SHOULD BE SCALED SO MAXIMUM DISTANCE = " + s + " >>>" + "\r" +
+                  "<<< BUT YOU REQUESTED NO SCALING SO THEY WILL NOT BE SCALED >>>");
+  } else {
+    out.push_back("<<< NO SCALING OF DISTANCES IS NEEDED.  NONE WILL BE DONE >>>");
+  }
+  if (largest >= kLargestScaledDistance)
+    out.push_back("<<< DISTANCES MUST BE SCALED SO MAXIMUM DISTANCE = " +
+                  FormatNumber(kLargestScaledDistance, 15, 1) + " >>>");
+  return out;
+}
+
+DistanceTransformResult TransformDistances(std::span<Int32* const> rows, int n,
+                                           const DistanceTransform& t) {
+  DistanceTransformResult result;
+  std::vector<Extended> values;
+  values.reserve(static_cast<std::size_t>(n) * n);
+  for (int r = 1; r <= n; ++r) {
+    for (int c = 1; c <= n; ++c) {
+      const Int32 old = rows[r][c];
+      if (old < 0) {
+        result.refusal = "Distance from node " + std::to_string(r) + " to node " +
+                         std::to_string(c) + " is negative (" + std::to_string(old) + ")" + "\r" +
+                         "The distance matrix was not changed.";
+        return result;
+      }
+      const Extended v = ApplyEquation(t.equations[EquationRow(old, t.critical, r, c)], old);
+      if (!std::isfinite(v)) {
+        result.refusal =
+            "The equations give distances too large to hold\rThe distance matrix "
+            "was not changed.";
+        return result;
+      }
+      values.push_back(v);
+      if (v > result.largest) result.largest = v;
+    }
+  }
+  result.messages = ScalingMessages(result.largest, t.scale_distance, t.scale);
+
+  const Extended m = result.largest;
+  const bool to_request = m >= t.scale_distance && t.scale;
+  const bool to_limit = !to_request && m >= kLargestScaledDistance;
+  constexpr Extended kLow = std::numeric_limits<Int32>::min();
+  constexpr Extended kHigh = std::numeric_limits<Int32>::max();
+  std::size_t k = 0;
+  for (int r = 1; r <= n; ++r) {
+    for (int c = 1; c <= n; ++c) {
+      Extended v = values[k++];
+      if (m > 0 && to_request)
+        v = v / m * t.scale_distance;
+      else if (to_limit)
+        v = v / m * kLargestScaledDistance;
+      v = v < kLow ? kLow : (v > kHigh ? kHigh : v);
+      rows[r][c] = static_cast<Int32>(RoundHalfEven(v));
+    }
+  }
+  result.applied = true;
+  return result;
+}
+
+}  // namespace suite
