@@ -10,6 +10,9 @@
 
 namespace ui {
 
+void QtProgress::SetLineList(QListWidget* list) { lines_ = list; }
+void QtProgress::SetGaugeWidget(Gauge* gauge) { gauge_ = gauge; }
+
 void QtProgress::ClearLines() {
   if (!lines_) return;
   lines_->clear();

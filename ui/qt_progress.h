@@ -16,11 +16,11 @@ class Gauge;
 class QtProgress final : public suite::Progress {
  public:
   // Where the output goes; any of them may be left unset.
-  void SetLineList(QListWidget* list) { lines_ = list; }
+  void SetLineList(QListWidget* list);
   void SetLagrangianView(std::function<void(const suite::LagrangianDisplay&)> view) {
     lagrangian_ = std::move(view);
   }
-  void SetGaugeWidget(Gauge* gauge) { gauge_ = gauge; }
+  void SetGaugeWidget(Gauge* gauge);
 
   void ClearLines() override;
   void AddLine(const std::string& text) override;

@@ -1,0 +1,33 @@
+// The locavant program: the title, every form created once, the splash, the message loop.
+#include <QApplication>
+#include <QIcon>
+
+#include "common/interaction.h"
+#include "locavant/problem/problem.h"
+#include "locavant/shell/forms/locavant_forms.h"
+#include "locavant/shell/forms/main_form.h"
+#include "ui/qt_dialogs.h"
+#include "ui/style.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("locavant"));
+  QApplication::setApplicationDisplayName(QStringLiteral("LOCAVANT"));
+  QApplication::setDesktopFileName(QStringLiteral("locavant"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/locavant.svg")));
+  // Only the confirmed exit of the main form ends the program; step forms come and go.
+  QApplication::setQuitOnLastWindowClosed(false);
+  ui::ApplySuiteStyle(app);
+
+  locavant::Problem problem;
+  ui::QtDialogs dialogs;
+  suite::SystemClock clock;
+  locavant::LocavantForms forms(problem, dialogs, clock);
+  dialogs.SetParent(forms.LocavantMain.get());
+  QObject::connect(forms.LocavantMain.get(), &locavant::TLocavantMain::ExitConfirmed, &app,
+                   &QApplication::quit, Qt::QueuedConnection);
+
+  forms.LocavantMain->StartSplash();
+  forms.LocavantMain->show();
+  return app.exec();
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The run form: one model and one algorithm per visit, the model's inputs checked as they are
+// entered, and "&Quit and Run" handing over to the solve dispatcher with the progress forms.
+// The rules for the number to locate live in the engine (locavant/shell/run_validation.h).
+#include <QGroupBox>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace ui {
+class NumericEdit;
+}
+
+namespace locavant {
+
+class LocavantForms;
+
+// A framed group of radio buttons laid out in columns, with "nothing chosen" as a state.
+class RunRadioGroup : public QGroupBox {
+ public:
+  RunRadioGroup(const QString& title, int columns, QWidget* parent);
+  // Replaces the items; nothing is chosen afterwards.
+  void SetItems(const QStringList& items);
+  int Count() const;
+  // -1 when nothing is chosen.
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  QAbstractButton* Item(int index) const;
+  // Emits idClicked(index) when the user picks an item.
+  QButtonGroup* Buttons() const { return buttons_; }
+
+ private:
+  int columns_;
+  QGridLayout* grid_;
+  QButtonGroup* buttons_;
+};
+
+class TRunModelsForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TRunModelsForm(LocavantForms& forms);
+
+  RunRadioGroup* ProblemSelector;
+  RunRadioGroup* CoveringAlg;
+  ui::NumericEdit* NumbInput;
+  QLabel* InputNumber;
+  QLabel* NumberMinusOne;
+  ui::NumericEdit* CostPerMile;
+  QLabel* CostLabel;
+  QCheckBox* ExchangeEveryIter;
+  QCheckBox* NeighborhoodExchange;
+  QCheckBox* MedianExchange;
+  QCheckBox* FirstSubsAlg;
+  QCheckBox* ExcludeDominated;
+  RunRadioGroup* CoverTypeSelector;
+  ui::NumericEdit* CovAmount;
+  QLabel* SpecifyAmount;
+  ui::NumericEdit* UPPER;
+  QLabel* UpperLabel;
+  ui::NumericEdit* LOWER;
+  QLabel* LowerLabel;
+  QCheckBox* DoWeighted;
+  QPushButton* ViewLag;
+  QPushButton* ReturnButton;
+  QPushButton* CloseButton;
+  QPushButton* Execute;
+
+  // Forms of other subsystems that the run form opens; each is set when its form exists.
+  std::function<void(char model)> ShowLagrangianSettings;  // TLagCovSetting, TMedCovSetting, ...
+  std::function<void()> ShowKovaParams;                    // TKovaParamForm
+  std::function<void()> ShowGAForm;                        // TGAForm
+  std::function<void()> FreeTradeoffs;                     // the stored tradeoff solutions
+
+  // Flags of this form.
+  bool UpperEntered = false;
+  bool LowerEntered = false;
+  bool CostEntered = false;
+  bool MinusOneAllowed = false;
+
+  void FormShow();
+  void ProblemSelectorClick(int index);
+  void CoveringAlgClick(int index);
+  void NumbInputExit();
+  void CostPerMileEnter();
+  void CostPerMileExit();
+  void ExchangeEveryIterClick();
+  void NeighborhoodExchangeClick();
+  void MedianExchangeClick();
+  void FirstSubsAlgClick();
+  void ExcludeDominatedClick();
+  void DoWeightedClick();
+  void CoverTypeSelectorClick(int index);
+  void CovAmountExit();
+  void UPPERExit();
+  void LOWERExit();
+  void ViewLagClick();
+  void ReturnButtonClick();
+  void CloseButtonClick();
+  void ExecuteClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Rebuild();
+  void ShowNumberField();
+  void ShowLagOptions(bool shown);
+  void SetMinusOne(bool allowed);
+  // While a field is typed into, "&Quit and Run" is off; leaving the field puts it back before
+  // the field's own rule decides.
+  void BeginTyping();
+  void EndTyping();
+
+  LocavantForms& forms_;
+  bool first_show_done_ = false;
+  bool typing_ = false;
+  bool execute_before_typing_ = false;
+  bool execute_before_cost_ = false;
+  bool in_number_exit_ = false;
+};
+
+}  // namespace locavant

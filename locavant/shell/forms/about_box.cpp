@@ -1,0 +1,66 @@
+#include "locavant/shell/forms/about_box.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/types.h"
+#include "locavant/shell/forms/locavant_forms.h"
+#include "locavant/shell/forms/main_form.h"
+
+#ifndef LOCAVANT_VERSION
+#define LOCAVANT_VERSION "0.0.0.0"
+#endif
+
+namespace locavant {
+
+QString Version_Text() {
+  const QDateTime stamp = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
+  return QStringLiteral("Version ") + QStringLiteral(LOCAVANT_VERSION) + QStringLiteral("   ") +
+         stamp.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" at ") +
+         stamp.toString(QStringLiteral("HH:mm:ss"));
+}
+
+TAboutBox::TAboutBox(LocavantForms& forms) : forms_(forms) {
+  setWindowTitle(QStringLiteral("About LOCAVANT"));
+  AddPicture(QStringLiteral(":/locavant.svg"));
+  ProductName = AddTitle(QStringLiteral("LOCAVANT"));
+  ProductName->setObjectName(QStringLiteral("ProductName"));
+  AddLine(QStringLiteral("Facility location software"));
+  Version = AddLine(Version_Text());
+  Version->setObjectName(QStringLiteral("Version"));
+  MaxNodes = AddLine(QStringLiteral("Max Nodes = ") + QString::number(suite::kMaxNodes));
+  MaxNodes->setObjectName(QStringLiteral("MaxNodes"));
+
+  Comments = AddLine(QStringLiteral("Problems solved include:"), DetailsLayout);
+  Comments->setObjectName(QStringLiteral("Comments"));
+  QFont bold = Comments->font();
+  bold.setBold(true);
+  Comments->setFont(bold);
+  const char* models[] = {
+      "Maximum covering",
+      "P-median",
+      "Uncapacitated fixed charge",
+      "Set covering",
+      "P-center",
+      "Partial set covering",
+      "Partial P-center",
+      "Integrated inventory/location (ILM) model",
+      "Covering-median, median and fixed-charge tradeoff curves",
+  };
+  for (const char* m : models) {
+    QLabel* l = AddLine(QStringLiteral("    \u2022 ") + QString::fromUtf8(m), DetailsLayout);
+    l->setObjectName(QStringLiteral("ModelLine"));
+  }
+  connect(this, &ui::AboutBoxBase::OKPressed, this, &TAboutBox::AboutOKClick);
+}
+
+void TAboutBox::AboutOKClick() {
+  if (forms_.LocavantMain && forms_.LocavantMain->Splash.get() != this)
+    forms_.LocavantMain->ShowMenu();
+}
+
+}  // namespace locavant

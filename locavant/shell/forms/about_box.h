@@ -1,0 +1,33 @@
+#pragma once
+// The about box of locavant: version, node limit and the models it solves. A second copy is
+// the start-up splash (ui::AboutBoxBase).
+#include <QString>
+
+#include "ui/about_box.h"
+
+namespace locavant {
+
+class LocavantForms;
+
+// "Version 0.1.0.0   <file date> at <file time>" for the program file.
+QString Version_Text();
+
+class TAboutBox : public ui::AboutBoxBase {
+  Q_OBJECT
+
+ public:
+  explicit TAboutBox(LocavantForms& forms);
+
+  QLabel* ProductName;
+  QLabel* Version;
+  QLabel* MaxNodes;
+  QLabel* Comments;
+
+  // OK: the main menu comes back and the about box closes.
+  void AboutOKClick();
+
+ private:
+  LocavantForms& forms_;
+};
+
+}  // namespace locavant

@@ -1,0 +1,418 @@
+#include "locavant/shell/forms/main_form.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdint>
+
+#include "common/format.h"
+#include "common/text_file.h"
+#include "locavant/problem/forms/TLoadDataForm.h"
+#include "locavant/shell/forms/about_box.h"
+#include "locavant/shell/forms/locavant_forms.h"
+#include "locavant/shell/forms/parameter_form.h"
+#include "ui/hints.h"
+
+namespace locavant {
+
+namespace {
+
+constexpr const char* kMainStyle = R"(
+#LocavantMain { background: black; }
+#LocavantMain QLabel { color: #e5e7eb; background: transparent; }
+#LocavantMain QLabel#TitleLabel { color: white; }
+#LocavantMain QPushButton {
+  color: #f9fafb; background: #1f2a44; border: 1px solid #3b4a6b; border-radius: 6px;
+  padding: 6px 12px; min-height: 18px;
+}
+#LocavantMain QPushButton:hover { background: #2b3b63; border-color: #60a5fa; }
+#LocavantMain QPushButton:pressed { background: #1d4ed8; }
+#LocavantMain QPushButton:focus { border-color: #93c5fd; }
+#LocavantMain QPushButton:disabled { color: #6b7280; background: #111827; border-color: #1f2937; }
+)";
+
+// A tiny generator of our own so the picture is the same at every start.
+struct PictureRandom {
+  std::uint32_t s = 20240601u;
+  double Next() {
+    s = s * 1664525u + 1013904223u;
+    return (s >> 8) / 16777216.0;
+  }
+};
+
+}  // namespace
+
+BackgroundPicture::BackgroundPicture(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("ZelkBackground"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BackgroundPicture::paintEvent(QPaintEvent*) {
+  // A night map: demand points, a few facilities with their coverage circles and the links
+  // that assign the points to them.
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = rect();
+  QLinearGradient sky(r.topLeft(), r.bottomRight());
+  sky.setColorAt(0, QColor(0x0b, 0x12, 0x2b));
+  sky.setColorAt(1, QColor(0x02, 0x04, 0x0c));
+  p.fillRect(r, sky);
+
+  PictureRandom rnd;
+  const QPointF sites[] = {{0.72, 0.22}, {0.86, 0.58}, {0.62, 0.80}, {0.93, 0.12}};
+  for (const auto& s : sites) {
+    const QPointF c(s.x() * r.width(), s.y() * r.height());
+    const double radius = 0.16 * std::min(r.width(), r.height()) * 1.6;
+    QRadialGradient glow(c, radius);
+    glow.setColorAt(0, QColor(56, 189, 248, 60));
+    glow.setColorAt(1, QColor(56, 189, 248, 0));
+    p.setBrush(glow);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(c, radius, radius);
+  }
+  for (int i = 0; i < 90; ++i) {
+    const QPointF pt(r.width() * (0.45 + 0.55 * rnd.Next()), r.height() * rnd.Next());
+    const QPointF* best = &sites[0];
+    double best_d = 1e9;
+    for (const auto& s : sites) {
+      const QPointF c(s.x() * r.width(), s.y() * r.height());
+      const double d = QLineF(pt, c).length();
+      if (d < best_d) {
+        best_d = d;
+        best = &s;
+      }
+    }
+    const QPointF c(best->x() * r.width(), best->y() * r.height());
+    p.setPen(QPen(QColor(147, 197, 253, 55), 1));
+    p.drawLine(pt, c);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(224, 242, 254, 150));
+    p.drawEllipse(pt, 2.2, 2.2);
+  }
+  for (const auto& s : sites) {
+    const QPointF c(s.x() * r.width(), s.y() * r.height());
+    p.setBrush(QColor(251, 191, 36));
+    p.setPen(QPen(QColor(15, 23, 42), 1.5));
+    p.drawEllipse(c, 6, 6);
+  }
+}
+
+TLocavantMain::TLocavantMain(LocavantForms& forms) : QWidget(nullptr), forms_(forms) {
+  setObjectName(QStringLiteral("LocavantMain"));
+  setWindowTitle(QStringLiteral("LOCAVANT (facility location software)"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                 Qt::CustomizeWindowHint);
+  setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet(QString::fromLatin1(kMainStyle));
+
+  // The picture lies under the menu and covers the whole client area (resizeEvent).
+  ZelkBackground = new BackgroundPicture(this);
+  ZelkBackground->lower();
+  auto* content = this;
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(28, 22, 28, 24);
+  column->setSpacing(14);
+  TitleLabel = new QLabel(QStringLiteral("Locavant Main Menu "), content);
+  TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
+  QFont title_font = TitleLabel->font();
+  title_font.setPointSizeF(title_font.pointSizeF() * 2.0);
+  title_font.setBold(true);
+  TitleLabel->setFont(title_font);
+  column->addWidget(TitleLabel);
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(18);
+  grid->setVerticalSpacing(7);
+  grid->setColumnMinimumWidth(0, 190);
+  column->addLayout(grid);
+  column->addStretch();
+
+  int row = 0;
+  auto button = [&](QPushButton*& b, const char* name, const char* caption, const char* hint,
+                    bool enabled) {
+    b = new QPushButton(QString::fromUtf8(caption), content);
+    b->setObjectName(QString::fromLatin1(name));
+    if (*hint) b->setToolTip(QString::fromUtf8(hint));
+    b->setEnabled(enabled);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+  };
+  auto label = [&](const char* name, const char* text) {
+    auto* l = new QLabel(QString::fromUtf8(text), content);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+  };
+  auto add_row = [&](QWidget* left, QLabel* right) {
+    grid->addWidget(left, row, 0);
+    grid->addWidget(right, row, 1);
+    ++row;
+  };
+  auto gap = [&] { grid->setRowMinimumHeight(row++, 8); };
+
+  add_row(button(AboutButton, "AboutButton", "&About", "Show the About Box", true),
+          label("AboutLabel", "Display the ABOUT box for LOCAVANT"));
+  add_row(button(HintShow, "HintShow", "Hide &Hints", "Hide/show hints for buttons etc.", true),
+          HintLabel = label("HintLabel", "Hints will be shown... Click to Hide"));
+  add_row(button(PrintSetter, "PrintSetter", "&Print Setup", "Setup the printer", true),
+          label("PrintLabel", "You can set up the printer at any time"));
+  gap();
+  add_row(button(LoadData, "LoadData", "&Load Data",
+                 "Load demand and candidate location data as well as distance file", true),
+          label("LoadLabel", "First you have to LOAD the data"));
+  auto* edit_pair = new QWidget(content);
+  auto* pair = new QHBoxLayout(edit_pair);
+  pair->setContentsMargins(0, 0, 0, 0);
+  pair->setSpacing(6);
+  pair->addWidget(button(EditButton, "EditButton", "Ed&It Data", "", false));
+  pair->addWidget(button(ViewData, "ViewData", "&View Data", "", false));
+  add_row(edit_pair, label("EditLabel", "Edit or View the data"));
+  add_row(button(SetParameters, "SetParameters", "&Set Parameters",
+                 "Set the coverage distance and the cost per mile", false),
+          label("ParameterLabel", "Then you have to SET some parameters"));
+  gap();
+  add_row(button(RunModels, "RunModels", "&Run Models",
+                 "Select a model to run and set appropriate parameters", false),
+          label("RunLabel", "Next you can RUN the models"));
+  add_row(button(TradeoffCurves, "TradeoffCurves", "&Tradeoff Curves",
+                 "Select a model to run for tradeoff curves", false),
+          label("TradeoffLabel", "Or generate TRADEOFF curves"));
+  gap();
+  add_row(
+      button(DisplayResults, "DisplayResults", "&Display Results", "Display the results", false),
+      label("DisplayLabel", "Then you can DISPLAY the results"));
+  add_row(button(MapResults, "MapResults", "&Map Results", "Map the results", false),
+          label("MapLabel", "Or MAP the results"));
+  add_row(button(ExchangeSites, "ExchangeSites", "E&Xchange Sites", "Exchange sites on your own",
+                 false),
+          label("ExchangeLabel", "Or EXCHANGE Sites Manually"));
+  gap();
+  add_row(button(ExitLocavant, "ExitLocavant", "&Exit LOCAVANT", "Exit from LOCAVANT ... ", true),
+          label("ExitLabel", "You can always EXIT LOCAVANT"));
+  ui::ShowHintState(HintShow, HintLabel, true);
+
+  column->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(AboutButton, &QPushButton::clicked, this, &TLocavantMain::AboutButtonClick);
+  connect(HintShow, &QPushButton::clicked, this, &TLocavantMain::HintShowClick);
+  connect(PrintSetter, &QPushButton::clicked, this, &TLocavantMain::PrintSetterClick);
+  connect(LoadData, &QPushButton::clicked, this, &TLocavantMain::LoadDataClick);
+  connect(EditButton, &QPushButton::clicked, this, &TLocavantMain::EditButtonClick);
+  connect(ViewData, &QPushButton::clicked, this, &TLocavantMain::ViewDataClick);
+  connect(SetParameters, &QPushButton::clicked, this, &TLocavantMain::SetParametersClick);
+  connect(RunModels, &QPushButton::clicked, this, &TLocavantMain::RunModelsClick);
+  connect(TradeoffCurves, &QPushButton::clicked, this, &TLocavantMain::TradeoffCurvesClick);
+  connect(DisplayResults, &QPushButton::clicked, this, &TLocavantMain::DisplayResultsClick);
+  connect(MapResults, &QPushButton::clicked, this, &TLocavantMain::MapResultsClick);
+  connect(ExchangeSites, &QPushButton::clicked, this, &TLocavantMain::ExchangeSitesClick);
+  connect(ExitLocavant, &QPushButton::clicked, this, &TLocavantMain::ExitLocavantClick);
+
+  Splash = std::make_unique<TAboutBox>(forms_);
+  Splash->setObjectName(QStringLiteral("SplashAboutBox"));
+}
+
+TLocavantMain::~TLocavantMain() = default;
+
+void TLocavantMain::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ZelkBackground->setGeometry(rect());
+}
+
+void TLocavantMain::StartSplash() {
+  Splash->StartSplash(1500);
+}
+
+void TLocavantMain::StopAboutTimer() {
+  Splash->FinishSplash();
+}
+
+void TLocavantMain::EnableRuns(bool enabled) {
+  RunModels->setEnabled(enabled);
+  TradeoffCurves->setEnabled(enabled);
+}
+
+void TLocavantMain::EnableResults(bool enabled) {
+  DisplayResults->setEnabled(enabled);
+  MapResults->setEnabled(enabled);
+  ExchangeSites->setEnabled(enabled);
+}
+
+void TLocavantMain::ShowBackground(bool shown) {
+  ZelkBackground->setVisible(shown);
+}
+
+bool TLocavantMain::BackgroundShown() const {
+  return !ZelkBackground->isHidden();
+}
+
+void TLocavantMain::ShowMenu() {
+  show();
+  raise();
+  activateWindow();
+}
+
+template <typename Step>
+void TLocavantMain::OpenStep(const Step& step) {
+  if (!step) {
+    forms_.dialogs.Information(kStepUnavailable);
+    return;
+  }
+  hide();
+  step();
+}
+
+void TLocavantMain::AboutButtonClick() {
+  StopAboutTimer();
+  hide();
+  forms_.AboutBox->show();
+}
+
+void TLocavantMain::HintShowClick() {
+  forms_.hints.Toggle();
+  ui::ShowHintState(HintShow, HintLabel, forms_.hints.Shown());
+}
+
+void TLocavantMain::PrintSetterClick() {
+  forms_.printer.Setup(this);
+}
+
+void TLocavantMain::LoadDataClick() {
+  if (SetParameters->isEnabled() &&
+      !forms_.dialogs.AskYesNo(suite::MessageKind::Confirmation,
+                               "You are about to LOAD new data.\rAre you sure you want to delete "
+                               "current data and solutions?"))
+    return;
+  StopAboutTimer();
+  ShowBackground(true);
+  ViewData->setEnabled(false);
+  EditButton->setEnabled(false);
+  hide();
+  forms_.LoadDataForm->show();
+}
+
+void TLocavantMain::EditButtonClick() {
+  if (!forms_.steps.ShowEditor) {
+    forms_.dialogs.Information(kStepUnavailable);
+    return;
+  }
+  forms_.steps.ShowEditor(true);
+  SetParameters->setEnabled(true);
+  EnableRuns(false);
+  EnableResults(false);
+}
+
+void TLocavantMain::ViewDataClick() {
+  if (!forms_.steps.ShowEditor) {
+    forms_.dialogs.Information(kStepUnavailable);
+    return;
+  }
+  forms_.steps.ShowEditor(false);
+}
+
+void TLocavantMain::SetParametersClick() {
+  if (RunModels->isEnabled() &&
+      !forms_.dialogs.AskYesNo(
+          suite::MessageKind::Confirmation,
+          "You are about to CHANGE parameters.\rAre you sure you want to do so?"))
+    return;
+  hide();
+  forms_.ParameterForm->show();
+}
+
+bool TLocavantMain::PrepareRun() {
+  if (DisplayResults->isEnabled() &&
+      !forms_.dialogs.AskYesNo(
+          suite::MessageKind::Confirmation,
+          "You already have results.\rAre you sure you want to run a new model?"))
+    return false;
+  Restore_Demands(forms_.problem);
+  CheckWeightConstant();
+  if (forms_.steps.HideDiagnostics) forms_.steps.HideDiagnostics();
+  return true;
+}
+
+void TLocavantMain::RunModelsClick() {
+  if (!PrepareRun()) return;
+  RebuildRunForm = true;
+  OpenStep(forms_.steps.ShowRunModels);
+}
+
+void TLocavantMain::TradeoffCurvesClick() {
+  if (!PrepareRun()) return;
+  RebuildTradeoffForm = true;
+  OpenStep(forms_.steps.ShowTradeoff);
+}
+
+void TLocavantMain::DisplayResultsClick() {
+  OpenStep(forms_.steps.ShowResults);
+}
+
+void TLocavantMain::MapResultsClick() {
+  AskAboutBorder();
+  OpenStep(forms_.steps.ShowMap);
+}
+
+void TLocavantMain::ExchangeSitesClick() {
+  OpenStep(forms_.steps.ShowExchange);
+}
+
+void TLocavantMain::ExitLocavantClick() {
+  StopAboutTimer();
+  close();
+}
+
+void TLocavantMain::CheckWeightConstant() {
+  Problem& p = forms_.problem;
+  if (p.DIST_WEIGHT == 0) return;
+  const std::string text =
+      "WARNING ... WARNING\r\rConstant multiplier for distances > coverage distance is not equal "
+      "to 0\rCurrent constant = " +
+      suite::FormatNumber(p.DIST_WEIGHT, 12, 3) + "\r" +
+      "Do you want to reset the weighting constant for distances greater than the coverage "
+      "distance?" +
+      "\r\r" + "WARNING ... WARNING";
+  if (forms_.dialogs.AskYesNo(suite::MessageKind::Confirmation, text)) p.DIST_WEIGHT = 0;
+}
+
+void TLocavantMain::AskAboutBorder() {
+  Problem& p = forms_.problem;
+  if (!p.ASK_ABOUT_BORDER) return;
+  if (forms_.dialogs.AskYesNo(
+          suite::MessageKind::Confirmation,
+          "Main File Name is " + p.MAIN_FILE_NAME + "\r" + "Do you want to read a border file?")) {
+    suite::FileDialogRequest request;
+    request.title = "Input the name of the border file";
+    request.filter = "Border File|*.brd|All Files|*.*";
+    request.default_ext = "*.brd";
+    const auto name = suite::ChooseExistingFile(forms_.dialogs, request);
+    if (forms_.steps.ReadBorderFile) forms_.steps.ReadBorderFile(name.value_or(std::string()));
+  }
+  p.ASK_ABOUT_BORDER = forms_.dialogs.AskYesNo(suite::MessageKind::Confirmation,
+                                               "Should I ask again with this dataset?");
+}
+
+void TLocavantMain::closeEvent(QCloseEvent* event) {
+  StopAboutTimer();
+  forms_.dialogs.Beep();
+  if (!forms_.dialogs.AskYesNo(suite::MessageKind::Confirmation,
+                               "Thanks for using LOCAVANT.\rAre you sure you want to exit now?")) {
+    event->ignore();
+    return;
+  }
+  Problem& p = forms_.problem;
+  const int n = std::min<int>(p.Numbnodes, kMaxNodes);
+  for (int i = 1; i <= n; ++i) Free_Node(p, i);
+  forms_.dialogs.Information("Exiting LOCAVANT.");
+  event->accept();
+  emit ExitConfirmed();
+}
+
+}  // namespace locavant

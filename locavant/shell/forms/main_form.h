@@ -1,0 +1,104 @@
+#pragma once
+// The main menu of locavant: a column of buttons walked from loading the data to showing the
+// results. The enabled state of the buttons is the workflow state; the step forms switch it.
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace locavant {
+
+class LocavantForms;
+class TAboutBox;
+
+// The stretched picture behind the main menu (hidden while parameters are set).
+class BackgroundPicture : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit BackgroundPicture(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class TLocavantMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TLocavantMain(LocavantForms& forms);
+  ~TLocavantMain() override;
+
+  QLabel* TitleLabel;
+  BackgroundPicture* ZelkBackground;
+  QPushButton* AboutButton;
+  QPushButton* HintShow;
+  QLabel* HintLabel;
+  QPushButton* PrintSetter;
+  QPushButton* LoadData;
+  QPushButton* EditButton;
+  QPushButton* ViewData;
+  QPushButton* SetParameters;
+  QPushButton* RunModels;
+  QPushButton* TradeoffCurves;
+  QPushButton* DisplayResults;
+  QPushButton* MapResults;
+  QPushButton* ExchangeSites;
+  QPushButton* ExitLocavant;
+
+  // The splash copy of the about box, shown at start and closed by its timer.
+  std::unique_ptr<TAboutBox> Splash;
+  void StartSplash();
+  // Stops the about box's timer (a splash still showing closes).
+  void StopAboutTimer();
+
+  // Set just before the run and tradeoff forms are shown: they rebuild their model lists.
+  bool RebuildRunForm = false;
+  bool RebuildTradeoffForm = false;
+
+  // Rows of the enabling table.
+  void EnableRuns(bool enabled);     // Run Models, Tradeoff Curves
+  void EnableResults(bool enabled);  // Display Results, Map Results, Exchange Sites
+  void ShowBackground(bool shown);
+  bool BackgroundShown() const;
+  // Shows the main menu again when a step form closes.
+  void ShowMenu();
+
+  // Weighting-constant check before a run or a tradeoff run.
+  void CheckWeightConstant();
+  // Border-file question before the map is shown.
+  void AskAboutBorder();
+
+  void AboutButtonClick();
+  void HintShowClick();
+  void PrintSetterClick();
+  void LoadDataClick();
+  void EditButtonClick();
+  void ViewDataClick();
+  void SetParametersClick();
+  void RunModelsClick();
+  void TradeoffCurvesClick();
+  void DisplayResultsClick();
+  void MapResultsClick();
+  void ExchangeSitesClick();
+  void ExitLocavantClick();
+
+ signals:
+  // The user confirmed the exit question: the program ends.
+  void ExitConfirmed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Hides the menu and opens a step form of another subsystem; unavailable steps are reported.
+  template <typename Step>
+  void OpenStep(const Step& step);
+  bool PrepareRun();
+
+  LocavantForms& forms_;
+};
+
+}  // namespace locavant

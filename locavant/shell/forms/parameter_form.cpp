@@ -1,0 +1,259 @@
+#include "locavant/shell/forms/parameter_form.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <cfenv>
+#include <cmath>
+
+#include "common/convert.h"
+#include "common/format.h"
+#include "locavant/problem/coverage.h"
+#include "locavant/shell/forms/locavant_forms.h"
+#include "locavant/shell/forms/main_form.h"
+#include "ui/numeric_edit.h"
+
+namespace locavant {
+
+std::optional<suite::Int64> Coverage_From_Text(const std::string& text) {
+  const auto v = suite::TextToFloat(text);
+  if (!v) return std::nullopt;
+  const Extended scaled = *v * 10000.0L;
+  // Beyond 2^62 the value cannot be a coverage distance of 32-bit distances anyway.
+  if (!std::isfinite(scaled) || std::fabs(scaled) > 4.6e18L) return std::nullopt;
+  const int mode = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const long long r = std::llrint(scaled);
+  std::fesetround(mode);
+  return r;
+}
+
+namespace {
+
+// Thousands separators of a shown value are no part of the number.
+std::string WithoutSeparators(const QString& text) {
+  QString t = text.trimmed();
+  t.remove(QLatin1Char(','));
+  return t.toStdString();
+}
+
+}  // namespace
+
+TParameterForm::TParameterForm(LocavantForms& forms) : QWidget(nullptr), forms_(forms) {
+  setObjectName(QStringLiteral("ParameterForm"));
+  setWindowTitle(QStringLiteral("Set Parameters"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(22, 20, 22, 18);
+  column->setSpacing(14);
+
+  Instructions = new QLabel(
+      QStringLiteral("Use this form to set parameters.  You must set the coverage distance and "
+                     "the cost per mile before you can run any algorithms."),
+      this);
+  Instructions->setObjectName(QStringLiteral("Instructions"));
+  Instructions->setWordWrap(true);
+  column->addWidget(Instructions);
+
+  auto* fields = new QFormLayout;
+  fields->setHorizontalSpacing(14);
+  fields->setVerticalSpacing(10);
+  CovDist = new ui::NumericEdit(forms_.dialogs, this);
+  CovDist->setObjectName(QStringLiteral("CovDist"));
+  CovDist->SetKeys(true, false);
+  CovDist->setToolTip(
+      QStringLiteral("This is the coverage distance.  It is reported for all models."));
+  CostPerMile = new ui::NumericEdit(forms_.dialogs, this);
+  CostPerMile->setObjectName(QStringLiteral("CostPerMile"));
+  CostPerMile->SetKeys(true, false);
+  CostPerMile->setToolTip(
+      QStringLiteral("This is the cost/mile.  Use 1 to show total demand-weighted miles."));
+  for (auto* e : {CovDist, CostPerMile}) e->setMinimumWidth(220);
+
+  auto* cov_label = new QLabel(QStringLiteral("C&Overage Distance"), this);
+  cov_label->setObjectName(QStringLiteral("CovDistLabel"));
+  cov_label->setBuddy(CovDist);
+  DemWeighted = new QLabel(QStringLiteral("Demand Weighted"), this);
+  DemWeighted->setObjectName(QStringLiteral("DemWeighted"));
+  DemWeighted->setStyleSheet(QStringLiteral("color: #b91c1c; font-weight: bold;"));
+  DemWeighted->hide();
+  auto* cov_row = new QHBoxLayout;
+  cov_row->addWidget(CovDist);
+  cov_row->addWidget(DemWeighted);
+  cov_row->addStretch();
+  fields->addRow(cov_label, cov_row);
+  auto* cost_label = new QLabel(QStringLiteral("Cost per &Mile"), this);
+  cost_label->setObjectName(QStringLiteral("CostPerMileLabel"));
+  cost_label->setBuddy(CostPerMile);
+  fields->addRow(cost_label, CostPerMile);
+  column->addLayout(fields);
+
+  auto make = [this](QPushButton*& b, const char* name, const char* caption, const char* hint) {
+    b = new QPushButton(QString::fromUtf8(caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(QString::fromUtf8(hint));
+    return b;
+  };
+  auto* nodes_row = new QHBoxLayout;
+  nodes_row->addWidget(
+      make(ForceNodes, "ForceNodes", "&Force Nodes", "Go to the Force Nodes Menu"));
+  nodes_row->addWidget(make(InitializeNodes, "InitializeNodes", "&Initialize Nodes",
+                            "Go to the Initialize Nodes Menu"));
+  nodes_row->addStretch();
+  column->addLayout(nodes_row);
+  column->addStretch();
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(make(DoneAndRun, "DoneAndRun", "&Done and Run",
+                          "You must click this to recompute coverage tables and proceed"));
+  buttons->addWidget(make(Cancel, "Cancel", "&Cancel", "Cancel these inputs"));
+  DoneAndRun->setEnabled(false);
+  DoneAndRun->setDefault(true);
+  column->addLayout(buttons);
+  setMinimumWidth(520);
+
+  connect(CovDist, &ui::NumericEdit::Typed, this, &TParameterForm::CovDistKeyPress);
+  connect(CovDist, &QLineEdit::textEdited, this, &TParameterForm::CovDistChange);
+  connect(CovDist, &ui::NumericEdit::Left, this, &TParameterForm::CovDistChange);
+  connect(CostPerMile, &ui::NumericEdit::Typed, this, &TParameterForm::CostPerMileKeyPress);
+  connect(CostPerMile, &ui::NumericEdit::Left, this, &TParameterForm::CostPerMileExit);
+  connect(DoneAndRun, &QPushButton::clicked, this, &TParameterForm::DoneAndRunClick);
+  connect(Cancel, &QPushButton::clicked, this, &TParameterForm::CancelClick);
+  connect(ForceNodes, &QPushButton::clicked, this, &TParameterForm::ForceNodesClick);
+  connect(InitializeNodes, &QPushButton::clicked, this, &TParameterForm::InitializeNodesClick);
+}
+
+void TParameterForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) FormActivate();
+}
+
+void TParameterForm::closeEvent(QCloseEvent* event) {
+  // Closing the window is cancelling: the main menu must come back.
+  event->accept();
+  CancelClick();
+}
+
+void TParameterForm::FormActivate() {
+  Problem& p = forms_.problem;
+  if (!forms_.LocavantMain->RunModels->isEnabled() && !DoneAndRun->isEnabled()) {
+    CoverageEntered = false;
+    p.COST_PER_MILE_SET = false;
+    CovDist->clear();
+    CostPerMile->clear();
+    DemWeighted->hide();
+  }
+  Changed = false;
+  if (CoverageEntered && p.COST_PER_MILE_SET) {
+    DoneAndRun->setEnabled(true);
+    CovDist->setText(QString::fromStdString(
+        suite::FormatGeneral(static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000.0L)));
+    CostPerMile->setText(QString::fromStdString(suite::FormatNumber(p.COST_PER_MILE, 15, 13)));
+    DemWeighted->setVisible(p.MODEL_CODE == '%' && p.DO_WEIGHTED);
+  } else {
+    DoneAndRun->setEnabled(false);
+    CovDist->clear();
+    CostPerMile->clear();
+  }
+}
+
+void TParameterForm::CovDistKeyPress() {
+  DoneAndRun->setEnabled(false);
+  forms_.problem.DO_WEIGHTED = false;
+  DemWeighted->hide();
+}
+
+void TParameterForm::CovDistChange() {
+  // Leaving the field without having typed in it changes nothing.
+  if (sender() == CovDist && !CovDist->EditedSinceLeft() && !CovDist->Typing()) return;
+  const std::string text = WithoutSeparators(CovDist->text());
+  if (text.empty()) return;
+  const auto value = Coverage_From_Text(text);
+  if (!value) {
+    forms_.dialogs.Information(kCoverageConvertError);
+    return;
+  }
+  Problem& p = forms_.problem;
+  p.COVERAGE_DISTANCE = *value;
+  CoverageEntered = true;
+  Changed = true;
+  if (p.COST_PER_MILE_SET) DoneAndRun->setEnabled(true);
+}
+
+void TParameterForm::CostPerMileKeyPress() {
+  DoneAndRun->setEnabled(false);
+}
+
+void TParameterForm::CostPerMileExit() {
+  if (!CostPerMile->EditedSinceLeft()) {
+    // Passing through the field: only the button comes back.
+    if (CoverageEntered && forms_.problem.COST_PER_MILE_SET) DoneAndRun->setEnabled(true);
+    return;
+  }
+  const std::string text = WithoutSeparators(CostPerMile->text());
+  if (text.empty()) return;
+  const auto value = suite::TextToFloat(text);
+  if (!value) {
+    forms_.dialogs.Error("'" + CostPerMile->text().trimmed().toStdString() +
+                         "' is not a valid floating point value");
+    return;
+  }
+  Problem& p = forms_.problem;
+  p.COST_PER_MILE = *value;
+  p.COST_PER_MILE_SET = true;
+  Changed = true;
+  if (CoverageEntered) DoneAndRun->setEnabled(true);
+}
+
+void TParameterForm::DoneAndRunClick() {
+  Problem& p = forms_.problem;
+  TLocavantMain& main = *forms_.LocavantMain;
+  p.STOP_RUN = false;
+  Prepare_Coverage(p);
+  p.DOMINATION_STALE = true;
+  forms_.dialogs.Information("Cover List is " + std::to_string(p.NUMB_COVER_PAIRS) + " Items Long");
+  if (p.STOP_RUN) {
+    forms_.dialogs.Beep();
+    Reset_Problem(p);
+    main.SetParameters->setEnabled(false);
+    main.EnableRuns(false);
+    main.EnableResults(false);
+    main.ShowBackground(true);
+  } else {
+    main.EnableRuns(true);
+    main.EnableResults(false);
+    main.ShowBackground(false);
+  }
+  hide();
+  main.ShowMenu();
+}
+
+void TParameterForm::CancelClick() {
+  hide();
+  TLocavantMain& main = *forms_.LocavantMain;
+  main.ShowMenu();
+  if (Changed) {
+    main.EnableRuns(false);
+    main.EnableResults(false);
+  }
+}
+
+void TParameterForm::ForceNodesClick() {
+  if (forms_.steps.ShowForceNodes)
+    forms_.steps.ShowForceNodes();
+  else
+    forms_.dialogs.Information(kStepUnavailable);
+}
+
+void TParameterForm::InitializeNodesClick() {
+  if (forms_.steps.ShowInitialSolution)
+    forms_.steps.ShowInitialSolution();
+  else
+    forms_.dialogs.Information(kStepUnavailable);
+}
+
+}  // namespace locavant
