@@ -135,6 +135,10 @@ struct Problem {
   std::string INITIAL_FILE_NAME;
   bool INITIAL_FROM_FILE = false;  // the initial solution was read from INITIAL_FILE_NAME
 
+  // The border-file question of the main menu (reset by every load; the maps read the border).
+  bool ASK_ABOUT_BORDER = true;
+  bool BORDER_LOADED = false;
+
   // Inputs of the center and partial covering runs (run form).
   char COVER_TYPE = ' ';  // 'N' number of nodes, 'F' fraction of demand
   double COVER_FRACTION = 1;
