@@ -1,0 +1,251 @@
+#include "locavant/shell/solve.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "locavant/heuristics/fixed_charge.h"
+#include "locavant/problem/coverage.h"
+#include "locavant/problem/loading.h"
+#include "locavant/problem/status_file.h"
+#include "tests/locavant/heuristics/run_support.h"
+
+namespace locavant {
+namespace {
+
+using testing::Open_Set;
+using testing::ScriptedRun;
+using testing::Weighted_Distance;
+
+Problem Small_Problem() {
+  Problem p = testing::Random_Problem(20, 16, 4242);
+  fixture::SetCoverage(p, 3);
+  return p;
+}
+
+TEST(Execute, HeuristicRunsOfEachModelEndWithAConsistentSolution) {
+  struct Case {
+    char model;
+    char alg;
+    int number;
+  };
+  for (const Case c :
+       {Case{'C', 'G', 4}, Case{'M', 'M', 4}, Case{'M', 'E', 4}, Case{'M', 'N', 4},
+        Case{'F', 'A', -1}, Case{'F', 'D', 3}, Case{'F', 'E', -1}, Case{'F', 'N', -1}}) {
+    SCOPED_TRACE(std::string(1, c.model) + c.alg);
+    Problem p = Small_Problem();
+    p.MODEL_CODE = c.model;
+    p.RUN_ALG_CLASS = 0;
+    p.MEDIAN_ALG = c.alg;
+    p.FIXED_ALG = c.alg;
+    p.NUMB_TO_LOCATE = static_cast<Word>(c.number > 0 ? c.number : 0);
+    p.NUMB_FIXED_TO_LOCATE = c.number;
+    ScriptedRun run;
+    const ExecuteOutcome out = Execute_Run(p, run.ctx);
+    EXPECT_FALSE(out.fatal);
+    EXPECT_TRUE(out.results_enabled);
+    EXPECT_TRUE(out.exchange_enabled);
+    ASSERT_EQ(run.dialogs.log.size(), 1u);
+    EXPECT_EQ(run.dialogs.log[0].text, kExecutionCompleted);
+    EXPECT_EQ(run.dialogs.log[0].kind, suite::MessageKind::Information);
+    EXPECT_EQ(p.SOLVED_MODEL, c.model);
+    EXPECT_FALSE(p.STOP_RUN);
+    const auto open = Open_Set(p);
+    ASSERT_FALSE(open.empty());
+    EXPECT_EQ(p.NUMB_OPEN, open.size());
+    if (c.model != 'F') {
+      EXPECT_EQ(open.size(), static_cast<std::size_t>(c.number));
+    }
+    if (c.model == 'F') {
+      EXPECT_EQ(p.NUMB_TO_LOCATE, open.size());
+    }
+    EXPECT_NEAR(static_cast<double>(p.WEIGHTED_DISTANCE),
+                static_cast<double>(Weighted_Distance(p, open)), 1e-6);
+    EXPECT_TRUE(testing::Assignments_Consistent(p));
+    EXPECT_FALSE(p.FAR_CONSTANT_IN_USE);
+    // Cover counts match the open set.
+    for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+      int covers = 0;
+      for (int j : open) covers += Within_Coverage(p.COVERAGE_DISTANCE, p.DIST[i][j]);
+      EXPECT_EQ(p.NODE[i].NTIMES, covers) << i;
+    }
+    EXPECT_FALSE(run.progress.lines.empty());
+  }
+}
+
+TEST(Execute, FarConstantFollowsTheMedianWeight) {
+  Problem p = Small_Problem();
+  p.MODEL_CODE = 'M';
+  p.MEDIAN_ALG = 'M';
+  p.NUMB_TO_LOCATE = 2;
+  p.DIST_WEIGHT = 5;
+  ScriptedRun run;
+  Execute_Run(p, run.ctx);
+  EXPECT_TRUE(p.FAR_CONSTANT_IN_USE);
+  p.MODEL_CODE = 'F';
+  p.FIXED_ALG = 'A';
+  Execute_Run(p, run.ctx);
+  EXPECT_FALSE(p.FAR_CONSTANT_IN_USE);
+}
+
+TEST(Execute, MissingExactSolverIsAFatalErrorThatKeepsTheStatuses) {
+  Problem p = Small_Problem();
+  p.MODEL_CODE = 'V';
+  p.RUN_ALG_CLASS = 2;
+  p.NODE[3].STATUS = 1;
+  p.NODE[4].STATUS = -1;
+  ScriptedRun run;
+  const ExecuteOutcome out = Execute_Run(p, run.ctx);
+  EXPECT_TRUE(out.fatal);
+  EXPECT_FALSE(out.results_enabled);
+  EXPECT_TRUE(p.STOP_RUN);
+  const std::vector<std::string> expected = {kNotAvailable, kFatalError};
+  EXPECT_EQ(run.dialogs.Texts(), expected);
+  EXPECT_EQ(run.dialogs.beeps, 1);
+  EXPECT_EQ(p.NODE[3].STATUS, 1);
+  EXPECT_EQ(p.NODE[4].STATUS, -1);
+  EXPECT_EQ(p.RUN_ALG_CLASS, 2);
+}
+
+TEST(Execute, GeneticWithOneFacilitySwitchesToMyopic) {
+  Problem p = Small_Problem();
+  p.MODEL_CODE = 'M';
+  p.MEDIAN_ALG = 'T';
+  p.NUMB_TO_LOCATE = 1;
+  ScriptedRun run;
+  EXPECT_FALSE(Execute_Run(p, run.ctx).fatal);
+  EXPECT_EQ(run.dialogs.log[0].text,
+            "Switching from Genetic Algorithm\rto Myopic Algorithm since you\rare only locating "
+            "one facility");
+  EXPECT_EQ(p.MEDIAN_ALG, 'M');
+  EXPECT_EQ(Open_Set(p).size(), 1u);
+}
+
+TEST(Execute, RunTimeCrossesMidnight) {
+  Problem p = Small_Problem();
+  p.MODEL_CODE = 'M';
+  p.MEDIAN_ALG = 'M';
+  p.NUMB_TO_LOCATE = 2;
+  ScriptedRun run;
+  run.clock.now = 86399.0;
+  run.clock.step = -86398.0;  // the second reading is 1.0, just after midnight
+  Execute_Run(p, run.ctx);
+  EXPECT_DOUBLE_EQ(Run_Seconds(p), 2.0);
+}
+
+// --- Public benchmark instances with known optima (skipped without the shared data) ---
+
+struct Instance {
+  std::map<std::string, std::string> fields;
+  std::string dir;
+  std::string File(const std::string& suffix) const { return dir + "/" + suffix; }
+};
+
+std::optional<Instance> Converted(const std::string& name) {
+  const std::string shared = SUITE_SHARED_DIR;
+  if (!std::filesystem::exists(shared + "/data/orlib/convert.py")) return std::nullopt;
+  const std::string dir = std::string(SUITE_BINARY_DIR) + "/orlib";
+  const std::string expected = dir + "/expected.txt";
+  auto find = [&]() -> std::optional<Instance> {
+    std::ifstream in(expected);
+    std::string line;
+    while (std::getline(in, line)) {
+      std::istringstream words(line);
+      std::string first, model, kv;
+      words >> first >> model;
+      if (first != name) continue;
+      Instance inst{{}, dir};
+      inst.fields["model"] = model;
+      while (words >> kv) {
+        const auto eq = kv.find('=');
+        if (eq != std::string::npos) inst.fields[kv.substr(0, eq)] = kv.substr(eq + 1);
+      }
+      return inst;
+    }
+    return std::nullopt;
+  };
+  if (auto inst = find()) return inst;
+  const std::string cmd = "python3 '" + shared + "/data/orlib/convert.py' --out '" + dir +
+                          "' --method dijkstra pmed1 pmed2 pmed3 pmed4 pmed5 cap71 cap72 cap73 "
+                          "cap74 > /dev/null";
+  if (std::system(cmd.c_str()) != 0) return std::nullopt;
+  return find();
+}
+
+bool Load(Problem& p, const Instance& inst, suite::Dialogs& dialogs) {
+  LoadChoices c;
+  Choose_Metric(c, 'N');
+  std::stringstream files(inst.fields.at("files"));
+  std::string f;
+  while (std::getline(files, f, ',')) {
+    const std::string path = inst.File(f);
+    if (f.ends_with("-sites.net")) {
+      if (Select_Extra_File(c, path, dialogs) != SelectStatus::Accepted) return false;
+    } else if (f.ends_with(".net")) {
+      if (Select_Demand_File(c, path, dialogs) != SelectStatus::Accepted) return false;
+    } else if (f.ends_with(".ned")) {
+      if (Select_Distance_File(c, path, dialogs) != SelectStatus::Accepted) return false;
+    }
+  }
+  return Load_Data(p, c, dialogs) == LoadStatus::Loaded;
+}
+
+TEST(OrLibrary, MyopicWithExchangeEveryIterationIsWithinTwoPercent) {
+  for (const std::string name : {"pmed1", "pmed2", "pmed3", "pmed4", "pmed5"}) {
+    SCOPED_TRACE(name);
+    const auto inst = Converted(name);
+    if (!inst) GTEST_SKIP() << "OR-Library data not available";
+    auto p = std::make_unique<Problem>();
+    ScriptedRun run;
+    ASSERT_TRUE(Load(*p, *inst, run.dialogs));
+    Prepare_Coverage(*p);
+    p->MODEL_CODE = 'M';
+    p->MEDIAN_ALG = 'E';
+    p->EXCHANGE_WHEN = 'E';
+    p->NUMB_TO_LOCATE = static_cast<Word>(std::stoi(inst->fields.at("p")));
+    ASSERT_FALSE(Execute_Run(*p, run.ctx).fatal);
+    const auto open = Open_Set(*p);
+    ASSERT_EQ(open.size(), p->NUMB_TO_LOCATE);
+    const long double value = Weighted_Distance(*p, open);
+    EXPECT_EQ(p->WEIGHTED_DISTANCE, value);
+    const long double optimum = std::stold(inst->fields.at("expected"));
+    EXPECT_GE(value, optimum);
+    EXPECT_LE(value, optimum * 1.02L) << "value " << static_cast<double>(value);
+  }
+}
+
+TEST(OrLibrary, AddWithExchangeIsWithinOnePercent) {
+  for (const std::string name : {"cap71", "cap72", "cap73", "cap74"}) {
+    SCOPED_TRACE(name);
+    const auto inst = Converted(name);
+    if (!inst) GTEST_SKIP() << "OR-Library data not available";
+    auto p = std::make_unique<Problem>();
+    ScriptedRun run;
+    ASSERT_TRUE(Load(*p, *inst, run.dialogs));
+    ASSERT_TRUE(Read_Node_File(*p, kStatusFile, inst->File(name + ".FOR"), run.dialogs));
+    Prepare_Coverage(*p);
+    p->MODEL_CODE = 'F';
+    p->FIXED_ALG = 'E';
+    p->ADD_DROP_FIRST = 'A';
+    p->NUMB_FIXED_TO_LOCATE = -1;
+    ASSERT_FALSE(Execute_Run(*p, run.ctx).fatal);
+    const auto open = Open_Set(*p);
+    for (int j : open) EXPECT_GT(j, p->NUMB_DEMANDS) << "a customer node was opened";
+    const long double cost = testing::Fixed_Cost_Of(*p, open);
+    EXPECT_EQ(fixed_total_cost(*p), cost);
+    const long double optimum = std::stold(inst->fields.at("expected"));
+    EXPECT_GE(cost, optimum);
+    EXPECT_LE(cost, optimum * 1.01L) << "cost " << static_cast<double>(cost);
+  }
+}
+
+}  // namespace
+}  // namespace locavant
