@@ -55,18 +55,18 @@ bool Reload_Distances(Problem& p, suite::Dialogs& dialogs) {
 }
 
 void Compute_Distances(Problem& p) {
+  // Every metric is symmetric to the last bit (products commute, the cosine is even), so each
+  // pair is computed once and mirrored; the loader's tests check the symmetry.
   const int n = p.Numbnodes;
   for (int i = 1; i <= n; ++i) {
     const NODE_RECORD& a = p.NODE[i];
-    for (int j = 1; j <= n; ++j) {
+    p.DIST[i][i] = 0;
+    for (int j = i + 1; j <= n; ++j) {
       const NODE_RECORD& b = p.NODE[j];
-      double d = 0;
-      if (p.METRIC == 'G' && i == j)
-        d = 0;
-      else
-        d = suite::MetricDistance(p.METRIC, a.X_COORD, a.Y_COORD, b.X_COORD, b.Y_COORD,
-                                  p.EARTH_DIAMETER);
-      p.DIST[i][j] = suite::RoundDistance(d);
+      const Int32 d = suite::RoundDistance(suite::MetricDistance(
+          p.METRIC, a.X_COORD, a.Y_COORD, b.X_COORD, b.Y_COORD, p.EARTH_DIAMETER));
+      p.DIST[i][j] = d;
+      p.DIST[j][i] = d;
     }
   }
 }

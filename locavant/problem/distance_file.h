@@ -30,7 +30,7 @@ bool Read_Distance_File(Problem& p, const std::string& path, suite::Dialogs& dia
 // (the file of the last load or save) with the same failure handling.
 bool Reload_Distances(Problem& p, suite::Dialogs& dialogs);
 
-// DIST[i][j] := the metric distance of nodes i and j rounded half to even, i outer, j inner.
+// DIST[i][j] := the metric distance of nodes i and j rounded half to even (0 on the diagonal).
 // Needs a coordinate metric ('E', 'G' or 'M') and the coordinates loaded.
 void Compute_Distances(Problem& p);
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "common/distance.h"
 #include "common/recording.h"
 #include "common/text_file.h"
 #include "locavant/problem/distance_file.h"
@@ -218,6 +219,25 @@ TEST_F(LoadingTest, ComputedHalvesRoundToEven) {
   // The nearest lists order every node by distance.
   EXPECT_EQ(p->NEAREST_SITES[1][1], 1);
   EXPECT_EQ(p->NEAREST_SITES[1][4], 3);
+}
+
+// Computed matrices are filled from one triangle: every metric must give d(a, b) == d(b, a)
+// to the last bit.
+TEST(ComputedDistances, AreSymmetricToTheLastBit) {
+  unsigned seed = 7;
+  const auto next = [&seed](double lo, double hi) {
+    seed = seed * 134775813u + 1u;
+    return lo + (hi - lo) * (seed / 4294967296.0);
+  };
+  for (char metric : {'E', 'G', 'M'}) {
+    for (int k = 0; k < 20000; ++k) {
+      const double x1 = next(-180, 180), y1 = next(-90, 90);
+      const double x2 = next(-180, 180), y2 = next(-90, 90);
+      const double ab = suite::MetricDistance(metric, x1, y1, x2, y2, suite::kEarthDiameterMiles);
+      const double ba = suite::MetricDistance(metric, x2, y2, x1, y1, suite::kEarthDiameterMiles);
+      ASSERT_EQ(ab, ba) << metric << " " << x1 << "," << y1 << " " << x2 << "," << y2;
+    }
+  }
 }
 
 TEST_F(LoadingTest, GreatCircleInMilesOrKilometres) {
