@@ -1,7 +1,177 @@
 #include "locavant/lagrangian/lagrangian_solve.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "locavant/heuristics/center_search.h"
+#include "locavant/lagrangian/branch_bound.h"
+#include "locavant/lagrangian/fixed_lagrangian.h"
+#include "locavant/lagrangian/lag_progress.h"
+#include "locavant/lagrangian/median_lagrangian.h"
+#include "locavant/problem/coverage.h"
+
 namespace locavant {
 
-bool Solve_Lagrangian(Problem&, RunContext&) { return false; }
+namespace {
+
+// The number of facilities must fit the statuses: at least the forced-in sites (and one), at
+// most the sites not forced out. Shows the run form's message otherwise.
+bool Check_Number(Problem& p, RunContext& ctx, int P, bool minus_one_allowed) {
+  Count_Status_Short(p);
+  const int low = std::max<int>(1, p.NUMB_FORCED_IN);
+  const int high = p.Numbnodes - p.NUMB_FORCED_OUT;
+  if ((minus_one_allowed && P == -1) || (P >= low && P <= high)) return true;
+  ctx.dialogs.Warning(std::string("Invalid number of facilities to locate.  Must have ") +
+                      (minus_one_allowed ? "-1 or " : "") + std::to_string(low) +
+                      " <= X <= " + std::to_string(high));
+  p.STOP_RUN = true;
+  return false;
+}
+
+void Start_Tree(Problem& p, LagState& s, RunContext& ctx) {
+  p.BB_NODES = 0;
+  p.LAG_ITER = 0;
+  p.TOTAL_LAG_ITER = 0;
+  p.ROOT_FORCED_IN = p.ROOT_FORCED_OUT = 0;
+  p.TREE_PATH.clear();
+  p.RUN_ALG_CLASS = 2;
+  s.AT_ROOT = true;
+  if (p.SHOW_LAG_PROGRESS) Show_Lag_Form(p, s, ctx);
+}
+
+void Solve_Max_Cover(Problem& p, LagState& s, RunContext& ctx) {
+  p.SOLVED_MODEL = 'C';
+  Clear_Located(p);
+  p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
+  Start_Tree(p, s, ctx);
+  Extended incumbent = -1, bound = 1e30L;
+  Branch_Max_Cover(p, s, ctx, 0, p.NUMB_TO_LOCATE, bound, incumbent);
+  p.LAG_ITER = p.TOTAL_LAG_ITER;
+  p.BEST_UB = bound;
+  p.BEST_LB = incumbent;
+  p.SOLUTION_READY = false;
+}
+
+void Solve_Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
+  p.SOLVED_MODEL = 'M';
+  p.NUMB_OPEN = p.NUMB_TO_LOCATE;
+  Clear_Located(p);
+  p.WEIGHT_DISTANCE = p.COVERAGE_DISTANCE;
+  p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
+  s.NEIGH_ON_IMPROVE = p.SETTINGS.NEIGH_ON_IMPROVE;
+  Start_Tree(p, s, ctx);
+  Extended incumbent = 1e30L, bound = 0;
+  bool success = false;
+  Branch_Median(p, s, ctx, 0, p.NUMB_TO_LOCATE, bound, success, incumbent);
+  Free_Products(s);
+  if (!success || incumbent >= 1e30L) {
+    p.STOP_RUN = true;
+    return;
+  }
+  for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].LOCATED = p.BEST_LOCATED[j] != 0;
+  Assign_From_Located(p, ctx);
+  p.LAG_ITER = p.TOTAL_LAG_ITER;
+  p.BEST_UB_DD = incumbent;
+  p.BEST_LB_DD = bound;
+  p.BEST_UB = incumbent / p.TOTAL_DEMAND;
+  p.BEST_LB = bound / p.TOTAL_DEMAND;
+  p.SOLUTION_READY = false;
+}
+
+void Solve_Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
+  p.SOLVED_MODEL = 'F';
+  Clear_Located(p);
+  p.WEIGHT_DISTANCE = p.COVERAGE_DISTANCE;
+  p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
+  s.NEIGH_ON_IMPROVE = p.SETTINGS.NEIGH_ON_IMPROVE;
+  Start_Tree(p, s, ctx);
+  Extended incumbent = 1e30L, bound = 0;
+  bool feasible = false, ready = false;
+  int located = 0;
+  Branch_Fixed(p, s, ctx, 0, located, p.NUMB_FIXED_TO_LOCATE, feasible, ready, incumbent, bound);
+  Free_Products(s);
+  if (!feasible || incumbent >= 1e30L) {
+    p.STOP_RUN = true;
+    return;
+  }
+  p.NUMB_TO_LOCATE = 0;
+  for (int j = 1; j <= p.Numbnodes; ++j) {
+    p.NODE[j].LOCATED = p.BEST_LOCATED[j] != 0;
+    if (p.NODE[j].LOCATED) ++p.NUMB_TO_LOCATE;
+  }
+  Assign_From_Located(p, ctx);
+  p.NUMB_OPEN = p.NUMB_TO_LOCATE;
+  p.LAG_ITER = p.TOTAL_LAG_ITER;
+  p.BEST_UB = incumbent;
+  p.BEST_LB = bound;
+  p.SOLUTION_READY = false;
+}
+
+}  // namespace
+
+bool Solve_Lagrangian(Problem& p, RunContext& ctx) {
+  const char model = p.MODEL_CODE;
+  if (model != 'C' && model != 'M' && model != 'F' && model != 'S' && model != '&' &&
+      model != 'P' && model != '%')
+    return false;
+  if (p.Numbnodes == 0 || p.NUMB_DEMANDS == 0) {
+    p.STOP_RUN = true;
+    return true;
+  }
+  if (!p.COVER_LISTS_BUILT) Prepare_Coverage(p);
+  if (p.STOP_RUN) return true;
+  Count_Status(p);
+
+  std::vector<std::int8_t> statuses(p.Numbnodes + 1, 0);
+  for (int j = 1; j <= p.Numbnodes; ++j) statuses[j] = p.NODE[j].STATUS;
+  const auto s = std::make_unique<LagState>();  // large arrays: kept off the stack
+
+  switch (model) {
+    case 'C':
+      if (Check_Number(p, ctx, p.NUMB_TO_LOCATE, false)) Solve_Max_Cover(p, *s, ctx);
+      break;
+    case 'M':
+      if (Check_Number(p, ctx, p.NUMB_TO_LOCATE, false)) Solve_Median_Lagrangian(p, *s, ctx);
+      break;
+    case 'F':
+      if (Check_Number(p, ctx, p.NUMB_FIXED_TO_LOCATE, true)) Solve_Fixed_Lagrangian(p, *s, ctx);
+      break;
+    case 'S':
+    case '&': {
+      p.SOLVED_MODEL = model;
+      p.BB_NODES = 0;
+      p.TREE_PATH.clear();
+      if (p.SHOW_LAG_PROGRESS) Show_Lag_Form(p, *s, ctx);
+      bool found = false;
+      Int32 nodes = 0;
+      Solve_Set_Cover(p, *s, ctx, found, nodes, model == '&');
+      p.LAG_ITER = p.TOTAL_LAG_ITER;
+      p.DOMINATION_STALE = true;
+      if (model == 'S' && !found) p.STOP_RUN = true;
+      break;
+    }
+    case 'P':
+    case '%': {
+      p.SOLVED_MODEL = model;
+      if (!Check_Number(p, ctx, p.NUMB_TO_LOCATE, false)) break;
+      p.BB_NODES = 0;
+      p.TREE_PATH.clear();
+      if (p.SHOW_LAG_PROGRESS) Show_Lag_Form(p, *s, ctx);
+      bool found = false;
+      Int32 nodes = 0;
+      std::vector<std::string> messages;
+      Center_Search(p, *s, ctx, found, nodes, model == '%', messages);
+      p.LAG_ITER = p.TOTAL_LAG_ITER;
+      break;
+    }
+  }
+
+  for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].STATUS = statuses[j];
+  Count_Status(p);
+  p.RUN_NOW_TIME = ctx.clock.Seconds();
+  return true;
+}
 
 }  // namespace locavant

@@ -1,0 +1,192 @@
+#include "locavant/heuristics/center_search.h"
+
+#include <cctype>
+#include <cstdint>
+
+#include "common/format.h"
+#include "locavant/lagrangian/branch_bound.h"
+#include "locavant/problem/coverage.h"
+
+namespace locavant {
+
+namespace {
+
+constexpr Int64 kUnit = 10000;  // one whole distance unit in fixed point
+
+std::string Units(Int64 fixed_point) {
+  return suite::FormatNumber(static_cast<Extended>(fixed_point / kUnit), 18, 0);
+}
+
+struct Search {
+  Problem& p;
+  LagState& s;
+  RunContext& ctx;
+  int P;
+  bool partial;
+  bool weighted;
+  Extended required = 0;
+  std::vector<Extended> factors;  // the true demands: weights of the weighted partial model
+  std::vector<std::int8_t> statuses;
+  std::vector<std::string>& messages;
+  Int32& nodes;
+
+  void Message(const std::string& line) {
+    if (messages.empty()) ctx.progress.ClearLines();
+    messages.push_back(line);
+    ctx.progress.AddLine(line);
+  }
+
+  void Build_Lists(Int64 distance) {
+    p.COVERAGE_DISTANCE = distance;
+    if (weighted)
+      Build_Weighted_Cover_Lists(p, factors);
+    else
+      Build_Cover_Lists(p);
+    if (!p.STOP_RUN) Sum_Cover_Weights(p);
+  }
+
+  // Trial(D): can P facilities cover the requirement within distance D?
+  bool Trial(Int64 distance) {
+    Build_Lists(distance);
+    if (p.STOP_RUN) return false;
+    s.AT_ROOT = true;
+    p.SUBSTITUTE = true;
+    p.DOMINATION_STALE = true;
+    p.FEASIBLE_FOUND = false;
+    p.TREE_PATH.clear();
+    bool found = false;
+    Branch_Cover(p, s, ctx, P, found, nodes, required, 0);
+    for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].STATUS = statuses[j];
+    Count_Status_Short(p);
+    return found;
+  }
+
+  // The largest (weighted) distance of the data: any trial at least this large covers every
+  // demand node that some allowed site can serve.
+  Int64 Largest_Distance() const {
+    Extended largest = 0;
+    for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+      const Extended f = weighted ? factors[i] : 1;
+      for (int j = 1; j <= p.Numbnodes; ++j) {
+        const Extended d = f * p.DIST[i][j];
+        if (d > largest) largest = d;
+      }
+    }
+    const Extended cap = static_cast<Extended>(INT64_MAX / kUnit / 8);
+    return static_cast<Int64>(largest < cap ? largest : cap) * kUnit + kUnit;
+  }
+};
+
+}  // namespace
+
+void Center_Search(Problem& p, LagState& s, RunContext& ctx, bool& found, Int32& nodes,
+                   bool partial, std::vector<std::string>& messages) {
+  const int P = p.NUMB_TO_LOCATE;
+  found = false;
+  Search search{p, s, ctx, P, partial, partial && p.DO_WEIGHTED, 0, {}, {}, messages, nodes};
+  search.statuses.assign(p.Numbnodes + 1, 0);
+  for (int j = 1; j <= p.Numbnodes; ++j) search.statuses[j] = p.NODE[j].STATUS;
+  Count_Status_Short(p);
+  p.NUMB_OPEN = static_cast<Word>(P);
+  const bool user_branch = p.SETTINGS.DO_BRANCH;
+  p.SETTINGS.DO_BRANCH = true;
+  p.TOTAL_LAG_ITER = 0;
+  nodes = 0;
+  p.CENTER_ABORTED = false;
+
+  std::vector<Extended> saved_demands;
+  search.factors.assign(p.NUMB_DEMANDS + 1, 0);
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) search.factors[i] = p.NODE[i].DEMAND;
+  if (partial) {
+    p.COVER_TYPE = static_cast<char>(std::toupper(static_cast<unsigned char>(p.COVER_TYPE)));
+    search.required = Partial_Requirement(p, saved_demands);
+  } else {
+    p.COVER_TYPE = ' ';
+    search.required = p.TOTAL_DEMAND;
+  }
+  auto finish_early = [&] {
+    Restore_Partial_Demands(p, saved_demands);
+    p.SETTINGS.DO_BRANCH = user_branch;
+  };
+
+  // Phase 1: make the upper estimate feasible, doubling it. A failed trial at a distance beyond
+  // every distance of the data means no P allowed sites can meet the requirement.
+  const Int64 largest = search.Largest_Distance();
+  if (p.UPPER_ESTIMATE < kUnit) p.UPPER_ESTIMATE = kUnit;
+  for (int doublings = 0;; ++doublings) {
+    if (search.Trial(p.UPPER_ESTIMATE)) break;
+    if (p.STOP_RUN || p.ABORT_REQUESTED) {
+      p.CENTER_ABORTED = p.ABORT_REQUESTED;
+      finish_early();
+      return;
+    }
+    if (p.UPPER_ESTIMATE >= largest || p.UPPER_ESTIMATE > INT64_MAX / 4 ||
+        doublings >= kMaxDoublings) {
+      ctx.dialogs.Error(
+          partial ? "<<< IMPOSSIBLE TO COVER SUFFICIENT DEMAND WITH ALLOWABLE CANDIDATE SITES >>>"
+                  : "<<< IMPOSSIBLE TO COVER ALL DEMAND WITH ALLOWABLE CANDIDATE SITES >>>");
+      p.STOP_RUN = true;
+      finish_early();
+      return;
+    }
+    const Int64 u = p.UPPER_ESTIMATE;
+    search.Message("UPPER Estimate of " + Units(u) +
+                   " too small to cover all demands.  It will be doubled.");
+    search.Message("      LOWER Estimate will be set to " + Units(u));
+    p.LOWER_ESTIMATE = u;
+    p.UPPER_ESTIMATE = 2 * u;
+  }
+
+  // Phase 2: make the lower estimate infeasible, halving it.
+  bool zero = false;
+  while (!p.ABORT_REQUESTED && search.Trial(p.LOWER_ESTIMATE)) {
+    const Int64 l = p.LOWER_ESTIMATE;
+    if (l <= 0) {
+      p.UPPER_ESTIMATE = p.LOWER_ESTIMATE = 0;
+      ctx.dialogs.Information("Able to cover all demands with zero distance");
+      zero = true;
+      break;
+    }
+    search.Message("LOWER Estimate of " + Units(l) + " too big.  It will be halved.");
+    search.Message("      UPPER Etimate will be set to " + Units(l));
+    if (l < p.UPPER_ESTIMATE) p.UPPER_ESTIMATE = l;
+    p.LOWER_ESTIMATE = l / kUnit / 2 * kUnit;
+  }
+  if (p.STOP_RUN) {
+    finish_early();
+    return;
+  }
+
+  // Phase 3: bisection on whole distance units.
+  while (!zero && p.UPPER_ESTIMATE != p.LOWER_ESTIMATE && !p.ABORT_REQUESTED) {
+    const Int64 d = (p.LOWER_ESTIMATE + p.UPPER_ESTIMATE) / kUnit / 2 * kUnit;
+    if (search.Trial(d)) {
+      p.UPPER_ESTIMATE = d;
+      Save_Best(p);
+    } else if (p.ABORT_REQUESTED) {
+      p.CENTER_ABORTED = true;
+    } else {
+      p.LOWER_ESTIMATE = d + kUnit;
+    }
+  }
+  if (p.ABORT_REQUESTED) p.CENTER_ABORTED = true;
+
+  search.Build_Lists(p.UPPER_ESTIMATE);
+  p.RUN_ALG_CLASS = p.CENTER_ABORTED ? 0 : 2;
+  p.MODEL_CODE = p.SOLVED_MODEL = partial ? '%' : 'P';
+  for (int j = 1; j <= p.Numbnodes; ++j) {
+    p.NODE[j].LOCATED = p.BEST_LOCATED[j] != 0;
+    p.NODE[j].NTIMES = 0;
+  }
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].LOCATED) Update_Cover_Times(p, '+', j, ctx.dialogs);
+  List_Open_Sites(p);
+  found = true;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
+    if (p.NODE[i].NTIMES <= 0) found = false;
+  p.FEASIBLE_FOUND = found;
+  Restore_Partial_Demands(p, saved_demands);
+  p.SETTINGS.DO_BRANCH = user_branch;
+}
+
+}  // namespace locavant

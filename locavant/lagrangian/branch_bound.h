@@ -1,0 +1,55 @@
+#pragma once
+// Depth-first branch and bound around the Lagrangian passes: branching fixes one site out
+// (STATUS -1, explored first) and then in (STATUS 1). Each procedure restores the statuses it
+// changed; root forcing may leave further statuses that the run's driver restores
+// (SAVED_STATUS). Levels count from 1 at the root; a node explores children only while
+// MAX_DEPTH is -1 or at least its level.
+#include "locavant/lagrangian/lag_state.h"
+
+namespace locavant {
+
+// Convergence of a subtree: its bound differs from the incumbent by more than PCT_DIFF_COVER
+// percent, by more than 1e-13 relative and by at least 0.9 (objectives are sums of integer
+// terms). Max_ for maximization (bound above the incumbent), Min_ for minimization.
+bool Max_Gap_Open(const Problem& p, Extended bound, Extended incumbent);
+bool Min_Gap_Open(const Problem& p, Extended bound, Extended incumbent);
+
+// LOCATED := exactly the forced-in sites; NTIMES rebuilt.
+void Fix_Solution(Problem& p, RunContext& ctx);
+// BEST_LOCATED := LOCATED.
+void Save_Best(Problem& p);
+// The open free site with the largest COVER_WEIGHT (lowest number on ties), or 0.
+int Cover_Branch_Site(const Problem& p);
+// The open free site serving the most demand (lowest number on ties); the first free site when
+// no open site is free; 0 when no site is free.
+int Median_Branch_Site(const Problem& p);
+
+// Maximum covering with P facilities. `node_bound` (an upper bound, 1e30 at the root) and
+// `incumbent` (-1 at the root) are updated; the incumbent's sites are in BEST_LOCATED.
+void Branch_Max_Cover(Problem& p, LagState& s, RunContext& ctx, int parent_level, int P,
+                      Extended& node_bound, Extended& incumbent);
+// P-median (weighted when DIST_WEIGHT is not 0). Totals of demand x distance: `node_bound` (a
+// lower bound, 0 at the root) and `incumbent` (1e30 at the root). `success` is false when the
+// products could not be built.
+void Branch_Median(Problem& p, LagState& s, RunContext& ctx, int parent_level, int P,
+                   Extended& node_bound, bool& success, Extended& incumbent);
+// Feasibility search: can P facilities cover at least `required`? Sets `found` and
+// FEASIBLE_FOUND and saves the cover found; counts the tree nodes in `nodes`.
+void Branch_Cover(Problem& p, LagState& s, RunContext& ctx, int P, bool& found, Int32& nodes,
+                  Extended required, int parent_level);
+// Set covering (partial off) and partial set covering by COVER_TYPE 'N' (NODES_TO_COVER nodes)
+// or fraction COVER_FRACTION of the demand: the fewest facilities that cover the requirement,
+// found by feasibility searches with one facility less each time. Leaves the answer in LOCATED,
+// BEST_LOCATED and NTIMES; `found` tells whether every demand node is covered.
+void Solve_Set_Cover(Problem& p, LagState& s, RunContext& ctx, bool& found, Int32& nodes,
+                     bool partial);
+
+// Requirement of the partial models: with COVER_TYPE 'N' every demand node's DEMAND becomes
+// 100000 + i (the true demands go to `saved`) and the requirement counts nodes; otherwise the
+// smallest integer not below TOTAL_DEMAND x COVER_FRACTION. TOTAL_DEMAND and the cover weights
+// follow the demands.
+Extended Partial_Requirement(Problem& p, std::vector<Extended>& saved);
+// Puts the demands saved by Partial_Requirement back (nothing when `saved` is empty).
+void Restore_Partial_Demands(Problem& p, std::vector<Extended>& saved);
+
+}  // namespace locavant

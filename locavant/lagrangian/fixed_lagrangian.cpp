@@ -1,0 +1,483 @@
+#include "locavant/lagrangian/fixed_lagrangian.h"
+
+#include <vector>
+
+#include "common/quick_sort.h"
+#include "locavant/heuristics/fixed_charge.h"
+#include "locavant/lagrangian/branch_bound.h"
+#include "locavant/lagrangian/lag_progress.h"
+#include "locavant/lagrangian/median_lagrangian.h"
+#include "locavant/problem/coverage.h"
+
+namespace locavant {
+
+namespace {
+
+constexpr Extended kInfinity = 1e30L;
+constexpr const char* kNegativeProduct = "In Product Array with negative distance...ERROR!!";
+
+int Count_Located(const Problem& p) {
+  int k = 0;
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].LOCATED) ++k;
+  return k;
+}
+
+bool Build_Fixed_Products(Problem& p, LagState& s, RunContext& ctx) {
+  if (p.DIST_WEIGHT != 0) {
+    p.SUBSTITUTE = false;
+    s.NEIGH_ON_IMPROVE = false;
+  }
+  const int n = p.Numbnodes;
+  s.PRODUCT.Allocate(p.NUMB_DEMANDS, n);
+  bool negative = false;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      const Extended c = Fixed_Cost_Entry(p, i, j);
+      s.PRODUCT.At(i, j) = c;
+      if (c < 0) negative = true;
+    }
+    for (int k = 2; k <= n; ++k)
+      if (s.PRODUCT.At(i, p.NEAREST_SITES[i][k]) < s.PRODUCT.At(i, p.NEAREST_SITES[i][k - 1]))
+        s.PRODUCT.monotone = false;
+  }
+  if (negative) ctx.dialogs.Warning(kNegativeProduct);
+  s.PRODUCT_READY = true;
+  return true;
+}
+
+void Init_Fixed_Multipliers(Problem& p) {
+  const Settings& set = p.SETTINGS;
+  Extended fixed = 0;
+  for (int j = 1; j <= p.Numbnodes; ++j) fixed += p.NODE[j].FIXED_COST;
+  const Extended avg_fixed = fixed / p.Numbnodes;
+  for (int i = 1; i <= p.Numbnodes; ++i) p.NODE[i].SUBGRAD_DIR = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    NODE_RECORD& n = p.NODE[i];
+    Extended d2 = 0;
+    if (set.FIX_SLOPE != 0 && p.Numbnodes >= 2) d2 = p.DIST[i][p.NEAREST_SITES[i][2]];
+    n.LAMBDA = set.FIX_FIXED_MULT * avg_fixed + set.FIX_AVG_MULT * p.TOTAL_DEMAND / p.NUMB_DEMANDS +
+               set.FIX_SLOPE * n.DEMAND * d2 + set.FIX_CONSTANT + set.FIX_DEMAND_MULT * n.DEMAND;
+  }
+}
+
+// SITE_VALUE(j) := FIXED_COST(j) + sum over demand nodes of min(0, c(i,j) - LAMBDA(i)).
+void Fixed_Site_Values(Problem& p, LagState& s) {
+  const int n = p.Numbnodes;
+  for (int j = 1; j <= n; ++j) s.SITE_VALUE[j] = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    const Extended lambda = p.NODE[i].LAMBDA;
+    const NodeRow& near = p.NEAREST_SITES[i];
+    int k = 1;
+    for (; k <= n; ++k) {
+      const int j = near[k];
+      const Extended t = s.PRODUCT.At(i, j) - lambda;
+      if (!(t < 0)) break;
+      s.SITE_VALUE[j] += t;
+    }
+    s.REACH[i] = k - 1;
+  }
+  for (int j = 1; j <= n; ++j) s.SITE_VALUE[j] += p.NODE[j].FIXED_COST;
+}
+
+// The relaxed choice, Y_COVER and the Lagrangian value.
+Extended Fixed_Choice(Problem& p, LagState& s, int P) {
+  const int n = p.Numbnodes;
+  int count = 0;
+  for (int j = 1; j <= n; ++j) {
+    p.NODE[j].SOLN_MARK = 0;
+    if (p.NODE[j].STATUS == 1) {
+      p.NODE[j].SOLN_MARK = 1;
+      ++count;
+    }
+  }
+  suite::QuickSortExtended(1, n, s.SITE_VALUE, s.ORDER);
+  int marked = count;
+  for (int k = 1; k <= n; ++k) {
+    const int j = s.ORDER[k];
+    if (P < 0) {
+      if (!(s.SITE_VALUE[j] < 0)) break;
+    } else if (count >= P) {
+      break;
+    }
+    if (p.NODE[j].SOLN_MARK == 0 && p.NODE[j].STATUS == 0) {
+      p.NODE[j].SOLN_MARK = 1;
+      ++count;
+      ++marked;
+      s.LAST_CHOSEN_VALUE = s.SITE_VALUE[j];
+    }
+  }
+  if (marked == 0) {
+    for (int k = 1; k <= n; ++k) {
+      const int j = s.ORDER[k];
+      if (p.NODE[j].STATUS == 0) {
+        p.NODE[j].SOLN_MARK = 1;
+        s.LAST_CHOSEN_VALUE = s.SITE_VALUE[j];
+        break;
+      }
+    }
+  }
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    Int32 y = 0;
+    const Extended lambda = p.NODE[i].LAMBDA;
+    if (s.PRODUCT.monotone) {
+      const NodeRow& near = p.NEAREST_SITES[i];
+      for (int k = 1; k <= s.REACH[i]; ++k)
+        if (p.NODE[near[k]].SOLN_MARK == 1) ++y;
+    } else {
+      for (int j = 1; j <= n; ++j)
+        if (p.NODE[j].SOLN_MARK == 1 && s.PRODUCT.At(i, j) < lambda) ++y;
+    }
+    p.NODE[i].Y_COVER = y;
+  }
+  Extended sum_lambda = 0, sum_values = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) sum_lambda += p.NODE[i].LAMBDA;
+  for (int j = 1; j <= n; ++j)
+    if (p.NODE[j].SOLN_MARK == 1) sum_values += s.SITE_VALUE[j];
+  return sum_lambda + sum_values;
+}
+
+void Fixed_Upper_Bound(Problem& p, LagState& s, RunContext& ctx) {
+  const int n = p.Numbnodes;
+  Extended serve = 0, fixed = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    Extended best = kInfinity;
+    if (s.PRODUCT.monotone) {
+      const NodeRow& near = p.NEAREST_SITES[i];
+      for (int k = 1; k <= n; ++k)
+        if (p.NODE[near[k]].SOLN_MARK == 1) {
+          best = s.PRODUCT.At(i, near[k]);
+          break;
+        }
+    } else {
+      for (int j = 1; j <= n; ++j)
+        if (p.NODE[j].SOLN_MARK == 1 && s.PRODUCT.At(i, j) < best) best = s.PRODUCT.At(i, j);
+    }
+    p.NODE[i].REDUCED_DEMAND = best;
+    serve += best;
+  }
+  for (int j = 1; j <= n; ++j)
+    if (p.NODE[j].SOLN_MARK == 1) fixed += p.NODE[j].FIXED_COST;
+  const Extended ub = serve + fixed;
+  if (ub < p.BEST_UB && (p.BEST_UB - ub) / ub > 1e-12L) {
+    p.BEST_UB = ub;
+    for (int j = 1; j <= n; ++j) p.NODE[j].LOCATED = p.NODE[j].SOLN_MARK == 1;
+    const int located = Count_Located(p);
+    p.NUMB_OPEN = static_cast<Word>(located);
+    if (s.NEIGH_ON_IMPROVE && located >= 1) {
+      Assign_From_Located(p, ctx);
+      fixed_neighborhood(p, ctx, located);
+      p.BEST_UB = fixed_total_cost(p);
+    }
+  }
+}
+
+bool Fixed_Step(Problem& p, LagState& s, Extended L) {
+  const Settings& set = p.SETTINGS;
+  const Int32 fail_limit = s.AT_ROOT ? set.FIX_ROOT_MAX_FAIL : set.FIX_MAX_FAIL;
+  if (s.FAIL_COUNT >= fail_limit) {
+    s.FAIL_COUNT = 0;
+    s.ALPHA /= 2;
+  }
+  const bool clean = p.LAG_ITER % 20 == 0;
+  Extended sum = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    NODE_RECORD& n = p.NODE[i];
+    n.SUBGRAD_DIR = set.DAMPING * n.SUBGRAD_DIR + (n.Y_COVER - 1);
+    if (clean && (n.SUBGRAD_DIR < 0 ? -n.SUBGRAD_DIR : n.SUBGRAD_DIR) < 1e-6L) n.SUBGRAD_DIR = 0;
+    sum += n.SUBGRAD_DIR * n.SUBGRAD_DIR;
+  }
+  if (sum <= 0) return true;
+  s.STEP = (p.BEST_UB - L) * s.ALPHA / sum;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    NODE_RECORD& n = p.NODE[i];
+    Extended m = n.LAMBDA - s.STEP * n.SUBGRAD_DIR;
+    if (m < 0) m = 0;
+    if (m != n.LAMBDA) n.LAMBDA = m;
+  }
+  return false;
+}
+
+void Fixed_Root_Forcing(Problem& p, LagState& s, const LagState::SiteValues& values, Extended L,
+                        int P) {
+  const Extended t = p.BEST_UB / (1 + p.SETTINGS.PCT_DIFF_COVER / 100) * 1.000000001L;
+  Extended largest_in = kInfinity * kInfinity, smallest_out = -kInfinity * kInfinity;
+  if (P < 0) {
+    largest_in = smallest_out = 0;
+  } else {
+    bool any_in = false, any_out = false;
+    for (int j = 1; j <= p.Numbnodes; ++j) {
+      if (p.NODE[j].STATUS != 0) continue;
+      if (s.ROOT_X[j] == 1 && (!any_in || values[j] > largest_in)) {
+        largest_in = values[j];
+        any_in = true;
+      }
+      if (s.ROOT_X[j] == 0 && (!any_out || values[j] < smallest_out)) {
+        smallest_out = values[j];
+        any_out = true;
+      }
+    }
+  }
+  s.MIN_IN = largest_in;
+  s.MAX_OUT = smallest_out;
+  for (int j = 1; j <= p.Numbnodes; ++j) {
+    if (p.NODE[j].STATUS != 0) continue;
+    if (s.ROOT_X[j] == 0 && L - largest_in + values[j] > t && p.BEST_LB > 0) {
+      p.NODE[j].STATUS = -1;
+      ++p.ROOT_FORCED_OUT;
+    } else if (s.ROOT_X[j] == 1 && L - values[j] + smallest_out > t && L > 0) {
+      p.NODE[j].STATUS = 1;
+      ++p.ROOT_FORCED_IN;
+    }
+  }
+  int in = 0, out = 0;
+  for (int j = 1; j <= p.Numbnodes; ++j) {
+    if (p.NODE[j].STATUS == 1) ++in;
+    if (p.NODE[j].STATUS == -1) ++out;
+  }
+  if (P > 0 && P >= p.Numbnodes - out) p.BEST_LB = p.BEST_UB;
+  if (in == P) p.BEST_LB = p.BEST_UB / (1 + p.SETTINGS.PCT_DIFF_COVER * 0.01L * 0.995L);
+}
+
+// Cost of serving every demand node from its cheapest marked site plus the marked fixed costs;
+// 1e30 when nothing is marked.
+Extended Marked_Cost(const Problem& p) {
+  bool any = false;
+  Extended fixed = 0;
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].SOLN_MARK == 1) {
+      any = true;
+      fixed += p.NODE[j].FIXED_COST;
+    }
+  if (!any) return kInfinity;
+  Extended serve = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    Extended best = kInfinity;
+    for (int j = 1; j <= p.Numbnodes; ++j)
+      if (p.NODE[j].SOLN_MARK == 1) {
+        const Extended c = Fixed_Cost_Entry(p, i, j);
+        if (c < best) best = c;
+      }
+    serve += best;
+  }
+  return serve + fixed;
+}
+
+struct StatusSnapshot {
+  std::vector<std::int8_t> status;
+  void Take(const Problem& p) {
+    status.assign(p.Numbnodes + 1, 0);
+    for (int j = 1; j <= p.Numbnodes; ++j) status[j] = p.NODE[j].STATUS;
+  }
+  void Restore(Problem& p) const {
+    for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].STATUS = status[j];
+    Count_Forced(p);
+  }
+};
+
+}  // namespace
+
+Extended Fixed_Cost_Entry(const Problem& p, int i, int j) {
+  const Int32 d = p.DIST[i][j];
+  const Extended h = p.NODE[i].DEMAND;
+  if (static_cast<Int64>(d) * 10000 <= p.WEIGHT_DISTANCE || p.DIST_WEIGHT == 0)
+    return static_cast<Extended>(d) * h * p.COST_PER_MILE;
+  if (p.SETTINGS.MULTIPLY_WEIGHT)
+    return (static_cast<Extended>(d) + p.DIST_WEIGHT) * h * p.COST_PER_MILE;
+  return static_cast<Extended>(d) * h * p.COST_PER_MILE + h * p.DIST_WEIGHT;
+}
+
+Extended Fixed_Solution_Cost(Problem& p, RunContext& ctx) {
+  Assign_From_Located(p, ctx);
+  return fixed_total_cost(p);
+}
+
+void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& product_ready,
+                      Extended cutoff, Int32 iter_offset, int level) {
+  if (Poll_Abort(p, ctx)) return;
+  const Settings& set = p.SETTINGS;
+  s.ITER_OFFSET = iter_offset;
+  s.TREE_LEVEL = level;
+
+  if (s.AT_ROOT) {
+    product_ready = Build_Fixed_Products(p, s, ctx);
+    if (!product_ready) return;
+    Init_Fixed_Multipliers(p);
+  }
+  Fixed_Site_Values(p, s);
+  p.BEST_LB = 0;
+  p.BEST_UB = kInfinity;
+  Extended best_L = 0;
+  p.LAG_ITER = 1;
+  s.ALPHA = 2;
+  s.FAIL_COUNT = 0;
+  s.STEP = 0;
+
+  Extended L = 0;
+  for (;;) {
+    L = Fixed_Choice(p, s, P);
+    if (p.BEST_LB < L) {
+      p.BEST_LB = L;
+      s.BEST_SITE_VALUE = s.SITE_VALUE;
+      for (int j = 1; j <= p.Numbnodes; ++j) s.BEST_X[j] = p.NODE[j].SOLN_MARK;
+    }
+    if (best_L < L) {
+      best_L = L;
+      if (set.RESTART_FAILS) s.FAIL_COUNT = 0;
+    } else {
+      ++s.FAIL_COUNT;
+    }
+    s.PREV_BEST_L = best_L;
+    Fixed_Upper_Bound(p, s, ctx);
+    if (p.BEST_LB > 0)
+      s.LAG_GAP = (p.BEST_UB - p.BEST_LB) * 100 / p.BEST_LB;
+    else
+      s.LAG_GAP = p.BEST_UB > 0 ? 1e8L : 0;
+    if ((s.ITER_OFFSET + p.LAG_ITER) % 50 == 1 && p.SHOW_LAG_PROGRESS)
+      Refresh_Lag_Progress(p, s, ctx);
+
+    const Int32 limit = s.AT_ROOT ? set.FIX_ROOT_ITER : set.FIX_MAX_ITER;
+    if (s.LAG_GAP <= set.PCT_DIFF_COVER || p.LAG_ITER >= limit || p.BEST_LB > cutoff ||
+        s.ALPHA < set.MIN_ALPHA)
+      break;
+    if (Fixed_Step(p, s, L)) break;
+    ++p.LAG_ITER;
+    if (Poll_Abort(p, ctx)) break;
+    Fixed_Site_Values(p, s);
+  }
+
+  Assign_From_Located(p, ctx);
+  const int located = Count_Located(p);
+  p.NUMB_OPEN = static_cast<Word>(located);
+  p.SOLUTION_READY = false;
+  p.SECOND_VALID = false;
+  if (p.SUBSTITUTE && s.LAG_GAP > set.PCT_DIFF_COVER && p.BEST_LB <= cutoff && located >= 1) {
+    if (set.FIXED_TERMINAL_ALG == 'E')
+      fixed_exchange(p, ctx, located);
+    else
+      fixed_neighborhood(p, ctx, located);
+    p.BEST_UB = fixed_total_cost(p);
+  } else if (p.DIST_WEIGHT == 0 && located >= 1) {
+    p.BEST_UB = fixed_total_cost(p);
+  }
+
+  if (s.AT_ROOT && set.ROOT_FORCING) {
+    for (int j = 1; j <= p.Numbnodes; ++j) s.ROOT_X[j] = p.NODE[j].SOLN_MARK;
+    Fixed_Root_Forcing(p, s, s.SITE_VALUE, L, P);
+  }
+  Count_Forced(p);
+}
+
+void Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, int parent_level, int& located, int P,
+                  bool& feasible, bool& product_ready, Extended& incumbent, Extended& node_bound) {
+  if (s.AT_ROOT) {
+    for (int j = 1; j <= p.Numbnodes; ++j) p.SAVED_STATUS[j] = p.NODE[j].STATUS;
+    Count_Forced(p);
+  }
+  ++p.BB_NODES;
+  const int level = parent_level + 1;
+  const int in = p.NUMB_FORCED_IN, out = p.NUMB_FORCED_OUT;
+
+  Extended pass_lb = 0;
+  const bool decided = (P >= 0 && in >= P) || (P < 0 && in + out >= p.Numbnodes);
+  if (decided) {
+    if (P >= 0 && in > P) {  // more sites forced in than may be opened
+      node_bound = kInfinity;
+      return;
+    }
+    if (in == 0) {
+      pass_lb = kInfinity;
+    } else {
+      for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].SOLN_MARK = p.NODE[j].STATUS == 1 ? 1 : 0;
+      if (!s.PRODUCT_READY) {
+        product_ready = Build_Fixed_Products(p, s, ctx);
+        p.BEST_UB = kInfinity;
+        incumbent = kInfinity;
+      }
+      pass_lb = Marked_Cost(p);
+      if (pass_lb < p.BEST_UB) {
+        Fix_Solution(p, ctx);  // LOCATED := the marked (forced-in) sites, NTIMES rebuilt
+        p.BEST_UB = pass_lb;
+        p.WEIGHTED_DISTANCE = Median_Objective(p);
+      }
+      feasible = true;
+      located = in;
+    }
+  } else {
+    Fixed_Lagrangian(p, s, ctx, P, product_ready, incumbent, p.TOTAL_LAG_ITER, level);
+    if (!product_ready) return;
+    p.TOTAL_LAG_ITER += p.LAG_ITER;
+    feasible = true;
+    pass_lb = p.BEST_LB;
+  }
+
+  if (p.BEST_UB < incumbent) {
+    incumbent = p.BEST_UB;
+    s.BEST_COST = incumbent;
+    Save_Best(p);
+  }
+  if (p.ABORT_REQUESTED) {
+    node_bound = 0;
+    return;
+  }
+  if (pass_lb >= incumbent) {
+    node_bound = incumbent;
+    return;
+  }
+  if (pass_lb > node_bound) node_bound = pass_lb;
+
+  const int now_in = p.NUMB_FORCED_IN, now_out = p.NUMB_FORCED_OUT;
+  const bool fixed_enough =
+      (P >= 0 && now_in >= P) || (now_in >= P && (P >= 0 || now_in + now_out >= p.Numbnodes));
+  if (p.SETTINGS.DO_BRANCH && !decided && !fixed_enough && !Poll_Abort(p, ctx) &&
+      Min_Gap_Open(p, node_bound, incumbent) &&
+      (p.SETTINGS.MAX_DEPTH == -1 || p.SETTINGS.MAX_DEPTH >= level)) {
+    const int m = Median_Branch_Site(p);
+    if (m == 0) {
+      node_bound = pass_lb;
+      return;
+    }
+    StatusSnapshot snapshot;
+    snapshot.Take(p);
+
+    p.NODE[m].STATUS = -1;
+    s.AT_ROOT = false;
+    ++p.NUMB_FORCED_OUT;
+    Extended out_bound = node_bound;
+    if (p.Numbnodes - p.NUMB_FORCED_OUT < P || p.NUMB_FORCED_OUT >= p.Numbnodes) {
+      out_bound = kInfinity;
+    } else {
+      if (level % 10 == 1 && level > 1) p.TREE_PATH += ' ';
+      p.TREE_PATH += '-';
+      Branch_Fixed(p, s, ctx, level, located, P, feasible, product_ready, incumbent, out_bound);
+      p.TREE_PATH.pop_back();
+      if (!p.TREE_PATH.empty() && p.TREE_PATH.back() == ' ') p.TREE_PATH.pop_back();
+    }
+    snapshot.Restore(p);
+
+    Extended in_bound = node_bound;
+    if (!p.ABORT_REQUESTED && Min_Gap_Open(p, node_bound, incumbent) &&
+        incumbent - node_bound >= 0.9L * p.COST_PER_MILE) {
+      p.NODE[m].STATUS = 1;
+      ++p.NUMB_FORCED_IN;
+      if (level % 10 == 1 && level > 1) p.TREE_PATH += ' ';
+      p.TREE_PATH += '+';
+      Branch_Fixed(p, s, ctx, level, located, P, feasible, product_ready, incumbent, in_bound);
+      p.TREE_PATH.pop_back();
+      if (!p.TREE_PATH.empty() && p.TREE_PATH.back() == ' ') p.TREE_PATH.pop_back();
+      snapshot.Restore(p);
+    }
+
+    if (p.ABORT_REQUESTED) {
+      node_bound = 0;
+      return;
+    }
+    const Extended child = in_bound < out_bound ? in_bound : out_bound;
+    if (child > node_bound) node_bound = child;
+    p.RUN_NOW_TIME = ctx.clock.Seconds();
+    return;
+  }
+  if (pass_lb > node_bound) node_bound = pass_lb;
+}
+
+}  // namespace locavant

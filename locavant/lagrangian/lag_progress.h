@@ -1,0 +1,28 @@
+#pragma once
+// The Lagrangian progress display: what the progress form shows of a running exact solver.
+#include <string>
+
+#include "common/interaction.h"
+#include "locavant/lagrangian/lag_state.h"
+
+namespace locavant {
+
+// The caption suffix of a model code ("MAX COVERING", "MEDIAN OBJECTIVE", ...); empty when the
+// code has none.
+std::string Lag_Caption_Suffix(char model);
+
+// The display of the form for the current solver state (model p.MODEL_CODE) at clock reading
+// `now` (seconds since midnight).
+suite::LagrangianDisplay Build_Lag_Display(const Problem& p, const LagState& s, double now);
+
+// Showing the form at the start of a run: caption, abort button and counters set, fields empty.
+void Show_Lag_Form(Problem& p, const LagState& s, RunContext& ctx);
+
+// Refresh_Lag_Progress: RUN_NOW_TIME from the clock, the display sent to the form, then a pause
+// of LAG_REFRESH_PAUSE milliseconds.
+void Refresh_Lag_Progress(Problem& p, const LagState& s, RunContext& ctx);
+
+// The explored share of the tree for a path of '-', '+' and blanks, as a whole percentage.
+int Tree_Gauge_Percent(const std::string& path);
+
+}  // namespace locavant

@@ -1,0 +1,79 @@
+#pragma once
+// Working state of one exact run (Lagrangian passes inside a branch and bound): the per-site
+// arrays and the scalars of the subgradient method, the distance products of the median and
+// fixed-charge relaxations, and the values the progress display shows. Created by the driver
+// of a run and passed to every pass; the multipliers themselves live in the node records.
+#include <array>
+#include <vector>
+
+#include "locavant/problem/problem.h"
+#include "locavant/shell/run_context.h"
+
+namespace locavant {
+
+// Cost rows of the median and fixed-charge relaxations: entry (i, j) for demand node i and site
+// j, held in one block (at most 300 x 301 values).
+class ProductTable {
+ public:
+  void Allocate(int demands, int sites);
+  void Free();
+  bool Ready() const { return !values_.empty(); }
+  Extended& At(int i, int j) { return values_[static_cast<std::size_t>(i) * stride_ + j]; }
+  Extended At(int i, int j) const { return values_[static_cast<std::size_t>(i) * stride_ + j]; }
+  // True when every row grows (weakly) along the node's NEAREST_SITES order, so that walks along
+  // that order may stop at the first non-negative reduced cost.
+  bool monotone = true;
+
+ private:
+  std::vector<Extended> values_;
+  std::size_t stride_ = 0;
+};
+
+struct LagState {
+  using SiteValues = std::array<Extended, kMaxNodes + 1>;
+  using SiteMarks = std::array<Int32, kMaxNodes + 1>;
+
+  SiteValues SITE_VALUE{}, BEST_SITE_VALUE{};
+  SiteMarks BEST_X{}, ROOT_X{};
+  std::array<Word, kMaxNodes + 1> ORDER{};  // sort permutation of the sites
+
+  Extended LAG_TOTAL_DEMAND = 0;
+  Extended LAG_LB = 0;
+  Extended PREV_BEST_L = 1e30L;
+  Extended ALPHA = 2;
+  Extended STEP = 0;
+  Extended LAG_GAP = 0;
+  Int32 FAIL_COUNT = 0;
+  bool AT_ROOT = false;
+  Extended INCUMBENT_IN = -1;  // what the tree needs from this node; -10 hides it on the display
+  Int32 ITER_OFFSET = 0;
+  Int32 TREE_LEVEL = 0;
+  Extended MIN_IN = 0, MAX_OUT = 0;
+  Extended LAST_CHOSEN_VALUE = 0, NEXT_VALUE = 0;  // of the last site choice
+  // STATUS of every node when the domination pass last ran (2: never ran in this run).
+  std::array<std::int8_t, kMaxNodes + 1> DOMINATION_STATUS = Unset_Statuses();
+
+  // Median and fixed-charge relaxations.
+  ProductTable PRODUCT;
+  bool PRODUCT_READY = false;
+  std::array<Int32, kMaxNodes + 1> ASSIGN_COUNT{};
+  std::array<Extended, kMaxNodes + 1> PRIMAL_COST{};
+  std::array<Int32, kMaxNodes + 1> REACH{};  // negative reduced costs along NEAREST_SITES
+  bool NEIGH_ON_IMPROVE = true;              // run copy: a weighted run switches the searches off
+  Extended BEST_COST = 1e30L;  // fixed charge: best total cost of the tree, for the display
+
+  static std::array<std::int8_t, kMaxNodes + 1> Unset_Statuses() {
+    std::array<std::int8_t, kMaxNodes + 1> a{};
+    a.fill(2);
+    return a;
+  }
+};
+
+// Polls the abort button; copies a request into ABORT_REQUESTED and returns that flag.
+bool Poll_Abort(Problem& p, RunContext& ctx);
+// Clears the abort request before a run.
+void Clear_Abort(Problem& p, RunContext& ctx);
+// Count_Forced: NUMB_FORCED_IN and NUMB_FORCED_OUT recounted from STATUS.
+void Count_Forced(Problem& p);
+
+}  // namespace locavant

@@ -1,0 +1,353 @@
+#include "locavant/lagrangian/median_lagrangian.h"
+
+#include <climits>
+
+#include "common/quick_sort.h"
+#include "locavant/heuristics/median.h"
+#include "locavant/lagrangian/lag_progress.h"
+#include "locavant/problem/coverage.h"
+
+namespace locavant {
+
+namespace {
+
+constexpr const char* kNegativeProduct = "In Product Array with negative distance...ERROR!!";
+
+bool Beyond_Weight_Distance(const Problem& p, Int32 d) {
+  return static_cast<Int64>(d) * 10000 > p.WEIGHT_DISTANCE;
+}
+
+int Count_Located(const Problem& p) {
+  int k = 0;
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].LOCATED) ++k;
+  return k;
+}
+
+}  // namespace
+
+Extended Weighted_Median_Cost(const Problem& p) {
+  Extended total = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    const NODE_RECORD& n = p.NODE[i];
+    Extended d = n.ASSIGNED_DIST;
+    if (p.DIST_WEIGHT != 0 && Beyond_Weight_Distance(p, n.ASSIGNED_DIST)) d += p.DIST_WEIGHT;
+    total += n.DEMAND * d;
+  }
+  return total;
+}
+
+bool Build_Products(Problem& p, LagState& s, RunContext& ctx) {
+  if (p.DIST_WEIGHT != 0) {
+    p.SUBSTITUTE = false;
+    s.NEIGH_ON_IMPROVE = false;
+  }
+  const int n = p.Numbnodes;
+  s.PRODUCT.Allocate(p.NUMB_DEMANDS, n);
+  bool negative = false;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    const Extended h = p.NODE[i].DEMAND;
+    for (int j = 1; j <= n; ++j) {
+      const Int32 d = p.DIST[i][j];
+      const Extended v =
+          Beyond_Weight_Distance(p, d) ? h * (static_cast<Extended>(d) + p.DIST_WEIGHT) : h * d;
+      s.PRODUCT.At(i, j) = v;
+      if (v < 0) negative = true;
+    }
+    for (int k = 2; k <= n; ++k) {
+      const int a = p.NEAREST_SITES[i][k - 1], b = p.NEAREST_SITES[i][k];
+      if (s.PRODUCT.At(i, b) < s.PRODUCT.At(i, a)) s.PRODUCT.monotone = false;
+    }
+  }
+  // One warning per build rather than one per entry.
+  if (negative) ctx.dialogs.Warning(kNegativeProduct);
+  s.PRODUCT_READY = true;
+  return true;
+}
+
+void Free_Products(LagState& s) {
+  s.PRODUCT.Free();
+  s.PRODUCT_READY = false;
+}
+
+void Init_Median_Multipliers(Problem& p, LagState&) {
+  const Settings& set = p.SETTINGS;
+  for (int i = 1; i <= p.Numbnodes; ++i) p.NODE[i].SUBGRAD_DIR = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    NODE_RECORD& n = p.NODE[i];
+    Extended d2 = 0;
+    if (set.MED_SLOPE != 0 && p.Numbnodes >= 2) d2 = p.DIST[i][p.NEAREST_SITES[i][2]];
+    n.LAMBDA = set.DEMAND_MULT * n.DEMAND + p.TOTAL_DEMAND * set.AVG_MULT / p.NUMB_DEMANDS +
+               set.MED_CONSTANT + set.MED_SLOPE * n.DEMAND * d2;
+  }
+}
+
+void Median_Site_Values(Problem& p, LagState& s) {
+  const int n = p.Numbnodes;
+  for (int j = 1; j <= n; ++j) s.SITE_VALUE[j] = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    const Extended lambda = p.NODE[i].LAMBDA;
+    const NodeRow& near = p.NEAREST_SITES[i];
+    int k = 1;
+    for (; k <= n; ++k) {
+      const int j = near[k];
+      const Extended t = s.PRODUCT.At(i, j) - lambda;
+      if (!(t < 0)) break;
+      s.SITE_VALUE[j] += t;
+    }
+    s.REACH[i] = k - 1;
+  }
+}
+
+void Choose_Median_Sites(Problem& p, LagState& s, int P) {
+  const int n = p.Numbnodes;
+  int open = 0;
+  for (int j = 1; j <= n; ++j) {
+    p.NODE[j].SOLN_MARK = 0;
+    if (p.NODE[j].STATUS == 1) {
+      p.NODE[j].SOLN_MARK = 1;
+      ++open;
+    }
+  }
+  suite::QuickSortExtended(1, n, s.SITE_VALUE, s.ORDER);
+  s.LAST_CHOSEN_VALUE = s.NEXT_VALUE = 0;
+  int k = 1;
+  for (; k <= n && open < P; ++k) {
+    const int j = s.ORDER[k];
+    if (p.NODE[j].SOLN_MARK == 0 && p.NODE[j].STATUS == 0) {
+      p.NODE[j].SOLN_MARK = 1;
+      ++open;
+      s.LAST_CHOSEN_VALUE = s.SITE_VALUE[j];
+    }
+  }
+  if (k <= n) s.NEXT_VALUE = s.SITE_VALUE[s.ORDER[k]];
+  p.NUMB_OPEN = static_cast<Word>(open);
+}
+
+void Count_Assignments(Problem& p, LagState& s) {
+  const int n = p.Numbnodes;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    Int32 count = 0;
+    if (s.PRODUCT.monotone) {
+      // Rows grow along NEAREST_SITES: the negative entries are exactly the walked prefix.
+      const NodeRow& near = p.NEAREST_SITES[i];
+      for (int k = 1; k <= s.REACH[i]; ++k)
+        if (p.NODE[near[k]].SOLN_MARK == 1) ++count;
+    } else {
+      const Extended lambda = p.NODE[i].LAMBDA;
+      for (int j = 1; j <= n; ++j)
+        if (p.NODE[j].SOLN_MARK == 1 && s.PRODUCT.At(i, j) - lambda < 0) ++count;
+    }
+    s.ASSIGN_COUNT[i] = count;
+  }
+}
+
+Extended Median_Lag_Value(const Problem& p, const LagState& s) {
+  Extended sum_lambda = 0, sum_values = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) sum_lambda += p.NODE[i].LAMBDA;
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].SOLN_MARK == 1) sum_values += s.SITE_VALUE[j];
+  return sum_lambda + sum_values;
+}
+
+void Median_Primal(Problem& p, LagState& s, RunContext& ctx, int) {
+  const int n = p.Numbnodes;
+  Extended total = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    Extended best = 1e30L;
+    if (s.PRODUCT.monotone) {
+      const NodeRow& near = p.NEAREST_SITES[i];
+      for (int k = 1; k <= n; ++k) {
+        if (p.NODE[near[k]].SOLN_MARK == 1) {
+          best = s.PRODUCT.At(i, near[k]);
+          break;
+        }
+      }
+    } else {
+      for (int j = 1; j <= n; ++j)
+        if (p.NODE[j].SOLN_MARK == 1 && s.PRODUCT.At(i, j) < best) best = s.PRODUCT.At(i, j);
+    }
+    s.PRIMAL_COST[i] = best;
+    total += best;
+  }
+  if (total < p.BEST_UB) {
+    p.BEST_UB = total;
+    for (int j = 1; j <= n; ++j) p.NODE[j].LOCATED = p.NODE[j].SOLN_MARK == 1;
+    if (s.NEIGH_ON_IMPROVE) {
+      Assign_All(p, ctx);
+      Neighborhood_Search(p, ctx, Count_Located(p), false);
+      p.BEST_UB = Assigned_Cost(p);
+    }
+  }
+}
+
+bool Median_Step(Problem& p, LagState& s, Extended L) {
+  const Settings& set = p.SETTINGS;
+  const Int32 fail_limit = s.AT_ROOT ? set.ROOT_MAX_FAIL : set.MAX_FAIL;
+  if (s.FAIL_COUNT >= fail_limit) {
+    s.FAIL_COUNT = 0;
+    s.ALPHA /= 2;
+  }
+  const bool clean = p.LAG_ITER % 20 == 0;
+  Extended sum = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    NODE_RECORD& n = p.NODE[i];
+    n.SUBGRAD_DIR = set.DAMPING * n.SUBGRAD_DIR + (s.ASSIGN_COUNT[i] - 1);
+    if (clean && (n.SUBGRAD_DIR < 0 ? -n.SUBGRAD_DIR : n.SUBGRAD_DIR) < 1e-6L) n.SUBGRAD_DIR = 0;
+    sum += n.SUBGRAD_DIR * n.SUBGRAD_DIR;
+  }
+  if (sum <= 0) return true;
+  s.STEP = s.ALPHA * (p.BEST_UB - L) / sum;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    NODE_RECORD& n = p.NODE[i];
+    Extended m = n.LAMBDA - s.STEP * n.SUBGRAD_DIR;
+    if (m < 0) m = 0;
+    if (m != n.LAMBDA) n.LAMBDA = m;
+  }
+  return false;
+}
+
+void Assign_From_Located(Problem& p, RunContext& ctx) {
+  for (int i = 1; i <= p.Numbnodes; ++i) p.NODE[i].NTIMES = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    p.NODE[i].ASSIGNED_TO = 0;
+    p.NODE[i].ASSIGNED_DIST = INT32_MAX;
+  }
+  for (int j = 1; j <= p.Numbnodes; ++j) {
+    if (!p.NODE[j].LOCATED) continue;
+    Update_Cover_Times(p, '+', j, ctx.dialogs);
+    for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+      if (p.DIST[i][j] < p.NODE[i].ASSIGNED_DIST) {
+        p.NODE[i].ASSIGNED_DIST = p.DIST[i][j];
+        p.NODE[i].ASSIGNED_TO = static_cast<Word>(j);
+      }
+    }
+  }
+  p.SECOND_VALID = false;
+}
+
+void Median_Root_Forcing(Problem& p, LagState& s, const LagState::SiteValues& values, Extended L,
+                         bool force_in, bool force_out, int P) {
+  // Without a chosen (unchosen) free site the reference value lies beyond every bound, so that
+  // nothing is forced on its account.
+  Extended max_in = 1e30L, min_out = -1e30L;
+  if (P < 0) {
+    max_in = min_out = 0;
+  } else {
+    bool any_in = false, any_out = false;
+    for (int j = 1; j <= p.Numbnodes; ++j) {
+      if (p.NODE[j].STATUS != 0) continue;
+      if (s.ROOT_X[j] == 1 && (!any_in || values[j] > max_in)) {
+        max_in = values[j];
+        any_in = true;
+      }
+      if (s.ROOT_X[j] == 0 && (!any_out || values[j] < min_out)) {
+        min_out = values[j];
+        any_out = true;
+      }
+    }
+  }
+  s.MIN_IN = max_in;
+  s.MAX_OUT = min_out;
+  const Extended t = p.BEST_UB_DD / (1 + 0.005L * p.SETTINGS.PCT_DIFF_COVER) * 1.000000001L;
+  for (int j = 1; j <= p.Numbnodes; ++j) {
+    if (p.NODE[j].STATUS != 0) continue;
+    if (s.ROOT_X[j] == 0 && t < L - max_in + values[j] && p.BEST_LB > 0 && force_out) {
+      p.NODE[j].STATUS = -1;
+      ++p.ROOT_FORCED_OUT;
+    } else if (s.ROOT_X[j] == 1 && t < L - values[j] + min_out && L > 0 && force_in) {
+      p.NODE[j].STATUS = 1;
+      ++p.ROOT_FORCED_IN;
+    }
+  }
+  int out = 0;
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].STATUS == -1) ++out;
+  if (p.Numbnodes - out <= P) {
+    p.BEST_LB = p.BEST_UB;
+    p.BEST_LB_DD = p.BEST_UB_DD;
+  }
+}
+
+void Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& success,
+                       Extended cutoff, Int32 iter_offset, int level) {
+  if (Poll_Abort(p, ctx)) return;
+  const Settings& set = p.SETTINGS;
+  s.ITER_OFFSET = iter_offset;
+  s.TREE_LEVEL = level;
+  s.INCUMBENT_IN = -10;
+
+  if (s.AT_ROOT) {
+    success = Build_Products(p, s, ctx);
+    if (!success) return;
+    Init_Median_Multipliers(p, s);
+  }
+
+  Median_Site_Values(p, s);
+  p.BEST_LB = 0;
+  p.BEST_UB = 1e30L;
+  Extended best_L = 0;
+  p.LAG_ITER = 1;
+  s.ALPHA = 2;
+  s.FAIL_COUNT = 0;
+  s.STEP = 0;
+
+  Extended L = 0;
+  for (;;) {
+    Choose_Median_Sites(p, s, P);
+    Count_Assignments(p, s);
+    L = Median_Lag_Value(p, s);
+    if (p.BEST_LB < L) {
+      p.BEST_LB = L;
+      s.BEST_SITE_VALUE = s.SITE_VALUE;
+      for (int j = 1; j <= p.Numbnodes; ++j) s.BEST_X[j] = p.NODE[j].SOLN_MARK;
+    }
+    if (L <= best_L) {
+      ++s.FAIL_COUNT;
+    } else {
+      best_L = L;
+      if (set.RESTART_FAILS) s.FAIL_COUNT = 0;
+    }
+    s.PREV_BEST_L = best_L;
+    Median_Primal(p, s, ctx, P);
+    if (p.BEST_LB > 0)
+      s.LAG_GAP = (p.BEST_UB - p.BEST_LB) * 100 / p.BEST_LB;
+    else
+      s.LAG_GAP = p.BEST_UB > 0 ? 1e8L : 0;
+    if ((s.ITER_OFFSET + p.LAG_ITER) % set.MED_REFRESH_EVERY == 1 && p.SHOW_LAG_PROGRESS)
+      Refresh_Lag_Progress(p, s, ctx);
+
+    const Int32 limit = s.AT_ROOT ? set.ROOT_ITER : set.MAX_ITER;
+    if (s.LAG_GAP <= set.PCT_DIFF_COVER || p.LAG_ITER >= limit || cutoff < p.BEST_LB ||
+        s.ALPHA < set.MIN_ALPHA)
+      break;
+    if (Median_Step(p, s, L)) break;
+    ++p.LAG_ITER;
+    if (Poll_Abort(p, ctx)) break;
+    Median_Site_Values(p, s);
+  }
+
+  Assign_From_Located(p, ctx);
+  if (p.SUBSTITUTE && s.LAG_GAP > set.PCT_DIFF_COVER && cutoff >= p.BEST_LB) {
+    const int k = Count_Located(p);
+    p.NUMB_OPEN = static_cast<Word>(k);
+    if (set.TERMINAL_ALG == 'E')
+      Exchange_Search(p, ctx, k);
+    else
+      Neighborhood_Search(p, ctx, k, true);
+    p.BEST_UB_DD = Assigned_Cost(p);
+  } else {
+    p.BEST_UB_DD = p.BEST_UB;
+  }
+  p.BEST_LB_DD = p.BEST_LB;
+  p.BEST_UB = p.BEST_UB_DD / p.TOTAL_DEMAND;
+  p.BEST_LB = p.BEST_LB / p.TOTAL_DEMAND;
+
+  if (s.AT_ROOT && set.ROOT_FORCING) {
+    for (int j = 1; j <= p.Numbnodes; ++j) s.ROOT_X[j] = p.NODE[j].SOLN_MARK;
+    Median_Root_Forcing(p, s, s.SITE_VALUE, L, true, true, P);
+  }
+  Count_Forced(p);
+}
+
+}  // namespace locavant

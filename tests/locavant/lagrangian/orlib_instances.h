@@ -1,0 +1,114 @@
+#pragma once
+// OR-Library instances converted to the program's files (node files, a distance file written
+// column by column, a status file), loaded straight into a Problem for the exact-solver tests
+// and benchmarks. Header-only so that the benchmark programs can use it as well.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "locavant/problem/problem.h"
+
+namespace locavant::orlib {
+
+struct Instance {
+  std::string name;
+  std::string model;  // "p-median" or "ufl"
+  int nodes = 0, demand_nodes = 0, p = 0;
+  long long expected = 0;
+  std::vector<std::string> files;
+};
+
+// Converts `names` into `out` with the shared converter unless their files are there already.
+// Nothing (empty) when the shared data folder is missing or the conversion fails.
+inline std::optional<std::filesystem::path> Converted(const std::string& shared_dir,
+                                                      const std::filesystem::path& out,
+                                                      const std::vector<std::string>& names) {
+  namespace fs = std::filesystem;
+  const fs::path script = fs::path(shared_dir) / "data" / "orlib" / "convert.py";
+  if (!fs::exists(script)) return std::nullopt;
+  std::string missing;
+  for (const auto& n : names)
+    if (!fs::exists(out / (n + ".ned"))) missing += " " + n;
+  if (!missing.empty() || !fs::exists(out / "expected.txt")) {
+    fs::create_directories(out);
+    std::string all;
+    for (const auto& n : names) all += " " + n;
+    const std::string cmd = "python3 '" + script.string() + "' --out '" + out.string() +
+                            "' --method dijkstra" + all + " > /dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0) return std::nullopt;
+  }
+  return out;
+}
+
+// The rows of expected.txt by instance name.
+inline std::map<std::string, Instance> Expected(const std::filesystem::path& dir) {
+  std::map<std::string, Instance> rows;
+  std::ifstream in(dir / "expected.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    Instance inst;
+    if (!(fields >> inst.name >> inst.model)) continue;
+    std::string kv;
+    while (fields >> kv) {
+      const auto eq = kv.find('=');
+      if (eq == std::string::npos) continue;
+      const std::string key = kv.substr(0, eq), value = kv.substr(eq + 1);
+      if (key == "nodes") inst.nodes = std::stoi(value);
+      if (key == "demand_nodes") inst.demand_nodes = std::stoi(value);
+      if (key == "p") inst.p = std::stoi(value);
+      if (key == "expected") inst.expected = std::stoll(value);
+      if (key == "files") {
+        std::istringstream list(value);
+        std::string f;
+        while (std::getline(list, f, ',')) inst.files.push_back(f);
+      }
+    }
+    rows[inst.name] = inst;
+  }
+  return rows;
+}
+
+// Loads an instance: node files (demand set 1, fixed cost), the distance matrix and, when there
+// is one, the status file. Demands restored and nearest-site lists built; coverage unset.
+inline Problem Load(const std::filesystem::path& dir, const Instance& inst) {
+  Problem p;
+  const int n = inst.nodes;
+  p.Numbnodes = static_cast<Word>(n);
+  p.NUMB_DEMANDS = static_cast<Word>(inst.demand_nodes);
+  p.METRIC = 'N';
+  for (int i = 1; i <= n; ++i) Clear_Node(p, i);
+  for (const auto& f : inst.files) {
+    std::ifstream in(dir / f);
+    if (f.ends_with(".net")) {
+      int number;
+      double x, y, d1, d2, fixed;
+      while (in >> number >> x >> y >> d1 >> d2 >> fixed) {
+        NODE_RECORD& node = p.NODE[number];
+        node.X_COORD = x;
+        node.Y_COORD = y;
+        node.FIXED_COST = fixed;
+        node.ORIG_DEMAND = number <= inst.demand_nodes ? d1 : 0;
+      }
+    } else if (f.ends_with(".ned")) {
+      long long v;
+      for (long long k = 0; k < static_cast<long long>(n) * n && in >> v; ++k)
+        p.DIST[k % n + 1][k / n + 1] = static_cast<Int32>(v);
+    } else if (f.ends_with(".FOR")) {
+      int count = 0, status = 0;
+      in >> count;
+      for (int i = 1; i <= count && in >> status; ++i)
+        p.NODE[i].STATUS = static_cast<std::int8_t>(status);
+    }
+  }
+  Restore_Demands(p);
+  Build_Nearest_Sites(p);
+  return p;
+}
+
+}  // namespace locavant::orlib

@@ -1,0 +1,82 @@
+// The exact P-median and fixed-charge runs find and prove the published optima of OR-Library
+// instances (converted into the build folder on first use).
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "common/recording.h"
+#include "locavant/lagrangian/lagrangian_solve.h"
+#include "tests/locavant/lagrangian/orlib_instances.h"
+
+namespace locavant {
+namespace {
+
+const std::vector<std::string> kNames = {"pmed1", "pmed2",  "pmed4", "pmed5",
+                                         "cap71", "cap101", "cap131"};
+
+class ExactOrLibrary : public ::testing::TestWithParam<std::string> {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = orlib::Converted(SUITE_SHARED_DIR,
+                            std::filesystem::path(SUITE_BINARY_DIR) / "orlib-exact", kNames);
+  }
+  static std::optional<std::filesystem::path> dir_;
+};
+std::optional<std::filesystem::path> ExactOrLibrary::dir_;
+
+// Cost of a site set evaluated from the distances alone: every demand node to its nearest
+// chosen site, plus the fixed costs.
+Extended Independent_Cost(const Problem& p, const std::vector<int>& sites) {
+  Extended total = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    long long best = LLONG_MAX;
+    for (const int j : sites) best = std::min<long long>(best, p.DIST[i][j]);
+    total += p.NODE[i].DEMAND * best;
+  }
+  for (const int j : sites) total += p.NODE[j].FIXED_COST;
+  return total;
+}
+
+TEST_P(ExactOrLibrary, ExactRunFindsAndProvesThePublishedOptimum) {
+  if (!dir_) GTEST_SKIP() << "OR-Library data or converter not available";
+  const auto expected = orlib::Expected(*dir_);
+  ASSERT_TRUE(expected.contains(GetParam()));
+  const orlib::Instance& inst = expected.at(GetParam());
+  Problem p = orlib::Load(*dir_, inst);
+  const bool median = inst.model == "p-median";
+  p.MODEL_CODE = median ? 'M' : 'F';
+  p.MEDIAN_ALG = p.FIXED_ALG = 'L';
+  p.RUN_ALG_CLASS = 2;
+  p.NUMB_TO_LOCATE = static_cast<Word>(median ? inst.p : 1);
+  p.NUMB_FIXED_TO_LOCATE = median ? 1 : inst.p;
+
+  suite::RecordingDialogs dialogs;
+  suite::RecordingProgress progress;
+  suite::FixedClock clock;
+  RunContext ctx{dialogs, progress, clock};
+  ASSERT_TRUE(Solve_Lagrangian(p, ctx));
+  ASSERT_FALSE(p.STOP_RUN) << ::testing::PrintToString(dialogs.Texts());
+
+  std::vector<int> sites;
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.BEST_LOCATED[j]) sites.push_back(j);
+  for (const int j : sites) EXPECT_NE(p.NODE[j].STATUS, -1) << "site " << j << " is excluded";
+  if (median) {
+    EXPECT_EQ(static_cast<int>(sites.size()), inst.p);
+  }
+  const Extended cost = Independent_Cost(p, sites);
+  EXPECT_EQ(cost, static_cast<Extended>(inst.expected));
+  const Extended ub = median ? p.BEST_UB_DD : p.BEST_UB;
+  const Extended lb = median ? p.BEST_LB_DD : p.BEST_LB;
+  EXPECT_EQ(ub, cost);
+  EXPECT_LE(lb, ub);
+  EXPECT_GT(lb, ub - 1) << "the optimum is not proved";
+  EXPECT_GE(p.BB_NODES, 1);
+  EXPECT_GE(p.LAG_ITER, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Instances, ExactOrLibrary, ::testing::ValuesIn(kNames),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace locavant
