@@ -1,6 +1,11 @@
 #include "locavant/shell/forms/locavant_forms.h"
 
+#include "locavant/problem/forms/TEditorForm.h"
+#include "locavant/problem/forms/TForceNodesMenu.h"
+#include "locavant/problem/forms/TInitialSolutionForm.h"
 #include "locavant/problem/forms/TLoadDataForm.h"
+#include "locavant/problem/forms/TShowForcedNodes.h"
+#include "locavant/shell/forms/TRunModelsForm.h"
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/main_form.h"
 #include "locavant/shell/forms/parameter_form.h"
@@ -16,9 +21,25 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   LoadDataForm = std::make_unique<TLoadDataForm>(*this);
   AboutBox = std::make_unique<TAboutBox>(*this);
   ParameterForm = std::make_unique<TParameterForm>(*this);
+  RunModelsForm = std::make_unique<TRunModelsForm>(*this);
   LagProgForm = std::make_unique<TLagProgForm>(*this);
+  ShowForcedNodes = std::make_unique<TShowForcedNodes>(*this);
+  ForceNodesMenu = std::make_unique<TForceNodesMenu>(*this);
   HeuristicProgressForm = std::make_unique<THeuristicProgressForm>(*this);
+  InitialSolutionForm = std::make_unique<TInitialSolutionForm>(*this);
   Running = std::make_unique<TRunning>(*this);
+  EditorForm = std::make_unique<TEditorForm>(*this);
+
+  steps.ShowRunModels = [this] { RunModelsForm->show(); };
+  steps.ShowEditor = [this](bool edit) { EditorForm->ShowEditor(edit); };
+  steps.ShowForceNodes = [this] {
+    ForceNodesMenu->show();
+    ForceNodesMenu->raise();
+  };
+  steps.ShowInitialSolution = [this] {
+    InitialSolutionForm->show();
+    InitialSolutionForm->raise();
+  };
 
   progress.SetLineList(HeuristicProgressForm->ProgressBox);
   progress.SetLagrangianView(
@@ -28,6 +49,11 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
 
 LocavantForms::~LocavantForms() {
   progress.SetLagrangianView(nullptr);
+  EditorForm.reset();
+  InitialSolutionForm.reset();
+  ForceNodesMenu.reset();
+  ShowForcedNodes.reset();
+  RunModelsForm.reset();
   Running.reset();
   HeuristicProgressForm.reset();
   LagProgForm.reset();

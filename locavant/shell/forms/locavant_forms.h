@@ -22,6 +22,11 @@ class TParameterForm;
 class TLagProgForm;
 class THeuristicProgressForm;
 class TRunning;
+class TRunModelsForm;
+class TShowForcedNodes;
+class TForceNodesMenu;
+class TInitialSolutionForm;
+class TEditorForm;
 
 class LocavantForms {
  public:
@@ -45,6 +50,11 @@ class LocavantForms {
   std::unique_ptr<TLagProgForm> LagProgForm;
   std::unique_ptr<THeuristicProgressForm> HeuristicProgressForm;
   std::unique_ptr<TRunning> Running;
+  std::unique_ptr<TRunModelsForm> RunModelsForm;
+  std::unique_ptr<TShowForcedNodes> ShowForcedNodes;
+  std::unique_ptr<TForceNodesMenu> ForceNodesMenu;
+  std::unique_ptr<TInitialSolutionForm> InitialSolutionForm;
+  std::unique_ptr<TEditorForm> EditorForm;
 
   // The steps whose forms belong to other subsystems. Each is set when its form is created;
   // the main menu hides itself and calls it. A step left unset is reported as unavailable.

@@ -1,0 +1,45 @@
+#pragma once
+// The initial-solution form: the nodes from which the heuristics start, read from a solution
+// file or cleared, the held solution written to a file, and the forced-nodes report.
+#include <QWidget>
+
+class QPushButton;
+
+namespace locavant {
+
+class LocavantForms;
+
+class TInitialSolutionForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TInitialSolutionForm(LocavantForms& forms);
+
+  QPushButton* ShowStatusButton;
+  QPushButton* ReadInitialSoln;
+  QPushButton* ClearIntialSoln;
+  QPushButton* WriteSolution;
+  QPushButton* CloseButton;
+
+  // The initial solution was changed, or no longer equals the held solution, in this visit.
+  bool SOLUTION_CHANGED = false;
+
+  void FormShow();
+  void ShowStatusButtonClick();
+  void ReadInitialSolnClick();
+  void ClearIntialSolnClick();
+  void WriteSolutionClick();
+  void CloseButtonClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  LocavantForms& forms_;
+  // Set while the forced-nodes report opened from here is shown: coming back from it continues
+  // the same visit.
+  bool in_report_ = false;
+};
+
+}  // namespace locavant

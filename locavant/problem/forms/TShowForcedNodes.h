@@ -1,0 +1,56 @@
+#pragma once
+// The forced-nodes report: the nodes forced into the solution, excluded from it and in the
+// initial solution. Part of the results ring, and also opened from the initial-solution form.
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace locavant {
+
+class LocavantForms;
+
+class TShowForcedNodes : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TShowForcedNodes(LocavantForms& forms);
+
+  QLabel* ForcedLabel;
+  QListWidget* ForcedList;
+  QLabel* ExcludedLabel;
+  QListWidget* ExcludedList;
+  QLabel* InitialLabel;
+  QListWidget* InitialList;
+  QPushButton* NextReport;
+  QPushButton* LastReport;
+  QPushButton* CancelButton;
+  QPushButton* PrintButton;
+
+  // 'S' when opened from the results ring, 'I' when from the initial-solution form.
+  char FORCED_REPORT_CALLER = 'S';
+
+  // The results subsystem's side of the ring; this report has already hidden itself.
+  std::function<void()> ShowNextReport;
+  std::function<void()> ShowLastReport;
+  std::function<void()> ShowResultsMenu;
+
+  void FormActivate();
+  void NextReportClick();
+  void LastReportClick();
+  void CancelButtonClick();
+  void PrintButtonClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Go(const std::function<void()>& target);
+
+  LocavantForms& forms_;
+};
+
+}  // namespace locavant

@@ -1,0 +1,844 @@
+#include "locavant/shell/forms/TRunModelsForm.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "common/convert.h"
+#include "common/format.h"
+#include "locavant/problem/settings_table.h"
+#include "locavant/shell/forms/locavant_forms.h"
+#include "locavant/shell/forms/main_form.h"
+#include "locavant/shell/forms/progress_forms.h"
+#include "locavant/shell/run_validation.h"
+#include "locavant/shell/solve.h"
+#include "ui/numeric_edit.h"
+
+namespace locavant {
+
+namespace {
+
+struct ModelEntry {
+  const char* caption;
+  char code;
+};
+constexpr std::array<ModelEntry, 8> kModels{{
+    {"Ma&Ximum Covering", 'C'},
+    {"P-&Median", 'M'},
+    {"Uncapacitated &Fixed Charge", 'F'},
+    {"&Set Covering", 'S'},
+    {"&P-Center", 'P'},
+    {"Par&Tial Set Covering", '&'},
+    {"P&Artial P-Center", '%'},
+    {"Integrated In&V/Loc (ILM) Model", 'V'},
+}};
+
+constexpr const char* kInvalidNumeric = "Invalid numeric input";
+constexpr std::uint32_t kFirstSeed = 9873573u;
+
+// Algorithm letters of the fixed-charge (and integrated) and median lists, in list order.
+constexpr std::array<char, 5> kFixedLetters{'A', 'D', 'E', 'N', 'L'};
+constexpr std::array<char, 5> kMedianLetters{'M', 'E', 'N', 'L', 'T'};
+
+QStringList AlgorithmItems(char model) {
+  switch (model) {
+    case 'C':
+      return {QStringLiteral("&Greedy Adding"), QStringLiteral("Greedy Adding and &Substitution"),
+              QStringLiteral("&Lagrangian Relaxation")};
+    case 'M':
+      return {QStringLiteral("&Myopic"), QStringLiteral("&Exchange"),
+              QStringLiteral("&Neighborhood"), QStringLiteral("&Lagrangian Relaxation"),
+              QStringLiteral("Gene&Tic Algorithm")};
+    case 'F':
+    case 'V':
+      return {QStringLiteral("&Add"), QStringLiteral("&Drop"), QStringLiteral("&Exchange"),
+              QStringLiteral("&Neighborhood"), QStringLiteral("&Lagrangian Relaxation")};
+    default:
+      return {};
+  }
+}
+
+// An estimate field's text as a whole distance; nothing when it is no number or does not fit
+// a 32-bit distance (the product with 10000 then always fits 64 bits).
+std::optional<Int64> EstimateFromText(const QString& text) {
+  const auto v = suite::TextToInt(text.trimmed().toStdString());
+  if (!v || *v < 0 || *v > INT32_MAX) return std::nullopt;
+  return *v * 10000;
+}
+
+QString Text(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+RunRadioGroup::RunRadioGroup(const QString& title, int columns, QWidget* parent)
+    : QGroupBox(title, parent), columns_(columns) {
+  grid_ = new QGridLayout(this);
+  grid_->setHorizontalSpacing(18);
+  grid_->setVerticalSpacing(6);
+  buttons_ = new QButtonGroup(this);
+}
+
+void RunRadioGroup::SetItems(const QStringList& items) {
+  for (QAbstractButton* b : buttons_->buttons()) {
+    buttons_->removeButton(b);
+    delete b;
+  }
+  const int rows = (static_cast<int>(items.size()) + columns_ - 1) / columns_;
+  for (int i = 0; i < items.size(); ++i) {
+    auto* b = new QRadioButton(items[i], this);
+    b->setObjectName(QStringLiteral("%1Item%2").arg(objectName()).arg(i));
+    buttons_->addButton(b, i);
+    // Column by column, as a radio group fills its columns.
+    grid_->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
+  }
+}
+
+int RunRadioGroup::Count() const {
+  return static_cast<int>(buttons_->buttons().size());
+}
+
+int RunRadioGroup::ItemIndex() const {
+  return buttons_->checkedId();
+}
+
+void RunRadioGroup::SetItemIndex(int index) {
+  if (index >= 0 && index < Count()) {
+    buttons_->button(index)->setChecked(true);
+    return;
+  }
+  if (QAbstractButton* b = buttons_->checkedButton()) {
+    buttons_->setExclusive(false);
+    b->setChecked(false);
+    buttons_->setExclusive(true);
+  }
+}
+
+QAbstractButton* RunRadioGroup::Item(int index) const {
+  return buttons_->button(index);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TRunModelsForm::TRunModelsForm(LocavantForms& forms) : QWidget(nullptr), forms_(forms) {
+  setObjectName(QStringLiteral("RunModelsForm"));
+  setWindowTitle(QStringLiteral("Run Models Form"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(20, 18, 20, 16);
+  column->setSpacing(12);
+
+  auto named = [](QWidget* w, const char* name, const char* hint = "") {
+    w->setObjectName(QString::fromLatin1(name));
+    if (*hint) w->setToolTip(QString::fromUtf8(hint));
+  };
+  auto label = [this, &named](const char* name, const char* text) {
+    auto* l = new QLabel(QString::fromUtf8(text), this);
+    named(l, name);
+    return l;
+  };
+  auto check = [this, &named](const char* name, const char* caption, const char* hint) {
+    auto* c = new QCheckBox(QString::fromUtf8(caption), this);
+    named(c, name, hint);
+    return c;
+  };
+  auto edit = [this, &named](const char* name, const char* hint) {
+    auto* e = new ui::NumericEdit(forms_.dialogs, this);
+    named(e, name, hint);
+    e->SetKeys(false, false);
+    e->setMaximumWidth(200);
+    return e;
+  };
+  auto button = [this, &named](const char* name, const char* caption, const char* hint) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), this);
+    named(b, name, hint);
+    return b;
+  };
+
+  ProblemSelector = new RunRadioGroup(QStringLiteral("Select a Problem to Solve"), 3, this);
+  named(ProblemSelector, "ProblemSelector", "Select a model to solve");
+  column->addWidget(ProblemSelector);
+  CoveringAlg = new RunRadioGroup(QStringLiteral("Select an Algorithm"), 3, this);
+  named(CoveringAlg, "CoveringAlg", "Select an algorithm to use to solve the model");
+  column->addWidget(CoveringAlg);
+
+  auto* inputs = new QGridLayout;
+  inputs->setHorizontalSpacing(14);
+  inputs->setVerticalSpacing(8);
+  NumbInput = edit("NumbInput",
+                   "Specify the number of facilities to locate (-1 tells model to optimize of "
+                   "this number)");
+  InputNumber = label("InputNumber", "Num&ber to Locate");
+  InputNumber->setBuddy(NumbInput);
+  NumberMinusOne =
+      label("NumberMinusOne", "-1 for Number to Locate Means OPTIMIZE over number to locate");
+  NumberMinusOne->setStyleSheet(QStringLiteral("color: #b91c1c;"));
+  inputs->addWidget(InputNumber, 0, 0);
+  inputs->addWidget(NumbInput, 0, 1);
+  inputs->addWidget(NumberMinusOne, 0, 2);
+
+  CostPerMile = edit("CostPerMile", "Specify the cost per item per mile");
+  CostPerMile->SetKeys(true, false);
+  CostLabel = label("CostLabel", "C&ost per mile");
+  CostLabel->setBuddy(CostPerMile);
+  inputs->addWidget(CostLabel, 1, 0);
+  inputs->addWidget(CostPerMile, 1, 1);
+
+  CovAmount = edit("CovAmount", "");
+  SpecifyAmount = label("SpecifyAmount", "Specify Amount of Desired Co&Verage");
+  SpecifyAmount->setBuddy(CovAmount);
+  inputs->addWidget(SpecifyAmount, 2, 0);
+  inputs->addWidget(CovAmount, 2, 1);
+
+  UPPER = edit("UPPER", "Input an estimate of the upper bound on the coverage distance");
+  UpperLabel = label("UpperLabel", "&Upper Estimate");
+  UpperLabel->setBuddy(UPPER);
+  LOWER = edit("LOWER", "Input an estimate of a lower bound on the coverage distance");
+  LowerLabel = label("LowerLabel", "Lo&Wer Estimate");
+  LowerLabel->setBuddy(LOWER);
+  inputs->addWidget(UpperLabel, 3, 0);
+  inputs->addWidget(UPPER, 3, 1);
+  inputs->addWidget(LowerLabel, 4, 0);
+  inputs->addWidget(LOWER, 4, 1);
+  inputs->setColumnStretch(2, 1);
+
+  CoverTypeSelector = new RunRadioGroup(QStringLiteral("Select Type of Coverage"), 1, this);
+  named(CoverTypeSelector, "CoverTypeSelector", "Select the criterion for partial coverage");
+  CoverTypeSelector->SetItems({QStringLiteral("&% Demand"), QStringLiteral("&# Nodes")});
+
+  auto* middle = new QHBoxLayout;
+  middle->setSpacing(16);
+  middle->addLayout(inputs, 1);
+  middle->addWidget(CoverTypeSelector, 0, Qt::AlignTop);
+  column->addLayout(middle);
+
+  auto* checks = new QVBoxLayout;
+  checks->setSpacing(4);
+  ExchangeEveryIter = check("ExchangeEveryIter", "Exc&Hange every iteration",
+                            "Decide whether the Exhange algorithm should be used each iteration");
+  NeighborhoodExchange =
+      check("NeighborhoodExchange", "Ne&Ighborhood Search on Each Iteration",
+            "Decide whether the Neighborhood Search algorithm should be used each iteration");
+  MedianExchange = check("MedianExchange", "E&Xchange every iteration",
+                         "Decide whether the Exchange algorithm should be used each iteration");
+  FirstSubsAlg = check("FirstSubsAlg", "Do ADD algorithm &First",
+                       "Decide whether the ADD or DROP algorithm should be used first");
+  ExcludeDominated = check("ExcludeDominated", "Exclude &Dominated Nodes",
+                           "Decide whether dominated nodes should be excluded");
+  DoWeighted = check("DoWeighted", "&Do Weighted", "Check if weighted distances are to be used");
+  for (QCheckBox* c : {ExchangeEveryIter, NeighborhoodExchange, MedianExchange, FirstSubsAlg,
+                       ExcludeDominated, DoWeighted})
+    checks->addWidget(c);
+  column->addLayout(checks);
+  column->addStretch();
+
+  ViewLag = button("ViewLag", "&View and Set Lagrangian Options",
+                   "Show the Lagrangian Parameter Setting Menu");
+  ReturnButton = button("ReturnButton", "&Return to Cost Setting Menu", "");
+  CloseButton = button("CloseButton", "&Cancel", "Cancel and do not run any model");
+  Execute = button("Execute", "&Quit and Run", "Quit and run the selected model");
+  Execute->setDefault(true);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ViewLag);
+  buttons->addWidget(ReturnButton);
+  buttons->addStretch();
+  buttons->addWidget(CloseButton);
+  buttons->addWidget(Execute);
+  column->addLayout(buttons);
+  setMinimumWidth(720);
+
+  connect(ProblemSelector->Buttons(), &QButtonGroup::idClicked, this,
+          &TRunModelsForm::ProblemSelectorClick);
+  connect(CoveringAlg->Buttons(), &QButtonGroup::idClicked, this,
+          &TRunModelsForm::CoveringAlgClick);
+  connect(CoverTypeSelector->Buttons(), &QButtonGroup::idClicked, this,
+          &TRunModelsForm::CoverTypeSelectorClick);
+  for (ui::NumericEdit* e : {NumbInput, CovAmount, UPPER, LOWER})
+    connect(e, &ui::NumericEdit::Typed, this, &TRunModelsForm::BeginTyping);
+  connect(NumbInput, &ui::NumericEdit::Left, this, &TRunModelsForm::NumbInputExit);
+  connect(CovAmount, &ui::NumericEdit::Left, this, &TRunModelsForm::CovAmountExit);
+  connect(UPPER, &ui::NumericEdit::Left, this, &TRunModelsForm::UPPERExit);
+  connect(LOWER, &ui::NumericEdit::Left, this, &TRunModelsForm::LOWERExit);
+  CostPerMile->installEventFilter(this);
+  connect(CostPerMile, &ui::NumericEdit::Left, this, &TRunModelsForm::CostPerMileExit);
+  connect(ExchangeEveryIter, &QCheckBox::clicked, this, &TRunModelsForm::ExchangeEveryIterClick);
+  connect(NeighborhoodExchange, &QCheckBox::clicked, this,
+          &TRunModelsForm::NeighborhoodExchangeClick);
+  connect(MedianExchange, &QCheckBox::clicked, this, &TRunModelsForm::MedianExchangeClick);
+  connect(FirstSubsAlg, &QCheckBox::clicked, this, &TRunModelsForm::FirstSubsAlgClick);
+  connect(ExcludeDominated, &QCheckBox::clicked, this, &TRunModelsForm::ExcludeDominatedClick);
+  connect(DoWeighted, &QCheckBox::clicked, this, &TRunModelsForm::DoWeightedClick);
+  connect(ViewLag, &QPushButton::clicked, this, &TRunModelsForm::ViewLagClick);
+  connect(ReturnButton, &QPushButton::clicked, this, &TRunModelsForm::ReturnButtonClick);
+  connect(CloseButton, &QPushButton::clicked, this, &TRunModelsForm::CloseButtonClick);
+  connect(Execute, &QPushButton::clicked, this, &TRunModelsForm::ExecuteClick);
+
+  Rebuild();
+}
+
+void TRunModelsForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TRunModelsForm::closeEvent(QCloseEvent* event) {
+  // Closing the window is cancelling: the main menu must come back.
+  event->accept();
+  CloseButtonClick();
+}
+
+bool TRunModelsForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == CostPerMile && event->type() == QEvent::FocusIn) CostPerMileEnter();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TRunModelsForm::BeginTyping() {
+  if (typing_) return;
+  typing_ = true;
+  execute_before_typing_ = Execute->isEnabled();
+  Execute->setEnabled(false);
+}
+
+void TRunModelsForm::EndTyping() {
+  if (!typing_) return;
+  typing_ = false;
+  Execute->setEnabled(execute_before_typing_);
+}
+
+void TRunModelsForm::SetMinusOne(bool allowed) {
+  MinusOneAllowed = allowed;
+  NumbInput->SetKeys(false, allowed);
+}
+
+void TRunModelsForm::ShowLagOptions(bool shown) {
+  ViewLag->setVisible(shown);
+  ViewLag->setEnabled(shown);
+}
+
+// Show_Run_Form.
+void TRunModelsForm::FormShow() {
+  Problem& p = forms_.problem;
+  if (FreeTradeoffs) FreeTradeoffs();
+  if (!first_show_done_) {
+    first_show_done_ = true;
+    p.RANDOM.seed = kFirstSeed;
+    p.DO_WEIGHTED = false;
+    Reset_All_Settings(p);
+  }
+  // The numbers, the minus-one flag and the return button start over with a new choice only:
+  // coming back from a settings form must not replace a number already accepted by 1.
+  if (forms_.LocavantMain->RebuildRunForm) {
+    forms_.LocavantMain->RebuildRunForm = false;
+    Rebuild();
+  }
+}
+
+void TRunModelsForm::Rebuild() {
+  Problem& p = forms_.problem;
+  p.NUMB_TO_LOCATE = 1;
+  p.NUMB_FIXED_TO_LOCATE = 1;
+  SetMinusOne(false);
+  ReturnButton->setEnabled(false);
+  ReturnButton->hide();
+
+  QStringList models;
+  for (const auto& m : kModels) models << QString::fromUtf8(m.caption);
+  ProblemSelector->SetItems(models);
+  ProblemSelector->setEnabled(true);
+  CoveringAlg->SetItems({});
+  CoveringAlg->hide();
+  typing_ = false;
+  Execute->setEnabled(false);
+
+  for (ui::NumericEdit* e : {NumbInput, CostPerMile, CovAmount, UPPER, LOWER}) {
+    e->clear();
+    e->hide();
+    e->setEnabled(true);
+  }
+  for (QLabel* l : {InputNumber, NumberMinusOne, CostLabel, SpecifyAmount, UpperLabel, LowerLabel})
+    l->hide();
+  for (QCheckBox* c : {ExchangeEveryIter, NeighborhoodExchange, MedianExchange, FirstSubsAlg,
+                       ExcludeDominated, DoWeighted}) {
+    c->setChecked(false);
+    c->hide();
+  }
+  CoverTypeSelector->SetItemIndex(-1);
+  CoverTypeSelector->hide();
+  ShowLagOptions(false);
+
+  p.COVER_TYPE = ' ';
+  p.COVER_FRACTION = 1;
+  p.NODES_TO_COVER = p.NUMB_DEMANDS;
+  p.UPPER_ESTIMATE = 10000;
+  p.LOWER_ESTIMATE = 0;
+  UpperEntered = false;
+  LowerEntered = false;
+  CostEntered = false;
+}
+
+// Choose_Model.
+void TRunModelsForm::ProblemSelectorClick(int index) {
+  Problem& p = forms_.problem;
+  p.MODEL_CODE = ' ';
+  if (index < 0 || index >= static_cast<int>(kModels.size())) {
+    ProblemSelector->SetItemIndex(-1);
+    return;
+  }
+  const char code = kModels[static_cast<std::size_t>(index)].code;
+  p.MODEL_CODE = code;
+  switch (code) {
+    case 'C':
+    case 'M':
+    case 'F':
+      CoveringAlg->SetItems(AlgorithmItems(code));
+      CoveringAlg->show();
+      CoveringAlg->setEnabled(true);
+      if (code == 'F') {
+        CostPerMile->setText(Text(suite::FormatFixed(p.COST_PER_MILE, 15, 13)));
+        CostPerMile->show();
+        CostLabel->show();
+        SetMinusOne(true);
+      }
+      break;
+    case 'S':
+      p.RUN_ALG_CLASS = 2;
+      CoveringAlg->setEnabled(false);
+      ShowLagOptions(true);
+      Execute->setEnabled(true);
+      break;
+    case 'P':
+    case '%':
+      p.RUN_ALG_CLASS = 2;
+      CoveringAlg->setEnabled(false);
+      ShowLagOptions(true);
+      NumbInput->setText(QString::number(p.NUMB_TO_LOCATE));
+      NumbInput->show();
+      InputNumber->show();
+      if (code == '%') {
+        p.DO_WEIGHTED = false;
+        DoWeighted->setChecked(false);
+      }
+      break;
+    case '&':
+      p.RUN_ALG_CLASS = 2;
+      CoveringAlg->setEnabled(false);
+      ShowLagOptions(true);
+      CoverTypeSelector->show();
+      break;
+    case 'V':
+      if (ShowKovaParams) ShowKovaParams();
+      CoveringAlg->SetItems(AlgorithmItems(code));
+      CoveringAlg->SetItemIndex(4);
+      CoveringAlg->show();
+      CoveringAlg->setEnabled(false);
+      p.FIXED_ALG = 'L';
+      p.KOVEX_ALG = 'L';
+      p.RUN_ALG_CLASS = 2;
+      p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
+      CostPerMile->hide();
+      CostLabel->hide();
+      SetMinusOne(true);
+      NumbInput->setText(QString::number(p.NUMB_FIXED_TO_LOCATE));
+      NumbInput->show();
+      InputNumber->show();
+      NumberMinusOne->show();
+      p.SETTINGS.FIX_AVG_MULT = 10;
+      p.SETTINGS.FIX_FIXED_MULT = 10;
+      ShowLagOptions(true);
+      Execute->setEnabled(false);
+      ReturnButton->setEnabled(true);
+      ReturnButton->show();
+      break;
+    default:
+      break;
+  }
+  p.SOLVED_MODEL = p.MODEL_CODE;
+  ProblemSelector->setEnabled(false);
+  NumbInput->setEnabled(true);
+  InputNumber->setEnabled(true);
+}
+
+// Choose_Algorithm.
+void TRunModelsForm::CoveringAlgClick(int index) {
+  Problem& p = forms_.problem;
+  const char model = p.MODEL_CODE;
+  if (index < 0) return;
+  for (QCheckBox* c : {ExchangeEveryIter, NeighborhoodExchange, MedianExchange, FirstSubsAlg})
+    c->hide();
+  char letter = ' ';
+  switch (model) {
+    case 'C':
+      p.DO_SUBSTITUTION = false;
+      p.SUBSTITUTE = false;
+      if (index == 2) {
+        letter = 'L';
+        p.RUN_ALG_CLASS = 2;
+        p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
+        ExcludeDominated->hide();
+      } else {
+        p.RUN_ALG_CLASS = 0;
+        if (index == 1) {
+          p.DO_SUBSTITUTION = true;
+          p.SUBSTITUTE = true;
+          ExchangeEveryIter->setChecked(true);
+          ExchangeEveryIter->show();
+          ExchangeEveryIterClick();
+        }
+        ExcludeDominated->setChecked(p.EXCLUDE_DOMINATED);
+        ExcludeDominatedClick();
+        ExcludeDominated->show();
+        ExcludeDominated->setEnabled(true);
+      }
+      break;
+    case 'F':
+      letter = kFixedLetters[static_cast<std::size_t>(index % 5)];
+      p.FIXED_ALG = letter;
+      p.RUN_ALG_CLASS = letter == 'L' ? 2 : 0;
+      if (letter == 'E' || letter == 'N') {
+        FirstSubsAlg->setChecked(true);
+        FirstSubsAlg->show();
+        FirstSubsAlgClick();
+      }
+      break;
+    case 'M':
+      letter = kMedianLetters[static_cast<std::size_t>(index % 5)];
+      p.MEDIAN_ALG = letter;
+      p.RUN_ALG_CLASS = letter == 'L' ? 2 : 0;
+      if (letter == 'E') {
+        MedianExchange->setChecked(p.EXCHANGE_WHEN == 'E');
+        MedianExchange->show();
+        MedianExchangeClick();
+      } else if (letter == 'N') {
+        NeighborhoodExchange->setChecked(p.EXCHANGE_WHEN == 'E');
+        NeighborhoodExchange->show();
+        NeighborhoodExchangeClick();
+      } else if (letter == 'T' && ShowGAForm) {
+        ShowGAForm();
+      }
+      break;
+    default:
+      p.RUN_ALG_CLASS = 2;
+      break;
+  }
+  ShowNumberField();
+  ShowLagOptions(letter == 'L' || model == 'S' || model == 'P' || model == '&' || model == '%' ||
+                 model == 'V');
+}
+
+void TRunModelsForm::ShowNumberField() {
+  const Problem& p = forms_.problem;
+  const bool fixed = p.MODEL_CODE == 'F' || p.MODEL_CODE == 'V';
+  NumbInput->setText(QString::number(fixed ? p.NUMB_FIXED_TO_LOCATE : p.NUMB_TO_LOCATE));
+  NumbInput->show();
+  InputNumber->show();
+  NumberMinusOne->setVisible(fixed && MinusOneAllowed);
+  // A number accepted for another algorithm may not suit this one (the initial solution counts
+  // for heuristics only): it must be confirmed again before the run.
+  if (!NumbInput->isEnabled()) {
+    NumbInput->setEnabled(true);
+    InputNumber->setEnabled(true);
+    Execute->setEnabled(false);
+  }
+}
+
+void TRunModelsForm::NumbInputExit() {
+  if (in_number_exit_) return;
+  in_number_exit_ = true;
+  EndTyping();
+  Problem& p = forms_.problem;
+  const std::string text = NumbInput->text().trimmed().toStdString();
+  if (!text.empty()) {
+    const LocateOutcome r = Check_Number_To_Locate(p, text, forms_.dialogs);
+    if (r.check == LocateCheck::Valid) {
+      // The field is left for good: it keeps the value it shows.
+      NumbInput->setEnabled(false);
+      InputNumber->setEnabled(false);
+      if (p.NUMB_TO_LOCATE != 0 || p.NUMB_FIXED_TO_LOCATE != 0) {
+        switch (p.MODEL_CODE) {
+          case '%':
+            CoverTypeSelector->show();
+            break;
+          case 'C':
+          case 'F':
+          case 'M':
+          case 'V':
+            Execute->setEnabled(true);
+            break;
+          case 'P':
+            for (QWidget* w : {static_cast<QWidget*>(UPPER), static_cast<QWidget*>(UpperLabel),
+                               static_cast<QWidget*>(LOWER), static_cast<QWidget*>(LowerLabel)})
+              w->show();
+            break;
+          default:
+            break;
+        }
+      } else {
+        Execute->setEnabled(false);
+        NumbInput->setEnabled(true);
+        InputNumber->setEnabled(true);
+      }
+    } else {
+      NumbInput->setText(QString::number(r.value));
+      if (r.disable_execute) Execute->setEnabled(false);
+    }
+  }
+  in_number_exit_ = false;
+}
+
+void TRunModelsForm::CostPerMileEnter() {
+  execute_before_cost_ = Execute->isEnabled();
+  Execute->setEnabled(false);
+}
+
+void TRunModelsForm::CostPerMileExit() {
+  Problem& p = forms_.problem;
+  QString text = CostPerMile->text().trimmed();
+  text.remove(QLatin1Char(','));
+  if (!text.isEmpty()) {
+    if (const auto v = suite::TextToFloat(text.toStdString()))
+      p.COST_PER_MILE = *v;
+    else
+      forms_.dialogs.Warning("Conversion Error");
+  }
+  CostPerMile->setText(Text(suite::FormatFixed(p.COST_PER_MILE, 15, 13)));
+  Execute->setEnabled(execute_before_cost_);
+  CostEntered = true;
+}
+
+void TRunModelsForm::ExchangeEveryIterClick() {
+  const bool every = ExchangeEveryIter->isChecked();
+  forms_.problem.SUBSTITUTE_EVERY_ITER = every;
+  ExchangeEveryIter->setText(
+      every ? QStringLiteral("Exc&Hange EVERY Iteration")
+            : QStringLiteral("Exc&Hange On LAST Iteration Only (Click for EVERY Iteration)"));
+}
+
+void TRunModelsForm::MedianExchangeClick() {
+  const bool every = MedianExchange->isChecked();
+  forms_.problem.EXCHANGE_WHEN = every ? 'E' : 'L';
+  MedianExchange->setText(every
+                              ? QStringLiteral("E&Xchange EVERY iteration")
+                              : QStringLiteral("E&Xchange after LAST iteration (Check for EVERY)"));
+}
+
+void TRunModelsForm::NeighborhoodExchangeClick() {
+  const bool each = NeighborhoodExchange->isChecked();
+  forms_.problem.EXCHANGE_WHEN = each ? 'E' : 'L';
+  NeighborhoodExchange->setText(
+      each ? QStringLiteral("Ne&Ighborhood Search on EACH Iteration")
+           : QStringLiteral("Ne&Ighborhood Search on LAST Iteration (Check for EACH)"));
+}
+
+void TRunModelsForm::FirstSubsAlgClick() {
+  const bool add = FirstSubsAlg->isChecked();
+  forms_.problem.ADD_DROP_FIRST = add ? 'A' : 'D';
+  FirstSubsAlg->setText(add ? QStringLiteral("Do ADD Algorithm &First")
+                            : QStringLiteral("Do DROP Algorithm &First"));
+}
+
+void TRunModelsForm::ExcludeDominatedClick() {
+  const bool exclude = ExcludeDominated->isChecked();
+  forms_.problem.EXCLUDE_DOMINATED = exclude;
+  ExcludeDominated->setText(
+      exclude ? QStringLiteral("Exclude &Dominated Nodes")
+              : QStringLiteral("Do NOT Exclude &Dominated Nodes (Check to exclude)"));
+}
+
+void TRunModelsForm::DoWeightedClick() {
+  forms_.problem.DO_WEIGHTED = DoWeighted->isChecked();
+}
+
+void TRunModelsForm::CoverTypeSelectorClick(int index) {
+  Problem& p = forms_.problem;
+  if (index == 0) {
+    p.COVER_TYPE = 'F';
+    SpecifyAmount->setText(QStringLiteral("&Specify Fraction of Desired Coverage"));
+    CovAmount->SetKeys(true, false);
+  } else if (index == 1) {
+    p.COVER_TYPE = 'N';
+    SpecifyAmount->setText(QStringLiteral("&Specify Number of Nodes to Cover"));
+    CovAmount->SetKeys(false, false);
+  } else {
+    return;
+  }
+  SpecifyAmount->show();
+  CovAmount->show();
+  CovAmount->clear();
+  typing_ = false;
+  Execute->setEnabled(false);
+  p.NODES_TO_COVER = p.NUMB_DEMANDS;
+  p.COVER_FRACTION = 1;
+}
+
+void TRunModelsForm::CovAmountExit() {
+  EndTyping();
+  Problem& p = forms_.problem;
+  const QString text = CovAmount->text().trimmed();
+  if (text.isEmpty() || (p.COVER_TYPE != 'F' && p.COVER_TYPE != 'N')) return;
+  auto refuse = [&](const std::string& message) {
+    forms_.dialogs.Warning(message);
+    if (p.COVER_TYPE == 'F')
+      p.COVER_FRACTION = 1;
+    else
+      p.NODES_TO_COVER = p.NUMB_DEMANDS;
+    CovAmount->clear();
+    Execute->setEnabled(false);
+  };
+  if (p.COVER_TYPE == 'F') {
+    const auto v = suite::TextToFloat(text.toStdString());
+    if (!v) return refuse(kInvalidNumeric);
+    if (!(*v > 0 && *v <= 1)) return refuse("Invalid fraction.  Must have 0 < X <= 1");
+    p.COVER_FRACTION = static_cast<double>(*v);
+  } else {
+    const auto v = suite::TextToInt(text.toStdString());
+    if (!v) return refuse(kInvalidNumeric);
+    if (*v < 1 || *v > p.NUMB_DEMANDS)
+      return refuse("Invalid number of nodes to cover.  Must have 1 <= X <= " +
+                    std::to_string(p.NUMB_DEMANDS));
+    p.NODES_TO_COVER = static_cast<Int32>(*v);
+  }
+  if (p.MODEL_CODE == '&') {
+    Execute->setEnabled(true);
+  } else if (p.MODEL_CODE == '%') {
+    for (QWidget* w : {static_cast<QWidget*>(UPPER), static_cast<QWidget*>(UpperLabel),
+                       static_cast<QWidget*>(LOWER), static_cast<QWidget*>(LowerLabel),
+                       static_cast<QWidget*>(DoWeighted)})
+      w->show();
+  }
+}
+
+void TRunModelsForm::UPPERExit() {
+  EndTyping();
+  Problem& p = forms_.problem;
+  const QString text = UPPER->text().trimmed();
+  if (text.isEmpty()) {
+    Execute->setEnabled(false);
+    UpperEntered = false;
+    p.UPPER_ESTIMATE = 10000;
+    return;
+  }
+  const auto v = EstimateFromText(text);
+  if (!v) {
+    forms_.dialogs.Warning(kInvalidNumeric);
+    p.UPPER_ESTIMATE = 10000;
+    UPPER->clear();
+    UpperEntered = false;
+    Execute->setEnabled(false);
+    return;
+  }
+  p.UPPER_ESTIMATE = *v;
+  if (LowerEntered && p.LOWER_ESTIMATE >= p.UPPER_ESTIMATE) {
+    forms_.dialogs.Warning("Invalid Distance.  Must be >= " +
+                           suite::FormatNumber(p.LOWER_ESTIMATE / 10000 + 1, 18, 0));
+    UPPER->clear();
+    UpperEntered = false;
+    Execute->setEnabled(false);
+    return;
+  }
+  UpperEntered = true;
+  Execute->setEnabled(LowerEntered);
+}
+
+void TRunModelsForm::LOWERExit() {
+  EndTyping();
+  Problem& p = forms_.problem;
+  const QString text = LOWER->text().trimmed();
+  if (text.isEmpty()) {
+    Execute->setEnabled(false);
+    LowerEntered = false;
+    p.LOWER_ESTIMATE = 0;
+    return;
+  }
+  const auto v = EstimateFromText(text);
+  if (!v) {
+    forms_.dialogs.Warning(kInvalidNumeric);
+    p.LOWER_ESTIMATE = 0;
+    LOWER->setText(QStringLiteral("0"));
+    LowerEntered = false;
+    Execute->setEnabled(false);
+    return;
+  }
+  p.LOWER_ESTIMATE = *v;
+  if (UpperEntered && p.LOWER_ESTIMATE >= p.UPPER_ESTIMATE) {
+    forms_.dialogs.Warning("Invalid Distance.  Must be <= " +
+                           suite::FormatNumber(p.UPPER_ESTIMATE / 10000 - 1, 18, 0));
+    LOWER->clear();
+    LowerEntered = false;
+    Execute->setEnabled(false);
+    return;
+  }
+  LowerEntered = true;
+  Execute->setEnabled(UpperEntered);
+}
+
+void TRunModelsForm::ViewLagClick() {
+  // Coming back from the settings form must not reset this form.
+  forms_.LocavantMain->RebuildRunForm = false;
+  if (ShowLagrangianSettings)
+    ShowLagrangianSettings(forms_.problem.MODEL_CODE);
+  else
+    forms_.dialogs.Information(kStepUnavailable);
+}
+
+void TRunModelsForm::ReturnButtonClick() {
+  if (ShowKovaParams)
+    ShowKovaParams();
+  else
+    forms_.dialogs.Information(kStepUnavailable);
+}
+
+void TRunModelsForm::CloseButtonClick() {
+  hide();
+  forms_.LocavantMain->ShowMenu();
+  forms_.LocavantMain->EnableResults(false);
+}
+
+void TRunModelsForm::ExecuteClick() {
+  // A run started from a pause of another run would share its state: refuse it.
+  ui::QtProgress::RunScope scope(forms_.progress);
+  if (!scope.Started()) return;
+  Problem& p = forms_.problem;
+  TLocavantMain& main = *forms_.LocavantMain;
+  forms_.LagProgForm->setWindowTitle(
+      Text("Lagrangian Progress Form " + Progress_Caption_Suffix(p.MODEL_CODE)));
+  p.STOP_RUN = false;
+  hide();
+  const bool running_shown = !p.SHOW_LAG_PROGRESS;
+  if (running_shown) {
+    forms_.Running->show();
+    forms_.progress.Pause(0, 100);
+  }
+  const bool heuristic = p.RUN_ALG_CLASS != 2;
+  if (heuristic) forms_.HeuristicProgressForm->show();
+
+  RunContext ctx = forms_.Context();
+  const ExecuteOutcome out = Execute_Run(p, ctx);
+  if (running_shown) forms_.Running->hide();
+  if (heuristic) forms_.HeuristicProgressForm->hide();
+
+  if (out.fatal) {
+    main.EnableResults(false);
+  } else {
+    main.DisplayResults->setEnabled(out.results_enabled);
+    main.MapResults->setEnabled(out.results_enabled);
+    main.ExchangeSites->setEnabled(out.exchange_enabled);
+    if (p.MODEL_CODE == '%' && p.DO_WEIGHTED)
+      forms_.dialogs.Warning("IMPORTANT WARNING!!\rCOVERAGE MATRIX is likely to be assymetric.");
+  }
+  main.ShowMenu();
+}
+
+}  // namespace locavant
