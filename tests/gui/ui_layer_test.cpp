@@ -1,0 +1,230 @@
+// The shared Qt layer: filters and texts of the dialogs, the numeric-field rule, the numeric
+// edit field, the hints switch, the gauge, the progress list and page breaking of printing.
+#include <QEvent>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "common/recording.h"
+#include "ui/field_check.h"
+#include "ui/gauge.h"
+#include "ui/hints.h"
+#include "ui/numeric_edit.h"
+#include "ui/qt_dialogs.h"
+#include "ui/qt_progress.h"
+#include "ui/text_printer.h"
+
+using ui::FieldCheck;
+
+class ToolTipCounter : public QObject {
+ public:
+  int tips = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::ToolTip) ++tips;
+    return false;
+  }
+};
+
+class UiLayerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void NameFiltersMapSuiteFilters_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("with all files") << "Border File|*.brd|All Files|*.*"
+                                    << QStringList{"Border File (*.brd *.BRD)", "All Files (*)"};
+    QTest::newRow("several patterns")
+        << "Node Files|*.euc;*.GRT" << QStringList{"Node Files (*.euc *.EUC *.grt *.GRT)"};
+    QTest::newRow("description without pattern") << "Odd" << QStringList{"Odd (*)"};
+  }
+  void NameFiltersMapSuiteFilters() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, expected);
+    QCOMPARE(ui::NameFilters(filter.toStdString()), expected);
+  }
+
+  void DialogTextsAndSuffixes() {
+    QCOMPARE(ui::DialogText("You are about to LOAD new data.\rAre you sure?"),
+             QString("You are about to LOAD new data.\nAre you sure?"));
+    QCOMPARE(ui::DialogText("a\r\rb"), QString("a\n\nb"));
+    QCOMPARE(ui::DefaultSuffix("*.brd"), QString("brd"));
+    QCOMPARE(ui::DefaultSuffix(".EUD"), QString("EUD"));
+    QCOMPARE(ui::DefaultSuffix("SOL"), QString("SOL"));
+  }
+
+  void IntegerFieldRule_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("beep");
+    QTest::addColumn<QStringList>("warnings");
+    const QString convert = ui::kIntegerConvertWarning;
+    const QString range = "Invalid Parameter Value.  Must have 1 <= X <= 300";
+    const int acc = int(FieldCheck::Outcome::Accepted), rej = int(FieldCheck::Outcome::Rejected);
+    QTest::newRow("plain") << "25" << acc << 25 << false << QStringList{};
+    QTest::newRow("empty changes nothing")
+        << "" << int(FieldCheck::Outcome::Empty) << 0 << false << QStringList{};
+    QTest::newRow("leading zero rewritten") << "007" << acc << 7 << true << QStringList{convert};
+    QTest::newRow("no number takes default") << "1.5" << acc << 5 << true << QStringList{convert};
+    QTest::newRow("out of range") << "301" << rej << 0 << false << QStringList{range};
+    QTest::newRow("default out of range too") << "-" << acc << 5 << true << QStringList{convert};
+  }
+  void IntegerFieldRule() {
+    QFETCH(QString, text);
+    QFETCH(int, outcome);
+    QFETCH(int, value);
+    QFETCH(bool, beep);
+    QFETCH(QStringList, warnings);
+    const FieldCheck r = ui::CheckIntegerField(text.toStdString(), 1, 300, 5);
+    QCOMPARE(int(r.outcome), outcome);
+    if (r.outcome == FieldCheck::Outcome::Accepted) QCOMPARE(double(r.value), double(value));
+    QCOMPARE(r.beep, beep);
+    QStringList got;
+    for (const auto& w : r.warnings) got << QString::fromStdString(w);
+    QCOMPARE(got, warnings);
+  }
+
+  void RealFieldRule() {
+    auto r = ui::CheckRealField(" 2.5 ", 0, 10);
+    QCOMPARE(int(r.outcome), int(FieldCheck::Outcome::Accepted));
+    QCOMPARE(double(r.value), 2.5);
+    r = ui::CheckRealField("1.2.3", 0, 10);
+    QCOMPARE(int(r.outcome), int(FieldCheck::Outcome::Rejected));
+    QCOMPARE(r.warnings, std::vector<std::string>{"Conversion Error"});
+    r = ui::CheckRealField("12", 0.5, 10);
+    QCOMPARE(r.warnings,
+             std::vector<std::string>{"Invalid Parameter Value.  Must have 0.50 <= X <= 10.00"});
+  }
+
+  // Typing filters keys with a beep and disables the leave button until the field is left;
+  // leaving with a value out of range warns and brings the previous value back.
+  void NumericEditFiltersAndValidates() {
+    suite::RecordingDialogs dialogs;
+    QWidget form;
+    auto* edit = new ui::NumericEdit(dialogs, &form);
+    auto* leave = new QPushButton("&Quit", &form);
+    edit->SetKeys(false, true);
+    edit->SetIntegerRule(-1, 100, 0);
+    edit->SetLeaveButtons({leave});
+    edit->SetValue(10);
+    QSignalSpy accepted(edit, &ui::NumericEdit::ValueAccepted);
+
+    edit->selectAll();
+    QTest::keyClicks(edit, "4a.2");
+    QCOMPARE(edit->text(), QString("42"));
+    QCOMPARE(dialogs.beeps, 2);
+    QVERIFY(!leave->isEnabled());
+    QVERIFY(edit->Typing());
+    edit->Leave();
+    QVERIFY(leave->isEnabled());
+    QCOMPARE(double(edit->Value()), 42.0);
+    QCOMPARE(accepted.count(), 1);
+    QVERIFY(dialogs.log.empty());
+
+    edit->selectAll();
+    QTest::keyClicks(edit, "500");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(edit->text(), QString("42"));
+    QCOMPARE(double(edit->Value()), 42.0);
+    QCOMPARE(dialogs.Texts(),
+             std::vector<std::string>{"Invalid Parameter Value.  Must have -1 <= X <= 100"});
+
+    edit->clear();
+    edit->Leave();
+    QCOMPARE(double(edit->Value()), 42.0);
+    QCOMPARE(accepted.count(), 1);
+  }
+
+  void HintsSwallowToolTipsWhileOff() {
+    ui::Hints hints;
+    QPushButton button("b");
+    button.setToolTip("tip");
+    QLabel label;
+    QPushButton toggle;
+    // The widget's own filter sees a tool-tip event only when the application let it through.
+    ToolTipCounter counter;
+    button.installEventFilter(&counter);
+    QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+    QCoreApplication::sendEvent(&button, &tip);
+    QCOMPARE(counter.tips, 1);
+    QVERIFY(!hints.Toggle());
+    QCoreApplication::sendEvent(&button, &tip);
+    QCOMPARE(counter.tips, 1);
+    ui::ShowHintState(&toggle, &label, hints.Shown());
+    QCOMPARE(toggle.text(), QString("Show &Hints"));
+    QCOMPARE(label.text(), QString("Hints will be hidden... Click to Show"));
+    QVERIFY(hints.Toggle());
+    ui::ShowHintState(&toggle, &label, hints.Shown());
+    QCOMPARE(toggle.text(), QString("Hide &Hints"));
+    QCOMPARE(label.text(), QString("Hints will be shown... Click to Hide"));
+  }
+
+  void GaugeClampsToWholePercent() {
+    ui::Gauge gauge;
+    gauge.SetPercent(140);
+    QCOMPARE(gauge.Percent(), 100);
+    gauge.SetPercent(-3);
+    QCOMPARE(gauge.Percent(), 0);
+  }
+
+  // Lines are appended and the selection moves by the group's size, never past the end.
+  void ProgressListAndRunScope() {
+    QListWidget list;
+    ui::QtProgress progress;
+    progress.SetLineList(&list);
+    progress.ShowLines({"a", "b", "c"});
+    QCOMPARE(list.count(), 3);
+    QCOMPARE(list.currentRow(), 2);
+    progress.AddLine("d");
+    progress.MoveSelection(5);
+    QCOMPARE(list.currentRow(), 3);
+    progress.ClearLines();
+    QCOMPARE(list.count(), 0);
+
+    QVERIFY(!progress.AbortRequested());
+    progress.RequestAbort();
+    QVERIFY(progress.AbortRequested());
+    progress.ClearAbort();
+    QVERIFY(!progress.AbortRequested());
+
+    ui::QtProgress::RunScope first(progress);
+    QVERIFY(first.Started());
+    {
+      ui::QtProgress::RunScope second(progress);
+      QVERIFY(!second.Started());
+    }
+    QVERIFY(progress.Running());
+  }
+
+  // A long report breaks into pages; printing to a PDF file writes them all.
+  void PrintingBreaksPages() {
+    QTemporaryDir dir;
+    suite::PrintDocument doc;
+    doc.title = "UNCOVERED DEMAND REPORT";
+    doc.lines.push_back({"Node   Demand", 10, true, false});
+    for (int i = 0; i < 200; ++i) doc.lines.push_back({"line " + std::to_string(i), 10});
+    QPdfWriter writer(dir.filePath("pages.pdf"));
+    const int pages = ui::RenderDocument(writer, doc);
+    QVERIFY2(pages >= 3 && pages <= 6, qPrintable(QString::number(pages)));
+
+    suite::PrintDocument one_page{"T", {{"only", 10}}};
+    QPdfWriter small(dir.filePath("one.pdf"));
+    QCOMPARE(ui::RenderDocument(small, one_page), 1);
+
+    suite::RecordingDialogs dialogs;
+    ui::QtPrinter printer(dialogs);
+    printer.SetPdfOutput(dir.filePath("report.pdf").toStdString());
+    QVERIFY(printer.Print(doc));
+    QVERIFY(QFile(dir.filePath("report.pdf")).size() > 1000);
+    QVERIFY(dialogs.log.empty());
+  }
+};
+
+QTEST_MAIN(UiLayerTest)
+#include "ui_layer_test.moc"
