@@ -1,0 +1,172 @@
+#include "locavant/cli/solve_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "common/recording.h"
+#include "locavant/cli/data_options.h"
+#include "tests/locavant/heuristics/run_support.h"
+
+namespace locavant::cli {
+namespace {
+
+const std::string kSamples = std::string(SUITE_SAMPLES_DIR) + "/";
+
+struct Result {
+  int code;
+  std::string out, err;
+};
+
+Result RunTool(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  Tool tool(out, err);
+  Register_Solve(tool);
+  args.insert(args.begin(), "solve");
+  const int code = tool.Run(args);
+  return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> Roads(std::vector<std::string> more) {
+  std::vector<std::string> a = {"--metric",    "network",
+                                "--demand",    kSamples + "roads8.net",
+                                "--distances", kSamples + "roads8.ned"};
+  a.insert(a.end(), more.begin(), more.end());
+  return a;
+}
+
+std::unique_ptr<Problem> Load_Roads() {
+  DataOptions d;
+  d.metric = "network";
+  d.demand = kSamples + "roads8.net";
+  d.distances = kSamples + "roads8.ned";
+  auto p = std::make_unique<Problem>();
+  suite::RecordingDialogs dialogs;
+  EXPECT_EQ(Load_Problem(d, *p, dialogs), kExitOk);
+  return p;
+}
+
+TEST(SolveCommand, TextSummaryAndProgressLines) {
+  const auto r = RunTool(
+      Roads({"--model", "p-median", "--algorithm", "exchange", "--facilities", "2", "--progress"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  // The objective is re-evaluated here from the distances and demands alone.
+  const auto p = Load_Roads();
+  const long double w = testing::Weighted_Distance(*p, {3, 7});
+  EXPECT_EQ(w, 2005);
+  EXPECT_EQ(r.out,
+            "Model:             p-median\n"
+            "Algorithm:         exchange\n"
+            "Facilities (2):   3 7\n"
+            "Objective:         2005\n"
+            "Weighted distance: 2005\n"
+            "Average distance:  5.98507462686567\n"
+            "Covered demand:    0\n");
+  EXPECT_EQ(r.err,
+            "message: Largest distance = 51\n"
+            "Median 1 located at node 5\n"
+            "  Average Distance = 13.8507463\n"
+            "<<< PROCESSING EXCHANGE OPPORTUNITIES ... HANG ON >>>\n"
+            "Median 2 located at node 7\n"
+            "  Average Distance = 8.31343284\n"
+            "<<< PROCESSING EXCHANGE OPPORTUNITIES ... HANG ON >>>\n"
+            "Node 5 removed\n"
+            "Node 3 replaces it\n"
+            "Reducing average distance by 2.32835821\n"
+            "information: Execution Completed Satisfactorily\n");
+  // Without --progress only the messages reach standard error.
+  const auto quiet =
+      RunTool(Roads({"--model", "M", "--algorithm", "exchange", "--facilities", "2"}));
+  EXPECT_EQ(quiet.err,
+            "message: Largest distance = 51\n"
+            "information: Execution Completed Satisfactorily\n");
+}
+
+TEST(SolveCommand, JsonOfAFixedChargeRunChecksItself) {
+  const auto r = RunTool(Roads({"--model", "fixed-charge", "--algorithm", "drop", "--facilities",
+                                "-1", "--cost-per-mile", "0.25", "--coverage", "20", "--json"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto j = nlohmann::ordered_json::parse(r.out);
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : j.items()) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"model", "algorithm", "numb_open", "facilities",
+                                            "assignments", "weighted_distance", "average_distance",
+                                            "covered_demand", "total_demand", "coverage_distance",
+                                            "total_cost", "best_ub", "best_lb", "lag_iterations",
+                                            "bb_nodes", "seconds", "stopped", "messages"}));
+  auto p = Load_Roads();
+  p->COST_PER_MILE = 0.25L;
+  const auto open = j["facilities"].get<std::vector<int>>();
+  ASSERT_FALSE(open.empty());
+  EXPECT_EQ(j["numb_open"], open.size());
+  const auto assigned = j["assignments"].get<std::vector<int>>();
+  ASSERT_EQ(assigned.size(), p->NUMB_DEMANDS);
+  for (int i = 1; i <= p->NUMB_DEMANDS; ++i) {
+    int nearest = INT32_MAX;
+    for (int f : open) nearest = std::min(nearest, p->DIST[i][f]);
+    EXPECT_EQ(p->DIST[i][assigned[i - 1]], nearest) << i;
+  }
+  EXPECT_DOUBLE_EQ(j["weighted_distance"].get<double>(),
+                   static_cast<double>(testing::Weighted_Distance(*p, open)));
+  EXPECT_DOUBLE_EQ(j["total_cost"].get<double>(),
+                   static_cast<double>(testing::Fixed_Cost_Of(*p, open)));
+  EXPECT_EQ(j["coverage_distance"], 20.0);
+  EXPECT_TRUE(j["best_lb"].is_null());
+  EXPECT_EQ(j["stopped"], false);
+  EXPECT_EQ(j["messages"].back()["text"], "Execution Completed Satisfactorily");
+}
+
+TEST(SolveCommand, StatusFileForcesSites) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "locavant_solve_test.FOR").string();
+  {
+    std::ofstream f(path, std::ios::binary);
+    f << "         8\r\n";
+    for (int i = 1; i <= 8; ++i)
+      f << (i == 1 ? "         1" : i == 3 ? "        -1" : "         0") << "\r\n";
+  }
+  const auto r =
+      RunTool(Roads({"--model", "max-covering", "--algorithm", "substitution", "--coverage", "20",
+                     "--facilities", "2", "--status", path, "--json"}));
+  std::filesystem::remove(path);
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto open = nlohmann::json::parse(r.out)["facilities"].get<std::vector<int>>();
+  ASSERT_EQ(open.size(), 2u);
+  EXPECT_EQ(open[0], 1);
+  EXPECT_NE(open[1], 3);
+}
+
+TEST(SolveCommand, UsageErrorsAndFatalRuns) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* err_part;
+  };
+  const Case cases[] = {
+      {{"--model", "nonsense"}, kExitUsage, "unknown model"},
+      {{"--model", "M", "--algorithm", "add"}, kExitUsage, "does not solve"},
+      {{"--model", "M", "--facilities", "9"},
+       kExitUsage,
+       "Invalid number of facilities to locate.  Must have 1 <= X <= 8"},
+      {{"--model", "M", "--facilities", "-1"}, kExitUsage, "Must have 1 <= X <= 8"},
+      {{"--model", "F", "--facilities", "x"}, kExitUsage, "Invalid numeric input"},
+      {{"--model", "M", "--set", "NO_SUCH_SETTING=1"}, kExitUsage, ""},
+      {{"--model", "F", "--status", "/nonexistent/x.FOR"}, kExitUnusableFile, ""},
+      {{"--model", "ilm", "--facilities", "-1"},
+       kExitFatal,
+       "Fatal Error in execution of algorithm."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    const auto r = RunTool(Roads(c.args));
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_NE(r.err.find(c.err_part), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace locavant::cli
