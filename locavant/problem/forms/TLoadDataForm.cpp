@@ -63,13 +63,13 @@ TLoadDataForm::TLoadDataForm(LocavantForms& forms) : QWidget(nullptr), forms_(fo
   DistanceMetric = new QGroupBox(QStringLiteral("Specify Distance Metric"), this);
   DistanceMetric->setObjectName(QStringLiteral("DistanceMetric"));
   MetricButtons = new QButtonGroup(this);
-  auto* metric_row = new QHBoxLayout(DistanceMetric);
+  auto* metric_grid = new QGridLayout(DistanceMetric);
   int id = 0;
   for (const FileKind& kind : File_Kinds()) {
     auto* b = new QRadioButton(QString::fromUtf8(kind.caption), DistanceMetric);
     b->setObjectName(QStringLiteral("Metric") + QLatin1Char(kind.metric));
+    metric_grid->addWidget(b, id / 2, id % 2);
     MetricButtons->addButton(b, id++);
-    metric_row->addWidget(b);
   }
   grid->addWidget(DistanceMetric, row, 0);
   grid->addWidget(Instruction("Begin by specifying the distance metric", this), row++, 1);

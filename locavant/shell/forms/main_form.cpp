@@ -102,6 +102,13 @@ void BackgroundPicture::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(15, 23, 42), 1.5));
     p.drawEllipse(c, 6, 6);
   }
+  // A veil from the left keeps the menu's texts readable over the picture.
+  QLinearGradient veil(r.topLeft(), r.topRight());
+  veil.setColorAt(0, QColor(2, 4, 12, 235));
+  veil.setColorAt(0.55, QColor(2, 4, 12, 200));
+  veil.setColorAt(0.85, QColor(2, 4, 12, 90));
+  veil.setColorAt(1, QColor(2, 4, 12, 40));
+  p.fillRect(r, veil);
 }
 
 TLocavantMain::TLocavantMain(LocavantForms& forms) : QWidget(nullptr), forms_(forms) {

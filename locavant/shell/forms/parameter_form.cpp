@@ -88,7 +88,10 @@ TParameterForm::TParameterForm(LocavantForms& forms) : QWidget(nullptr), forms_(
   auto* cost_label = new QLabel(QStringLiteral("Cost per &Mile"), this);
   cost_label->setObjectName(QStringLiteral("CostPerMileLabel"));
   cost_label->setBuddy(CostPerMile);
-  fields->addRow(cost_label, CostPerMile);
+  auto* cost_row = new QHBoxLayout;
+  cost_row->addWidget(CostPerMile);
+  cost_row->addStretch();
+  fields->addRow(cost_label, cost_row);
   column->addLayout(fields);
 
   auto make = [this](QPushButton*& b, const char* name, const char* caption, const char* hint) {
