@@ -5,11 +5,17 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 
 #include "common/recording.h"
+#include "locavant/problem/forms/TEditorForm.h"
+#include "locavant/problem/forms/TForceNodesMenu.h"
+#include "locavant/problem/forms/TInitialSolutionForm.h"
 #include "locavant/problem/forms/TLoadDataForm.h"
+#include "locavant/problem/forms/TShowForcedNodes.h"
+#include "locavant/shell/forms/TRunModelsForm.h"
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/locavant_forms.h"
 #include "locavant/shell/forms/main_form.h"
@@ -116,5 +122,56 @@ int main(int argc, char** argv) {
   Shoot(forms.LagProgForm.get(), "10-lagrangian-progress");
   forms.LagProgForm->hide();
   Shoot(forms.Running.get(), "11-running");
+  forms.Running->hide();
+
+  // Node statuses from the parameter form.
+  params.show();
+  auto& menu = *forms.ForceNodesMenu;
+  params.ForceNodes->click();
+  menu.SelectNodes(3, 3);
+  menu.Force->click();
+  menu.SelectNodes(7, 9);
+  menu.Exclude->click();
+  Shoot(&menu, "12-force-nodes");
+  menu.Cancel->click();
+  auto& initial = *forms.InitialSolutionForm;
+  params.InitializeNodes->click();
+  Shoot(&initial, "13-initial-solution");
+  initial.ShowStatusButton->click();
+  Shoot(forms.ShowForcedNodes.get(), "14-forced-nodes");
+  forms.ShowForcedNodes->CancelButton->click();
+  initial.CloseButton->click();
+  params.hide();
+
+  // The run form: a P-median by exchange, run; then a partial P-center being set up.
+  auto& run = *forms.RunModelsForm;
+  main.RunModelsClick();
+  run.ProblemSelector->Item(1)->click();
+  run.CoveringAlg->Item(1)->click();
+  run.NumbInput->clear();
+  QTest::keyClicks(run.NumbInput, "4");
+  Shoot(&run, "15-run-median");
+  run.NumbInput->Leave();
+  run.Execute->click();
+  Shoot(&main, "16-main-results");
+  dialogs.answers.push_back(true);  // "You already have results..."
+  main.RunModelsClick();
+  run.ProblemSelector->Item(6)->click();
+  run.NumbInput->clear();
+  QTest::keyClicks(run.NumbInput, "3");
+  run.NumbInput->Leave();
+  run.CoverTypeSelector->Item(0)->click();
+  QTest::keyClicks(run.CovAmount, "0.9");
+  run.CovAmount->Leave();
+  Shoot(&run, "17-run-partial-center");
+  run.CloseButton->click();
+
+  // The data editor, both pages.
+  auto& editor = *forms.EditorForm;
+  main.EditButtonClick();
+  Shoot(&editor, "18-editor-nodes");
+  editor.Pages->setCurrentIndex(1);
+  Shoot(&editor, "19-editor-distances");
+  editor.ExitButton->click();
   return 0;
 }

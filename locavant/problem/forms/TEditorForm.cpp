@@ -207,7 +207,8 @@ QWidget* TEditorForm::BuildDistancePage() {
     e->setObjectName(QString::fromLatin1(name));
     e->SetKeys(true, true);
     e->SetLeaveButtons({ExitButton});
-    e->setMinimumWidth(90);
+    e->setMinimumWidth(80);
+    e->setMaximumWidth(130);
     return e;
   };
   CritDist = field("CritDist");
@@ -352,6 +353,7 @@ void TEditorForm::FillInDemand(int first) {
         }
       }
       auto* item = new QTableWidgetItem(text);
+      if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (!present) item->setFlags(Qt::NoItemFlags);
       DemandGrid->setItem(k, c, item);
     }
@@ -380,6 +382,7 @@ void TEditorForm::FillInDistances() {
           present
               ? QString::number(p.DIST[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
               : QString());
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (!present) item->setFlags(Qt::NoItemFlags);
       DistanceGrid->setItem(a, b, item);
     }
