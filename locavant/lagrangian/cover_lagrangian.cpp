@@ -13,18 +13,6 @@ bool Model_Substitutes_Always(char model) {
   return model == 'S' || model == 'P' || model == '%' || model == '&' || model == 'D';
 }
 
-// The domination pass depends on STATUS: a site dominated by one that branching or root forcing
-// has since forced out must come back. Marks the pass stale when STATUS changed since it ran.
-void Refresh_Domination(Problem& p, LagState& s) {
-  bool changed = false;
-  for (int j = 1; j <= p.Numbnodes; ++j)
-    if (s.DOMINATION_STATUS[j] != p.NODE[j].STATUS) changed = true;
-  if (changed || p.DOMINATION_STALE) {
-    Find_Dominated_Sites(p);
-    for (int j = 1; j <= p.Numbnodes; ++j) s.DOMINATION_STATUS[j] = p.NODE[j].STATUS;
-  }
-}
-
 }  // namespace
 
 void Init_Multipliers(Problem& p, LagState& s) {
@@ -202,7 +190,7 @@ void Cover_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, Int32 ite
   for (int i = 1; i <= p.Numbnodes; ++i) s.LAG_TOTAL_DEMAND += p.NODE[i].DEMAND;
 
   if (p.EXCLUDE_DOMINATED) {
-    Refresh_Domination(p, s);
+    if (p.DOMINATION_STALE) Find_Dominated_Sites(p);
     for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].EXCLUDED = p.NODE[j].DOMINATED;
   } else {
     for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].EXCLUDED = false;

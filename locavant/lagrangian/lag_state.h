@@ -50,8 +50,6 @@ struct LagState {
   Int32 TREE_LEVEL = 0;
   Extended MIN_IN = 0, MAX_OUT = 0;
   Extended LAST_CHOSEN_VALUE = 0, NEXT_VALUE = 0;  // of the last site choice
-  // STATUS of every node when the domination pass last ran (2: never ran in this run).
-  std::array<std::int8_t, kMaxNodes + 1> DOMINATION_STATUS = Unset_Statuses();
 
   // Median and fixed-charge relaxations.
   ProductTable PRODUCT;
@@ -61,12 +59,6 @@ struct LagState {
   std::array<Int32, kMaxNodes + 1> REACH{};  // negative reduced costs along NEAREST_SITES
   bool NEIGH_ON_IMPROVE = true;              // run copy: a weighted run switches the searches off
   Extended BEST_COST = 1e30L;  // fixed charge: best total cost of the tree, for the display
-
-  static std::array<std::int8_t, kMaxNodes + 1> Unset_Statuses() {
-    std::array<std::int8_t, kMaxNodes + 1> a{};
-    a.fill(2);
-    return a;
-  }
 };
 
 // Polls the abort button; copies a request into ABORT_REQUESTED and returns that flag.
