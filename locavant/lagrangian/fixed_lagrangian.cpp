@@ -287,11 +287,6 @@ Extended Fixed_Cost_Entry(const Problem& p, int i, int j) {
   return static_cast<Extended>(d) * h * p.COST_PER_MILE + h * p.DIST_WEIGHT;
 }
 
-Extended Fixed_Solution_Cost(Problem& p, RunContext& ctx) {
-  Assign_From_Located(p, ctx);
-  return fixed_total_cost(p);
-}
-
 void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& product_ready,
                       Extended cutoff, Int32 iter_offset, int level) {
   if (Poll_Abort(p, ctx)) return;

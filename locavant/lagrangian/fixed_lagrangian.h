@@ -21,8 +21,5 @@ void Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, int parent_level, in
 
 // c(i,j) of the fixed-charge relaxation for demand node i and site j.
 Extended Fixed_Cost_Entry(const Problem& p, int i, int j);
-// Total cost of the solution in LOCATED: every demand node served by its nearest open site
-// (cost per mile x demand x distance) plus the fixed costs; the objective the heuristics use.
-Extended Fixed_Solution_Cost(Problem& p, RunContext& ctx);
 
 }  // namespace locavant

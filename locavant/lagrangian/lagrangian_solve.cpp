@@ -48,6 +48,13 @@ void Solve_Max_Cover(Problem& p, LagState& s, RunContext& ctx) {
   Start_Tree(p, s, ctx);
   Extended incumbent = -1, bound = 1e30L;
   Branch_Max_Cover(p, s, ctx, 0, p.NUMB_TO_LOCATE, bound, incumbent);
+  for (int j = 1; j <= p.Numbnodes; ++j) {
+    p.NODE[j].LOCATED = p.BEST_LOCATED[j] != 0;
+    p.NODE[j].NTIMES = 0;
+  }
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].LOCATED) Update_Cover_Times(p, '+', j, ctx.dialogs);
+  List_Open_Sites(p);
   p.LAG_ITER = p.TOTAL_LAG_ITER;
   p.BEST_UB = bound;
   p.BEST_LB = incumbent;
