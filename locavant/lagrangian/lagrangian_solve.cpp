@@ -73,7 +73,9 @@ void Solve_Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
   bool success = false;
   Branch_Median(p, s, ctx, 0, p.NUMB_TO_LOCATE, bound, success, incumbent);
   Free_Products(s);
-  if (!success || incumbent >= 1e30L) {
+  // A root with every facility forced in is solved without products; only the absence of any
+  // solution is a failure.
+  if (incumbent >= 1e30L) {
     p.STOP_RUN = true;
     return;
   }
