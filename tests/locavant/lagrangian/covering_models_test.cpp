@@ -28,12 +28,17 @@ TEST(ExactMaximumCovering, MatchesEnumerationAndRespectsStatuses) {
   // Iteration limits of 2 per tree node (and no substitution or root forcing) leave weak bounds,
   // so that the trees branch deeply.
   const CoverCase cases[] = {
-      {1, 12, 12, 25, 2, {}, {}, 1200},  {2, 14, 14, 45, 3, {}, {}, 2},
-      {3, 13, 10, 50, 2, {}, {}, 2},     {4, 14, 14, 40, 4, {5}, {1, 2}, 2},
-      {5, 10, 10, 40, 1, {}, {3}, 2},    {6, 14, 14, 35, 3, {}, {}, 2},
+      {1, 12, 12, 25, 2, {}, {}, 1200},
+      {2, 14, 14, 45, 3, {}, {}, 2},
+      {3, 13, 10, 50, 2, {}, {}, 2},
+      {4, 14, 14, 40, 4, {5}, {1, 2}, 2},
+      {5, 10, 10, 40, 1, {}, {3}, 2},
+      {6, 14, 14, 35, 3, {}, {}, 2},
       {7, 10, 10, 35, 7, {}, {1, 2}, 2},  // P = allowed sites - 1
-      {8, 12, 12, 30, 3, {4}, {}, 1200}, {9, 15, 15, 38, 3, {}, {}, 1},
+      {8, 12, 12, 30, 3, {4}, {}, 1200},
+      {9, 15, 15, 38, 3, {}, {}, 1},
       {10, 15, 12, 42, 2, {}, {6}, 1},
+      {16, 10, 10, 30, 2, {2, 9}, {}, 10},  // every facility forced in
   };
   for (const CoverCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));

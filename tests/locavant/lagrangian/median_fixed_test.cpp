@@ -31,6 +31,7 @@ TEST(ExactMedian, MatchesEnumerationIncludingTheWeightedObjective) {
       {36, 14, 14, 3, {}, {}, 10, 50, 25},
       {37, 12, 12, 4, {}, {}, 1200, 1000, 20},
       {38, 14, 12, 2, {}, {}, 10},
+      {39, 10, 10, 2, {3, 7}, {}, 10},  // every facility forced in: the root is a leaf
   };
   for (const MedianCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
