@@ -60,11 +60,13 @@ TEST(SolveCommand, TextSummaryAndProgressLines) {
   EXPECT_EQ(r.out,
             "Model:             p-median\n"
             "Algorithm:         exchange\n"
-            "Facilities (2):   3 7\n"
-            "Objective:         2005\n"
+            "Facilities (2):    3 7\n"
+            "Objective:         2005 (weighted distance)\n"
             "Weighted distance: 2005\n"
             "Average distance:  5.98507462686567\n"
-            "Covered demand:    0\n");
+            "Covered demand:    0\n"
+            "Total demand:      335\n"
+            "Coverage distance: unset\n");
   EXPECT_EQ(r.err,
             "message: Largest distance = 51\n"
             "Median 1 located at node 5\n"

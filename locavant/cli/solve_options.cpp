@@ -1,0 +1,272 @@
+#include "locavant/cli/solve_options.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "common/recording.h"
+#include "locavant/problem/settings_table.h"
+#include "locavant/shell/run_validation.h"
+
+namespace locavant::cli {
+
+namespace {
+
+// The seed the run form sets when it is first shown.
+constexpr std::uint32_t kRunFormSeed = 9873573u;
+
+struct ModelName {
+  char code;
+  const char* name;
+};
+constexpr ModelName kModels[] = {
+    {'C', "max-covering"},     {'M', "p-median"}, {'F', "fixed-charge"},
+    {'S', "set-covering"},     {'P', "p-center"}, {'&', "partial-set-covering"},
+    {'%', "partial-p-center"}, {'V', "ilm"},
+};
+
+constexpr const char* kNotAvailable = "not available in this version";
+
+bool Partial(char model) {
+  return model == '&' || model == '%';
+}
+
+bool Center(char model) {
+  return model == 'P' || model == '%';
+}
+
+// The first message a check of the run form showed, as a usage error of `option`.
+[[noreturn]] void Refuse(const char* option, const suite::RecordingDialogs& check) {
+  throw CLI::ValidationError(
+      option, check.log.empty() ? std::string("refused") : Terminal_Text(check.log.front().text));
+}
+
+[[noreturn]] void Refuse_Algorithm(const std::string& alg, char model) {
+  throw CLI::ValidationError("--algorithm",
+                             "\"" + alg + "\" does not solve the " + Model_Name(model) + " model");
+}
+
+using AlgorithmLetters = std::pair<const char*, char>[5];
+
+char Letter_Of(const std::string& alg, char model, const AlgorithmLetters& letters) {
+  for (const auto& [name, l] : letters)
+    if (alg == name) return l;
+  Refuse_Algorithm(alg, model);
+}
+
+// Choose_Algorithm: the letters and flags the run form sets for the model's algorithm.
+std::string Choose_Algorithm(Problem& p, const SolveOptions& o) {
+  const char model = p.MODEL_CODE;
+  std::string alg = o.algorithm;
+  if (alg.empty())
+    alg = model == 'C' ? "greedy" : model == 'M' ? "myopic" : model == 'F' ? "add" : "lagrangian";
+  auto refuse = [&] { Refuse_Algorithm(alg, model); };
+  switch (model) {
+    case 'C':
+      p.DO_SUBSTITUTION = p.SUBSTITUTE = false;
+      if (alg == "greedy" || alg == "substitution") {
+        p.RUN_ALG_CLASS = 0;
+        if (alg == "substitution") {
+          p.DO_SUBSTITUTION = p.SUBSTITUTE = true;
+          p.SUBSTITUTE_EVERY_ITER = o.exchange_every_iteration;
+        }
+      } else if (alg == "lagrangian") {
+        p.RUN_ALG_CLASS = 2;
+        p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
+      } else {
+        refuse();
+      }
+      break;
+    case 'M': {
+      static constexpr AlgorithmLetters kLetters = {{"myopic", 'M'},
+                                                    {"exchange", 'E'},
+                                                    {"neighborhood", 'N'},
+                                                    {"lagrangian", 'L'},
+                                                    {"genetic", 'T'}};
+      p.MEDIAN_ALG = Letter_Of(alg, model, kLetters);
+      p.RUN_ALG_CLASS = p.MEDIAN_ALG == 'L' ? 2 : 0;
+      break;
+    }
+    case 'F': {
+      static constexpr AlgorithmLetters kLetters = {{"add", 'A'},
+                                                    {"drop", 'D'},
+                                                    {"exchange", 'E'},
+                                                    {"neighborhood", 'N'},
+                                                    {"lagrangian", 'L'}};
+      p.FIXED_ALG = Letter_Of(alg, model, kLetters);
+      p.RUN_ALG_CLASS = p.FIXED_ALG == 'L' ? 2 : 0;
+      break;
+    }
+    default:
+      if (alg != "lagrangian") refuse();
+      p.RUN_ALG_CLASS = 2;
+      break;
+  }
+  return alg;
+}
+
+// Choose_Model: what the run form sets when the model is picked.
+void Choose_Model(Problem& p, char model) {
+  p.MODEL_CODE = model;
+  switch (model) {
+    case 'S':
+    case 'P':
+    case '&':
+      p.RUN_ALG_CLASS = 2;
+      break;
+    case '%':
+      p.RUN_ALG_CLASS = 2;
+      p.DO_WEIGHTED = false;
+      break;
+    case 'V':
+      p.FIXED_ALG = p.KOVEX_ALG = 'L';
+      p.RUN_ALG_CLASS = 2;
+      p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
+      p.SETTINGS.FIX_AVG_MULT = 10;
+      p.SETTINGS.FIX_FIXED_MULT = 10;
+      break;
+    default:
+      break;
+  }
+  p.SOLVED_MODEL = model;
+}
+
+}  // namespace
+
+char Model_Code(const std::string& text) {
+  for (const auto& m : kModels)
+    if (text == m.name || (text.size() == 1 && (text[0] == m.code || text[0] == m.code + 32)))
+      return m.code;
+  return 0;
+}
+
+const char* Model_Name(char code) {
+  for (const auto& m : kModels)
+    if (m.code == code) return m.name;
+  return "";
+}
+
+void Add_Solve_Options(CLI::App& solve, SolveOptions& o) {
+  Add_Data_Options(solve, o.data);
+  solve.add_option("--coverage", o.coverage, "coverage distance (unset when absent)");
+  solve.add_option("--cost-per-mile", o.cost_per_mile, "cost per unit distance (default 1)");
+  solve.add_option("--status", o.status_file, "node-status file (.FOR)");
+  solve.add_option("--initial", o.initial_file, "solution file (.SOL) read as initial solution");
+  solve
+      .add_option("--model", o.model,
+                  "max-covering|p-median|fixed-charge|set-covering|p-center|"
+                  "partial-set-covering|partial-p-center|ilm (or C M F S P & % V)")
+      ->required();
+  solve.add_option("--algorithm", o.algorithm,
+                   "greedy|substitution|lagrangian|myopic|exchange|neighborhood|genetic|add|drop");
+  solve.add_option("--facilities", o.facilities,
+                   "number to locate (-1 optimises it for fixed charge and ILM; default 1)");
+  solve.add_option("--exchange-when", o.exchange_when,
+                   "P-median exchange or neighborhood search after every facility or the last");
+  solve.add_option("--first", o.first, "fixed-charge exchange/neighborhood start: add|drop");
+  solve.add_flag("--exchange-every-iteration", o.exchange_every_iteration,
+                 "greedy covering: substitute after every added facility, not only the last");
+  solve.add_flag("--no-exclude-dominated", o.no_exclude_dominated,
+                 "do not exclude dominated nodes");
+  auto* fraction = solve.add_option("--cover-fraction", o.cover_fraction,
+                                    "partial models: fraction of the demand to cover, 0 < F <= 1");
+  auto* nodes = solve.add_option("--nodes-to-cover", o.nodes_to_cover,
+                                 "partial models: number of demand nodes to cover");
+  fraction->excludes(nodes);
+  solve.add_option("--upper-estimate", o.upper_estimate,
+                   "center models: whole upper estimate of the coverage distance (default 1)");
+  solve.add_option("--lower-estimate", o.lower_estimate,
+                   "center models: whole lower estimate of the coverage distance (default 0)");
+  solve.add_flag("--weighted", o.weighted, "partial P-center: demand-weighted distances");
+  solve.add_option("--plants", o.plants, "ILM plant nodes N,N,... (not available yet)");
+  solve.add_option("--set", o.settings, "NAME=VALUE for any solver setting (repeatable)");
+  solve.add_option("--report", o.reports, "report names (not available yet)")->delimiter(',');
+  solve.add_option("--save-solution", o.save_solution, "write the solution file (.SOL)");
+  solve.add_option("--save-assignments", o.save_assignments, "write the assignment file (.ASS)");
+  solve.add_option("--save-map", o.save_map, "mapping file (.MAP; not available yet)");
+  solve.add_option("--save-tradeoff", o.save_tradeoff, "tradeoff file (not available yet)");
+  solve.add_flag("--progress", o.progress, "progress lines to standard error");
+  solve.add_flag("--json", o.json, "print one JSON object");
+}
+
+void Check_Solve_Options(const SolveOptions& o) {
+  const char model = Model_Code(o.model);
+  if (!model) throw CLI::ValidationError("--model", "unknown model \"" + o.model + "\"");
+  if (o.exchange_when != "every" && o.exchange_when != "last")
+    throw CLI::ValidationError("--exchange-when", "must be every or last");
+  if (o.first != "add" && o.first != "drop")
+    throw CLI::ValidationError("--first", "must be add or drop");
+  if (!o.plants.empty()) throw CLI::ValidationError("--plants", kNotAvailable);
+  if (!o.reports.empty()) throw CLI::ValidationError("--report", kNotAvailable);
+  if (!o.save_map.empty()) throw CLI::ValidationError("--save-map", kNotAvailable);
+  if (!o.save_tradeoff.empty()) throw CLI::ValidationError("--save-tradeoff", kNotAvailable);
+
+  const std::string name = Model_Name(model);
+  const bool amount = !o.cover_fraction.empty() || !o.nodes_to_cover.empty();
+  if (Partial(model) && !amount)
+    throw CLI::ValidationError("--cover-fraction",
+                               "the " + name + " model needs --cover-fraction or --nodes-to-cover");
+  if (!Partial(model) && amount)
+    throw CLI::ValidationError(o.cover_fraction.empty() ? "--nodes-to-cover" : "--cover-fraction",
+                               "applies to the partial models only, not to " + name);
+  if (!Center(model) && (!o.upper_estimate.empty() || !o.lower_estimate.empty()))
+    throw CLI::ValidationError(o.upper_estimate.empty() ? "--lower-estimate" : "--upper-estimate",
+                               "applies to the center models only, not to " + name);
+  if (model != '%' && o.weighted)
+    throw CLI::ValidationError("--weighted", "applies to the partial-p-center model only");
+}
+
+std::string Apply_Run_Form(Problem& p, const SolveOptions& o) {
+  // Show_Run_Form, first showing and rebuild.
+  p.RANDOM.seed = kRunFormSeed;
+  p.DO_WEIGHTED = false;
+  p.NUMB_TO_LOCATE = 1;
+  p.NUMB_FIXED_TO_LOCATE = 1;
+  p.COVER_TYPE = ' ';
+  p.COVER_FRACTION = 1;
+  p.NODES_TO_COVER = p.NUMB_DEMANDS;
+  p.UPPER_ESTIMATE = 10000;
+  p.LOWER_ESTIMATE = 0;
+
+  const char model = Model_Code(o.model);
+  Choose_Model(p, model);
+  const std::string algorithm = Choose_Algorithm(p, o);
+  p.EXCHANGE_WHEN = o.exchange_when == "every" ? 'E' : 'L';
+  p.ADD_DROP_FIRST = o.first == "add" ? 'A' : 'D';
+  p.EXCLUDE_DOMINATED = !o.no_exclude_dominated;
+  // The Lagrangian options forms, reached after the choice of model and algorithm.
+  for (const auto& s : o.settings) {
+    const auto eq = s.find('=');
+    std::string error;
+    if (eq == std::string::npos)
+      throw CLI::ValidationError("--set", "\"" + s + "\" is not NAME=VALUE");
+    if (!Set_Setting_From_Text(p, s.substr(0, eq), s.substr(eq + 1), error))
+      throw CLI::ValidationError("--set", error);
+  }
+
+  // The model inputs in the order the form asks for them.
+  suite::RecordingDialogs check;
+  if (model != 'S' && model != '&') {
+    if (Check_Number_To_Locate(p, o.facilities, check).check != LocateCheck::Valid)
+      Refuse("--facilities", check);
+  }
+  if (Partial(model)) {
+    p.COVER_TYPE = o.nodes_to_cover.empty() ? 'F' : 'N';
+    const std::string& text = p.COVER_TYPE == 'F' ? o.cover_fraction : o.nodes_to_cover;
+    if (!Check_Cover_Amount(p, text, check))
+      Refuse(p.COVER_TYPE == 'F' ? "--cover-fraction" : "--nodes-to-cover", check);
+  }
+  if (Center(model)) {
+    // The upper estimate first, then the lower one checked against it; an estimate not given
+    // keeps the form's opening value.
+    if (!o.upper_estimate.empty() &&
+        Check_Estimate(p, true, o.upper_estimate, false, check) != EstimateCheck::Valid)
+      Refuse("--upper-estimate", check);
+    const std::string lower = o.lower_estimate.empty() ? "0" : o.lower_estimate;
+    if (Check_Estimate(p, false, lower, true, check) != EstimateCheck::Valid)
+      Refuse("--lower-estimate", check);
+  }
+  if (model == '%') p.DO_WEIGHTED = o.weighted;
+  return algorithm;
+}
+
+}  // namespace locavant::cli

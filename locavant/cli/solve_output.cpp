@@ -1,0 +1,152 @@
+#include "locavant/cli/solve_output.h"
+
+#include <vector>
+
+#include "common/format.h"
+#include "locavant/cli/solve_options.h"
+#include "locavant/heuristics/fixed_charge.h"
+#include "locavant/shell/solve.h"
+
+namespace locavant::cli {
+
+namespace {
+
+std::vector<int> Facilities(const Problem& p) {
+  std::vector<int> open;
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].LOCATED) open.push_back(j);
+  return open;
+}
+
+double Average_Distance(const Problem& p) {
+  return p.TOTAL_DEMAND != 0 ? static_cast<double>(p.WEIGHTED_DISTANCE / p.TOTAL_DEMAND) : 0;
+}
+
+Extended Coverage_Distance(const Problem& p) {
+  return p.COVERAGE_DISTANCE / 10000.0L;
+}
+
+bool Exact(const Problem& p) {
+  return p.RUN_ALG_CLASS == 2;
+}
+
+// The models whose exact solver proves bounds on its objective; the set covering and center
+// searches decide feasibility only.
+bool Has_Bounds(const Problem& p) {
+  return Exact(p) && (p.SOLVED_MODEL == 'C' || p.SOLVED_MODEL == 'M' || p.SOLVED_MODEL == 'F');
+}
+
+// Bounds in the units of the objective (the P-median's in demand-distance units).
+Extended Upper_Bound(const Problem& p) {
+  return p.SOLVED_MODEL == 'M' ? p.BEST_UB_DD : p.BEST_UB;
+}
+Extended Lower_Bound(const Problem& p) {
+  return p.SOLVED_MODEL == 'M' ? p.BEST_LB_DD : p.BEST_LB;
+}
+
+struct Objective {
+  Extended value;
+  const char* meaning;
+};
+
+Objective Model_Objective(const Problem& p, std::size_t open) {
+  switch (p.SOLVED_MODEL) {
+    case 'C':
+      return {Covered_Demand(p), "covered demand"};
+    case 'F':
+      return {fixed_total_cost(p), "total cost"};
+    case 'S':
+    case '&':
+      return {static_cast<Extended>(open), "facilities"};
+    case 'P':
+      return {Coverage_Distance(p), "coverage distance"};
+    case '%':
+      return {Coverage_Distance(p),
+              p.DO_WEIGHTED ? "demand-weighted coverage distance" : "coverage distance"};
+    default:
+      return {p.WEIGHTED_DISTANCE, "weighted distance"};
+  }
+}
+
+void Line(std::ostream& out, const std::string& label, const std::string& value) {
+  constexpr std::size_t kWidth = 19;
+  std::string head = label + ":";
+  if (head.size() < kWidth) head.resize(kWidth, ' ');
+  out << head << value << '\n';
+}
+
+std::string Number(Extended v) {
+  return suite::FormatGeneral(v);
+}
+
+}  // namespace
+
+void Print_Solve_Text(std::ostream& out, const Problem& p, const std::string& algorithm,
+                      bool cost_given) {
+  const auto open = Facilities(p);
+  std::string sites;
+  for (int j : open) sites += (sites.empty() ? "" : " ") + std::to_string(j);
+  const Objective objective = Model_Objective(p, open.size());
+  Line(out, "Model", Model_Name(p.MODEL_CODE));
+  Line(out, "Algorithm", algorithm);
+  Line(out, "Facilities (" + std::to_string(open.size()) + ")", sites.empty() ? "none" : sites);
+  Line(out, "Objective", Number(objective.value) + " (" + objective.meaning + ")");
+  Line(out, "Weighted distance", Number(p.WEIGHTED_DISTANCE));
+  Line(out, "Average distance", Number(Average_Distance(p)));
+  Line(out, "Covered demand", Number(Covered_Demand(p)));
+  Line(out, "Total demand", Number(p.TOTAL_DEMAND));
+  Line(out, "Coverage distance",
+       p.COVERAGE_DISTANCE == kCoverageUnset ? "unset" : Number(Coverage_Distance(p)));
+  if (p.SOLVED_MODEL == '&' || p.SOLVED_MODEL == '%')
+    Line(out, "Cover target",
+         p.COVER_TYPE == 'N' ? std::to_string(p.NODES_TO_COVER) + " demand nodes"
+                             : Number(p.COVER_FRACTION) + " of the demand");
+  if (cost_given) {
+    const Extended cost = p.SOLVED_MODEL == 'F'
+                              ? fixed_total_cost(p)
+                              : p.COST_PER_MILE * p.WEIGHTED_DISTANCE + Open_Fixed_Cost(p);
+    Line(out, "Total cost", Number(cost));
+  }
+  if (!Exact(p)) return;
+  if (Has_Bounds(p)) {
+    Line(out, "Upper bound", Number(Upper_Bound(p)));
+    Line(out, "Lower bound", Number(Lower_Bound(p)));
+  }
+  Line(out, "Iterations", std::to_string(p.LAG_ITER));
+  Line(out, "Tree nodes", std::to_string(p.BB_NODES));
+  Line(out, "Seconds", suite::FormatFixed(Run_Seconds(p), 15, 2));
+}
+
+void Print_Solve_Json(std::ostream& out, const Problem& p, const std::string& algorithm,
+                      bool stopped, const ToolDialogs& dialogs) {
+  using nlohmann::ordered_json;
+  ordered_json j;
+  j["model"] = Model_Name(p.MODEL_CODE);
+  j["algorithm"] = algorithm;
+  const auto open = Facilities(p);
+  j["numb_open"] = open.size();
+  j["facilities"] = open;
+  std::vector<int> assignments;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) assignments.push_back(p.NODE[i].ASSIGNED_TO);
+  j["assignments"] = assignments;
+  j["weighted_distance"] = static_cast<double>(p.WEIGHTED_DISTANCE);
+  j["average_distance"] = Average_Distance(p);
+  j["covered_demand"] = static_cast<double>(Covered_Demand(p));
+  j["total_demand"] = static_cast<double>(p.TOTAL_DEMAND);
+  j["coverage_distance"] = p.COVERAGE_DISTANCE == kCoverageUnset
+                               ? ordered_json(nullptr)
+                               : ordered_json(static_cast<double>(Coverage_Distance(p)));
+  j["total_cost"] = p.SOLVED_MODEL == 'F' ? ordered_json(static_cast<double>(fixed_total_cost(p)))
+                                          : ordered_json(nullptr);
+  const bool bounds = Has_Bounds(p);
+  j["best_ub"] = bounds ? ordered_json(static_cast<double>(Upper_Bound(p))) : nullptr;
+  j["best_lb"] = bounds ? ordered_json(static_cast<double>(Lower_Bound(p))) : nullptr;
+  j["lag_iterations"] = Exact(p) ? ordered_json(p.LAG_ITER) : nullptr;
+  j["bb_nodes"] = Exact(p) ? ordered_json(p.BB_NODES) : nullptr;
+  j["seconds"] = Run_Seconds(p);
+  j["stopped"] = stopped;
+  j["messages"] = Messages_Json(dialogs.log);
+  out << j.dump(2) << '\n';
+}
+
+}  // namespace locavant::cli
