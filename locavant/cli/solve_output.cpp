@@ -79,6 +79,34 @@ std::string Number(Extended v) {
   return suite::FormatGeneral(v);
 }
 
+// A JSON value on one line; arrays with a blank after each comma.
+std::string One_Line(const nlohmann::ordered_json& v) {
+  if (!v.is_array()) return v.dump();
+  std::string s = "[";
+  for (std::size_t k = 0; k < v.size(); ++k) s += (k ? ", " : "") + One_Line(v[k]);
+  return s + "]";
+}
+
+// The object with one member per line and the members of an array of objects (the messages)
+// one per line: node lists of a few hundred entries stay readable.
+void Write_Readable(std::ostream& out, const nlohmann::ordered_json& object) {
+  out << "{\n";
+  std::size_t left = object.size();
+  for (const auto& [key, value] : object.items()) {
+    out << "  " << nlohmann::ordered_json(key).dump() << ": ";
+    if (value.is_array() && !value.empty() && value.front().is_object()) {
+      out << "[\n";
+      for (std::size_t k = 0; k < value.size(); ++k)
+        out << "    " << value[k].dump() << (k + 1 < value.size() ? ",\n" : "\n");
+      out << "  ]";
+    } else {
+      out << One_Line(value);
+    }
+    out << (--left ? ",\n" : "\n");
+  }
+  out << "}\n";
+}
+
 }  // namespace
 
 void Print_Solve_Text(std::ostream& out, const Problem& p, const std::string& algorithm,
@@ -146,7 +174,7 @@ void Print_Solve_Json(std::ostream& out, const Problem& p, const std::string& al
   j["seconds"] = Run_Seconds(p);
   j["stopped"] = stopped;
   j["messages"] = Messages_Json(dialogs.log);
-  out << j.dump(2) << '\n';
+  Write_Readable(out, j);
 }
 
 }  // namespace locavant::cli
