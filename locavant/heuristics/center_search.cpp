@@ -122,7 +122,7 @@ void Center_Search(Problem& p, LagState& s, RunContext& ctx, bool& found, Int32&
     }
     if (p.UPPER_ESTIMATE >= largest || p.UPPER_ESTIMATE > INT64_MAX / 4 ||
         doublings >= kMaxDoublings) {
-      ctx.dialogs.Error(
+      ctx.dialogs.Information(
           partial ? "<<< IMPOSSIBLE TO COVER SUFFICIENT DEMAND WITH ALLOWABLE CANDIDATE SITES >>>"
                   : "<<< IMPOSSIBLE TO COVER ALL DEMAND WITH ALLOWABLE CANDIDATE SITES >>>");
       p.STOP_RUN = true;

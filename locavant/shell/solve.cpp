@@ -218,10 +218,18 @@ ExecuteOutcome Execute_Run(Problem& p, RunContext& ctx) {
   const bool exact = p.RUN_ALG_CLASS == 2;
   if (!exact) ctx.progress.ClearLines();
   Solve(p, ctx);
+  // The center searches leave a changed coverage distance whether or not they succeeded.
+  auto coverage_note = [&] {
+    if (p.MODEL_CODE == '%' || p.MODEL_CODE == 'P')
+      ctx.dialogs.Warning(
+          "Note that the COVERAGE DISTANCE is likely to have changed.\rBe sure to change it back "
+          "before running other models.");
+  };
   if (p.STOP_RUN) {
     ctx.dialogs.Beep();
     ctx.dialogs.Warning(kFatalError);
     out.fatal = true;
+    coverage_note();
     return out;
   }
   out.stopped_by_user = exact && p.ABORT_REQUESTED;
@@ -240,10 +248,7 @@ ExecuteOutcome Execute_Run(Problem& p, RunContext& ctx) {
   out.exchange_enabled =
       !(m == 'S' || m == 'P' || m == '%' || m == '&' || m == 'V') && !out.stopped_by_user;
   p.FAR_CONSTANT_IN_USE = p.MODEL_CODE == 'M' && p.DIST_WEIGHT != 0;
-  if (p.MODEL_CODE == '%' || p.MODEL_CODE == 'P')
-    ctx.dialogs.Warning(
-        "Note that the COVERAGE DISTANCE is likely to have changed.\rBe sure to change it back "
-        "before running other models.");
+  coverage_note();
   return out;
 }
 

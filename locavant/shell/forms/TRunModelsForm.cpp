@@ -835,9 +835,9 @@ void TRunModelsForm::ExecuteClick() {
     main.DisplayResults->setEnabled(out.results_enabled);
     main.MapResults->setEnabled(out.results_enabled);
     main.ExchangeSites->setEnabled(out.exchange_enabled);
-    if (p.MODEL_CODE == '%' && p.DO_WEIGHTED)
-      forms_.dialogs.Warning("IMPORTANT WARNING!!\rCOVERAGE MATRIX is likely to be assymetric.");
   }
+  if (p.MODEL_CODE == '%' && p.DO_WEIGHTED)
+    forms_.dialogs.Warning("IMPORTANT WARNING!!\rCOVERAGE MATRIX is likely to be assymetric.");
   main.ShowMenu();
 }
 

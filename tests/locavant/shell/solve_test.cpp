@@ -115,6 +115,22 @@ TEST(Execute, MissingExactSolverIsAFatalErrorThatKeepsTheStatuses) {
   EXPECT_EQ(p.RUN_ALG_CLASS, 2);
 }
 
+TEST(Execute, FailedCenterRunStillNotesTheChangedCoverageDistance) {
+  Problem p = Small_Problem();
+  p.MODEL_CODE = 'P';
+  p.RUN_ALG_CLASS = 2;
+  p.NUMB_TO_LOCATE = static_cast<Word>(p.Numbnodes + 1);  // refused: a fatal run
+  ScriptedRun run;
+  EXPECT_TRUE(Execute_Run(p, run.ctx).fatal);
+  const auto& log = run.dialogs.log;
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2].text, kFatalError);
+  const suite::LoggedMessage note{suite::MessageKind::Warning,
+                                  "Note that the COVERAGE DISTANCE is likely to have changed.\rBe "
+                                  "sure to change it back before running other models."};
+  EXPECT_EQ(log.back(), note);
+}
+
 TEST(Execute, GeneticWithOneFacilitySwitchesToMyopic) {
   Problem p = Small_Problem();
   p.MODEL_CODE = 'M';
