@@ -64,6 +64,15 @@ struct LagrangianDisplay {
   std::string time_done;
 };
 
+// The fixed-charge exchange's display on the Lagrangian progress form: the candidate gauges and
+// the last and total decreases ("Dec=...", "Tot=...").
+struct ExchangeDisplay {
+  bool visible = false;  // false hides the gauges and labels again
+  int out_percent = 0, in_percent = 0;
+  std::string decrease, total;
+  bool operator==(const ExchangeDisplay&) const = default;
+};
+
 // Progress of long runs. The GUI version processes window events while it pauses; the
 // plain and scripted versions never wait.
 class Progress {
@@ -75,6 +84,8 @@ class Progress {
   // Moves the list selection down by `lines` (after a group of lines was added).
   virtual void MoveSelection(int lines) = 0;
   virtual void ShowLagrangian(const LagrangianDisplay& display) = 0;
+  // Shows (or hides) the exchange display; a progress without that display ignores it.
+  virtual void ShowExchange(const ExchangeDisplay& display) { (void)display; }
   // A whole percentage 0..100 on the active gauge.
   virtual void SetGauge(int percent) = 0;
   // Pause_With_Messages: wait while the user interface stays alive.

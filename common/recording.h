@@ -54,6 +54,7 @@ class RecordingProgress final : public Progress {
   std::vector<std::string> lines;
   std::vector<LagrangianDisplay> lagrangian;  // every refresh, in order
   std::vector<int> gauges;
+  std::vector<ExchangeDisplay> exchange;  // every exchange display, in order
   int selection_moves = 0;
   long long paused_ms = 0;  // total requested, never waited
   int pauses = 0;
@@ -68,6 +69,7 @@ class RecordingProgress final : public Progress {
   void MoveSelection(int n) override { selection_moves += n; }
   void ShowLagrangian(const LagrangianDisplay& display) override { lagrangian.push_back(display); }
   void SetGauge(int percent) override { gauges.push_back(percent); }
+  void ShowExchange(const ExchangeDisplay& display) override { exchange.push_back(display); }
   void Pause(int seconds, int milliseconds) override;
   bool AbortRequested() override;
   void ClearAbort() override { abort = false; }

@@ -34,6 +34,10 @@ void QtProgress::ShowLagrangian(const suite::LagrangianDisplay& display) {
   if (lagrangian_) lagrangian_(display);
 }
 
+void QtProgress::ShowExchange(const suite::ExchangeDisplay& display) {
+  if (exchange_) exchange_(display);
+}
+
 void QtProgress::SetGauge(int percent) {
   if (gauge_) gauge_->SetPercent(percent);
 }

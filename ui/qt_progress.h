@@ -21,12 +21,16 @@ class QtProgress final : public suite::Progress {
     lagrangian_ = std::move(view);
   }
   void SetGaugeWidget(Gauge* gauge);
+  void SetExchangeView(std::function<void(const suite::ExchangeDisplay&)> view) {
+    exchange_ = std::move(view);
+  }
 
   void ClearLines() override;
   void AddLine(const std::string& text) override;
   void MoveSelection(int lines) override;
   void ShowLagrangian(const suite::LagrangianDisplay& display) override;
   void SetGauge(int percent) override;
+  void ShowExchange(const suite::ExchangeDisplay& display) override;
   // Processes window events for the given time (minutes are seconds div 60, as the pause
   // routine has always counted them).
   void Pause(int seconds, int milliseconds) override;
@@ -57,6 +61,7 @@ class QtProgress final : public suite::Progress {
  private:
   QPointer<QListWidget> lines_;
   std::function<void(const suite::LagrangianDisplay&)> lagrangian_;
+  std::function<void(const suite::ExchangeDisplay&)> exchange_;
   QPointer<Gauge> gauge_;
   bool abort_ = false;
   bool running_ = false;

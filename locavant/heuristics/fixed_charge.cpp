@@ -316,22 +316,30 @@ bool fixed_exchange(Problem& p, RunContext& ctx, int /*open_count*/) {
   }();
   if (!any_open) return false;
   p.WEIGHTED_DISTANCE = Median_Objective(p);
+  // The candidate gauges show the last pair examined; the screen only changes at the pauses,
+  // so the display is sent once per pass.
+  suite::ExchangeDisplay shown{true, 0, 0, "Dec=0.0", "Tot=0.0"};
+  auto percent_of = [&](int site) {
+    return static_cast<int>(std::lround(site * 100.0 / p.Numbnodes));
+  };
+  int last_out = 0, last_in = 0;
+  ctx.progress.ShowExchange(shown);
   if (!Quiet(p)) ctx.progress.Pause(0, 1);
   bool swapped = false;
+  Extended total_saving = 0;
   Closer_Lists lists;
   for (;;) {
     Find_Second_Closest(p);
     lists.Build(p);
     Extended best = 0;
     int best_out = 0, best_in = 0;
-    int gauge = -1;
     for (int out = 1; out <= p.Numbnodes; ++out) {
       if (!p.NODE[out].LOCATED || p.NODE[out].STATUS != 0) continue;
-      const int percent = static_cast<int>(std::lround(out * 100.0 / p.Numbnodes));
-      if (percent != gauge) ctx.progress.SetGauge(gauge = percent);
+      last_out = out;
       const Extended fixed_out = p.NODE[out].FIXED_COST;
       for (int in = 1; in <= p.Numbnodes; ++in) {
         if (in == out || p.NODE[in].LOCATED || p.NODE[in].STATUS != 0) continue;
+        last_in = in;
         const Extended s =
             p.COST_PER_MILE * Exchange_Sum(p, lists, out, in) + fixed_out - p.NODE[in].FIXED_COST;
         if (s > best) {
@@ -344,8 +352,15 @@ bool fixed_exchange(Problem& p, RunContext& ctx, int /*open_count*/) {
     if (best_out == 0) break;
     fixed_swap(p, ctx, best_out, best_in, best);
     swapped = true;
+    total_saving += best;
+    shown.out_percent = percent_of(last_out);
+    shown.in_percent = percent_of(last_in);
+    shown.decrease = "Dec=" + suite::FormatNumber(best, 16, 1);
+    shown.total = "Tot=" + suite::FormatNumber(total_saving, 16, 1);
+    ctx.progress.ShowExchange(shown);
     if (!Quiet(p)) ctx.progress.Pause(0, 1);
   }
+  ctx.progress.ShowExchange({});
   p.SOLUTION_READY = false;
   if (swapped) p.WEIGHTED_DISTANCE = Median_Objective(p);
   return swapped;

@@ -45,10 +45,13 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   progress.SetLagrangianView(
       [this](const suite::LagrangianDisplay& d) { LagProgForm->ShowDisplay(d); });
   progress.SetGaugeWidget(LagProgForm->Gauge);
+  progress.SetExchangeView(
+      [this](const suite::ExchangeDisplay& d) { LagProgForm->ShowExchange(d); });
 }
 
 LocavantForms::~LocavantForms() {
   progress.SetLagrangianView(nullptr);
+  progress.SetExchangeView(nullptr);
   EditorForm.reset();
   InitialSolutionForm.reset();
   ForceNodesMenu.reset();

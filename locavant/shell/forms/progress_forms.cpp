@@ -289,6 +289,16 @@ void TLagProgForm::ShowDisplay(const suite::LagrangianDisplay& d) {
   TimeDone->setText(QString::fromStdString(d.time_done));
 }
 
+void TLagProgForm::ShowExchange(const suite::ExchangeDisplay& d) {
+  for (QWidget* w : std::initializer_list<QWidget*>{OutLabel, InLabel, CandOutGauge, CandInGauge,
+                                                    ObjectiveValueLabel, TotalObjectiveLabel})
+    w->setVisible(d.visible);
+  CandOutGauge->SetPercent(d.out_percent);
+  CandInGauge->SetPercent(d.in_percent);
+  ObjectiveValueLabel->setText(QString::fromStdString(d.decrease));
+  TotalObjectiveLabel->setText(QString::fromStdString(d.total));
+}
+
 void TLagProgForm::AbortButtonClick() {
   forms_.progress.RequestAbort();
 }

@@ -82,6 +82,9 @@ class TLagProgForm : public QWidget {
 
   // Shows the form when needed and fills it from the solver's display.
   void ShowDisplay(const suite::LagrangianDisplay& display);
+  // The fixed-charge exchange's gauges and labels, shown or hidden; the form itself is left as
+  // it is.
+  void ShowExchange(const suite::ExchangeDisplay& display);
   // Showing the form: every field and ForceBox empty, OK and the status hidden.
   void FormShow();
   void AbortButtonClick();

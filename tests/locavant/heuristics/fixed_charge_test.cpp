@@ -125,6 +125,7 @@ TEST(FixedExchange, EndsWithNoImprovingSwap) {
     ScriptedRun run;
     p.RUN_ALG_CLASS = seed % 2 ? 2 : 0;
     const int k = fixed_add(p, run.ctx, 3);
+    const long double start_cost = Fixed_Cost_Of(p, Open_Set(p));
     fixed_exchange(p, run.ctx, k);
     const auto open = Open_Set(p);
     ASSERT_EQ(open.size(), 3u);
@@ -146,6 +147,16 @@ TEST(FixedExchange, EndsWithNoImprovingSwap) {
     if (p.RUN_ALG_CLASS == 2) {
       EXPECT_TRUE(run.progress.lines.empty());
     }
+    // The exchange display opens at zero, ends hidden, and its running total is the cost the
+    // swaps saved.
+    const auto& shown = run.progress.exchange;
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown.front().decrease, "Dec=0.0");
+    EXPECT_EQ(shown.front().total, "Tot=0.0");
+    EXPECT_FALSE(shown.back().visible);
+    std::string total = shown[shown.size() - 2].total.substr(4);
+    std::erase(total, ',');
+    EXPECT_NEAR(std::stod(total), static_cast<double>(start_cost - cost), 0.051);
   }
 }
 
@@ -165,6 +176,10 @@ TEST(FixedExchange, SwapLinesAndBestSwap) {
   };
   EXPECT_EQ(run.progress.lines, expected);
   EXPECT_EQ(Open_Set(p), (std::vector<int>{1, 4}));
+  // The gauges hold the last pair of the pass that found the swap: site 3 of 5 out, 5 in.
+  const std::vector<suite::ExchangeDisplay> shown = {
+      {true, 0, 0, "Dec=0.0", "Tot=0.0"}, {true, 60, 100, "Dec=4.0", "Tot=4.0"}, {}};
+  EXPECT_EQ(run.progress.exchange, shown);
 
   const FixedSwap best = fixed_best_swap(p, false);
   EXPECT_EQ(best.saving, 0);  // 1 -> 2 is as good: the first pair with the top saving
