@@ -9,6 +9,7 @@
 
 #include "common/recording.h"
 #include "locavant/cli/data_options.h"
+#include "locavant/shell/run_validation.h"
 #include "tests/locavant/heuristics/run_support.h"
 
 namespace locavant::cli {
@@ -168,6 +169,40 @@ TEST(SolveCommand, UsageErrorsAndFatalRuns) {
     EXPECT_EQ(r.code, c.code) << r.err;
     EXPECT_NE(r.err.find(c.err_part), std::string::npos) << r.err;
   }
+}
+
+// The run form's checks of the partial and center inputs, in both orders of entry.
+TEST(SolveCommand, CoverAmountAndEstimateChecks) {
+  auto p = Load_Roads();
+  suite::RecordingDialogs dialogs;
+  p->COVER_TYPE = 'F';
+  EXPECT_TRUE(Check_Cover_Amount(*p, "1", dialogs));
+  EXPECT_EQ(p->COVER_FRACTION, 1.0);
+  EXPECT_TRUE(Check_Cover_Amount(*p, "0.25", dialogs));
+  EXPECT_FALSE(Check_Cover_Amount(*p, "0", dialogs));
+  EXPECT_EQ(p->COVER_FRACTION, 1.0);  // put back, not left at the refused value
+  p->COVER_TYPE = 'N';
+  EXPECT_TRUE(Check_Cover_Amount(*p, "8", dialogs));
+  EXPECT_FALSE(Check_Cover_Amount(*p, "2.5", dialogs));
+  EXPECT_EQ(p->NODES_TO_COVER, 8);
+  EXPECT_TRUE(dialogs.log.size() == 2 &&
+              dialogs.log[0].text == "Invalid fraction.  Must have 0 < X <= 1" &&
+              dialogs.log[1].text == "Invalid numeric input");
+
+  dialogs.log.clear();
+  // The lower estimate entered first: an upper one below it asks for at least one more.
+  EXPECT_EQ(Check_Estimate(*p, false, "60", false, dialogs), EstimateCheck::Valid);
+  EXPECT_EQ(Check_Estimate(*p, true, "50", true, dialogs), EstimateCheck::OutOfOrder);
+  EXPECT_EQ(p->UPPER_ESTIMATE, 500000);  // stored all the same, as the form does
+  EXPECT_EQ(Check_Estimate(*p, true, "61", true, dialogs), EstimateCheck::Valid);
+  EXPECT_EQ(Check_Estimate(*p, true, "1,000", true, dialogs), EstimateCheck::NotNumeric);
+  EXPECT_EQ(p->UPPER_ESTIMATE, 10000);
+  EXPECT_EQ(Check_Estimate(*p, true, "12000", true, dialogs), EstimateCheck::Valid);
+  EXPECT_EQ(Check_Estimate(*p, false, "12000", true, dialogs), EstimateCheck::OutOfOrder);
+  ASSERT_EQ(dialogs.log.size(), 3u);
+  EXPECT_EQ(dialogs.log[0].text, "Invalid Distance.  Must be >= 61");
+  EXPECT_EQ(dialogs.log[1].text, "Invalid numeric input");
+  EXPECT_EQ(dialogs.log[2].text, "Invalid Distance.  Must be <= 11,999");
 }
 
 }  // namespace
