@@ -16,19 +16,23 @@ double ArcCos(double s) {
   return static_cast<double>(angle + kPiExtended);
 }
 
-double GreatCircle(double x1, double y1, double x2, double y2, Extended earth_diameter) {
+GreatCirclePoint GreatCirclePointOf(double x, double y) {
   // Radians, each rounded to a double.
-  const double a1 = static_cast<double>(y1 * kDegToRad);
-  const double a2 = static_cast<double>(y2 * kDegToRad);
-  const double b1 = static_cast<double>(x1 * kDegToRad);
-  const double b2 = static_cast<double>(x2 * kDegToRad);
-  const long double la1 = a1;
-  const long double la2 = a2;
-  const long double db = static_cast<long double>(b1) - b2;
-  const double s = static_cast<double>(std::cos(la1) * std::cos(la2) * std::cos(db) +
-                                       std::sin(la1) * std::sin(la2));
+  const long double lat = static_cast<double>(y * kDegToRad);
+  return {std::cos(lat), std::sin(lat), static_cast<double>(x * kDegToRad)};
+}
+
+double GreatCircleBetween(const GreatCirclePoint& a, const GreatCirclePoint& b,
+                          Extended earth_diameter) {
+  const long double db = static_cast<long double>(a.lon) - b.lon;
+  const double s =
+      static_cast<double>(a.cos_lat * b.cos_lat * std::cos(db) + a.sin_lat * b.sin_lat);
   const double angle = ArcCos(s);
   return static_cast<double>(angle * (earth_diameter * 0.5L));
+}
+
+double GreatCircle(double x1, double y1, double x2, double y2, Extended earth_diameter) {
+  return GreatCircleBetween(GreatCirclePointOf(x1, y1), GreatCirclePointOf(x2, y2), earth_diameter);
 }
 
 double Euclidean(double x1, double y1, double x2, double y2) {

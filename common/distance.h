@@ -22,6 +22,17 @@ double ArcCos(double s);
 // different nodes on one spot come out at a tiny distance that rounds to 0.
 double GreatCircle(double x1, double y1, double x2, double y2, Extended earth_diameter);
 
+// One point's share of the great-circle formula, computed once per point when a whole matrix
+// is built; GreatCircleBetween(a, b) equals GreatCircle on the two points to the last bit.
+struct GreatCirclePoint {
+  long double cos_lat = 1;
+  long double sin_lat = 0;
+  double lon = 0;  // radians, rounded to a double
+};
+GreatCirclePoint GreatCirclePointOf(double x, double y);
+double GreatCircleBetween(const GreatCirclePoint& a, const GreatCirclePoint& b,
+                          Extended earth_diameter);
+
 // sqrt(dx * dx + dy * dy) with dx, dy the coordinate differences as doubles.
 double Euclidean(double x1, double y1, double x2, double y2);
 // |x1 - x2| + |y1 - y2|.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <vector>
 
 #include "common/distance.h"
 #include "common/text_file.h"
@@ -58,13 +59,23 @@ void Compute_Distances(Problem& p) {
   // Every metric is symmetric to the last bit (products commute, the cosine is even), so each
   // pair is computed once and mirrored; the loader's tests check the symmetry.
   const int n = p.Numbnodes;
+  const bool great_circle = p.METRIC == 'G' || p.METRIC == 'g';
+  std::vector<suite::GreatCirclePoint> gc;
+  if (great_circle) {
+    gc.resize(n + 1);
+    for (int i = 1; i <= n; ++i)
+      gc[i] = suite::GreatCirclePointOf(p.NODE[i].X_COORD, p.NODE[i].Y_COORD);
+  }
   for (int i = 1; i <= n; ++i) {
     const NODE_RECORD& a = p.NODE[i];
     p.DIST[i][i] = 0;
     for (int j = i + 1; j <= n; ++j) {
       const NODE_RECORD& b = p.NODE[j];
-      const Int32 d = suite::RoundDistance(suite::MetricDistance(
-          p.METRIC, a.X_COORD, a.Y_COORD, b.X_COORD, b.Y_COORD, p.EARTH_DIAMETER));
+      const double raw = great_circle
+                             ? suite::GreatCircleBetween(gc[i], gc[j], p.EARTH_DIAMETER)
+                             : suite::MetricDistance(p.METRIC, a.X_COORD, a.Y_COORD, b.X_COORD,
+                                                     b.Y_COORD, p.EARTH_DIAMETER);
+      const Int32 d = suite::RoundDistance(raw);
       p.DIST[i][j] = d;
       p.DIST[j][i] = d;
     }
