@@ -3,6 +3,7 @@
 
 #include "common/distance.h"
 #include "common/random.h"
+#include "locavant/problem/distance_file.h"
 #include "locavant/problem/problem.h"
 
 namespace {
@@ -21,16 +22,27 @@ void FillNodes(locavant::Problem& p) {
   }
 }
 
+// The loader's matrix build: each pair once, mirrored, with the per-point terms computed once.
 void FillGreatCircleMatrix(locavant::Problem& p) {
-  for (int i = 1; i <= kNodes; ++i) {
-    for (int j = 1; j <= kNodes; ++j) {
-      p.DIST[i][j] = i == j ? 0
-                            : suite::RoundDistance(suite::GreatCircle(
-                                  p.NODE[i].X_COORD, p.NODE[i].Y_COORD, p.NODE[j].X_COORD,
-                                  p.NODE[j].Y_COORD, p.EARTH_DIAMETER));
-    }
-  }
+  locavant::Compute_Distances(p);
 }
+
+// The same matrix pair by pair through the one-shot formula, for comparison.
+void BM_GreatCirclePairByPair300(benchmark::State& state) {
+  locavant::Problem p;
+  FillNodes(p);
+  for (auto _ : state) {
+    for (int i = 1; i <= kNodes; ++i)
+      for (int j = 1; j <= kNodes; ++j)
+        p.DIST[i][j] = i == j ? 0
+                              : suite::RoundDistance(suite::GreatCircle(
+                                    p.NODE[i].X_COORD, p.NODE[i].Y_COORD, p.NODE[j].X_COORD,
+                                    p.NODE[j].Y_COORD, p.EARTH_DIAMETER));
+    benchmark::DoNotOptimize(p.DIST[kNodes][1]);
+  }
+  state.SetItemsProcessed(state.iterations() * kNodes * kNodes);
+}
+BENCHMARK(BM_GreatCirclePairByPair300);
 
 void BM_GreatCircleMatrix300(benchmark::State& state) {
   locavant::Problem p;
