@@ -37,6 +37,8 @@ double SystemClock::Seconds() {
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ms * 0.001;
 }
 
-double Elapsed_Fix(double elapsed) { return elapsed < 0 ? elapsed + 86400.0 : elapsed; }
+double Elapsed_Fix(double elapsed) {
+  return elapsed < 0 ? elapsed + 86400.0 : elapsed;
+}
 
 }  // namespace suite

@@ -24,7 +24,8 @@ bool RecordingDialogs::AskYesNo(MessageKind kind, const std::string& text) {
 bool RecordingDialogs::AskOkCancel(MessageKind kind, const std::string& text) {
   log.push_back({kind, text});
   const bool a = NextAnswer();
-  if (echo) *echo << MessageKindName(kind) << ": " << text << " -> " << (a ? "OK" : "Cancel") << '\n';
+  if (echo)
+    *echo << MessageKindName(kind) << ": " << text << " -> " << (a ? "OK" : "Cancel") << '\n';
   return a;
 }
 

@@ -1,10 +1,10 @@
 #include "common/text_file.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace suite {
 

@@ -9,9 +9,9 @@ namespace suite {
 using Extended = long double;
 static_assert(LDBL_MANT_DIG == 64, "Extended must be the x86 80-bit extended type");
 
-using Word = std::uint16_t;   // node numbers and counts
-using Int32 = std::int32_t;   // distances
-using Int64 = std::int64_t;   // fixed-point coverage distance (times 10000)
+using Word = std::uint16_t;  // node numbers and counts
+using Int32 = std::int32_t;  // distances
+using Int64 = std::int64_t;  // fixed-point coverage distance (times 10000)
 
 inline constexpr int kMaxNodes = 300;
 

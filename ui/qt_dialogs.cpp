@@ -15,9 +15,9 @@ QString DialogText(const std::string& text) {
 
 namespace {
 
-QString Patterns(const QString& spec) {
+QString Patterns(const QString& patterns) {
   QStringList out;
-  for (QString p : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+  for (QString p : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
     p = p.trimmed();
     if (p == QLatin1String("*.*") || p == QLatin1String("*")) {
       out << QStringLiteral("*");

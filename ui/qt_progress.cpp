@@ -10,8 +10,12 @@
 
 namespace ui {
 
-void QtProgress::SetLineList(QListWidget* list) { lines_ = list; }
-void QtProgress::SetGaugeWidget(Gauge* gauge) { gauge_ = gauge; }
+void QtProgress::SetLineList(QListWidget* list) {
+  lines_ = list;
+}
+void QtProgress::SetGaugeWidget(Gauge* gauge) {
+  gauge_ = gauge;
+}
 
 void QtProgress::ClearLines() {
   if (!lines_) return;

@@ -16,9 +16,7 @@ std::string TempPath(const std::string& name) {
 
 TEST(TextFile, ReadsEveryLineEnd) {
   const auto p = TempPath("ends.txt");
-  {
-    std::ofstream(p, std::ios::binary) << "a\r\nb\nc\rd";
-  }
+  { std::ofstream(p, std::ios::binary) << "a\r\nb\nc\rd"; }
   auto lines = ReadTextLines(p);
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, (std::vector<std::string>{"a", "b", "c", "d"}));
