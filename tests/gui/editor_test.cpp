@@ -6,24 +6,14 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "common/recording.h"
+#include "gui_fixture.h"
 #include "locavant/problem/forms/TEditorForm.h"
-#include "locavant/shell/forms/locavant_forms.h"
-#include "locavant/shell/forms/main_form.h"
-#include "ui/numeric_edit.h"
 
-using locavant::LocavantForms;
-using locavant::Problem;
 using suite::MessageKind;
 
 namespace {
 
-struct Program {
-  Problem problem;
-  suite::RecordingDialogs dialogs;
-  suite::FixedClock clock;
-  LocavantForms forms{problem, dialogs, clock};
-  locavant::TLocavantMain& main = *forms.LocavantMain;
+struct Program : gui_test::TestProgram {
   locavant::TEditorForm& editor = *forms.EditorForm;
 
   // Ten named demand nodes N1..N10 and three unnamed extra sites; DIST[i][j] = 100 i + j off
@@ -48,11 +38,6 @@ struct Program {
   QString Cell(QTableWidget* grid, int row, int column) const {
     const QTableWidgetItem* item = grid->item(row, column);
     return item ? item->text() : QString();
-  }
-  static void Enter(ui::NumericEdit* field, const QString& text) {
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    field->Leave();
   }
 };
 
@@ -193,7 +178,7 @@ class EditorTest : public QObject {
     p.main.EditButton->click();
     ui::NumericEdit* e = field < 12 ? p.editor.Edit[static_cast<std::size_t>(field)]
                                     : (field == 12 ? p.editor.CritDist : p.editor.ScaleDist);
-    Program::Enter(e, typed);
+    gui_test::Enter(e, typed);
     QStringList seen;
     for (const auto& t : p.dialogs.Texts()) seen << QString::fromStdString(t);
     QCOMPARE(seen, warnings);

@@ -6,25 +6,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "common/recording.h"
+#include "gui_fixture.h"
 #include "locavant/problem/forms/TForceNodesMenu.h"
 #include "locavant/problem/forms/TInitialSolutionForm.h"
 #include "locavant/problem/forms/TShowForcedNodes.h"
-#include "locavant/shell/forms/locavant_forms.h"
-#include "locavant/shell/forms/main_form.h"
-#include "locavant/shell/forms/parameter_form.h"
 
-using locavant::LocavantForms;
-using locavant::Problem;
+using gui_test::Lines;
 
 namespace {
 
-struct Program {
-  Problem problem;
-  suite::RecordingDialogs dialogs;
-  suite::FixedClock clock;
-  LocavantForms forms{problem, dialogs, clock};
-  locavant::TLocavantMain& main = *forms.LocavantMain;
+struct Program : gui_test::TestProgram {
   locavant::TForceNodesMenu& menu = *forms.ForceNodesMenu;
   locavant::TInitialSolutionForm& initial = *forms.InitialSolutionForm;
   locavant::TShowForcedNodes& report = *forms.ShowForcedNodes;
@@ -52,12 +43,6 @@ struct Program {
             menu.InitializedCount->text()};
   }
 };
-
-QStringList Lines(const QListWidget* list) {
-  QStringList lines;
-  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-  return lines;
-}
 
 }  // namespace
 

@@ -1,28 +1,20 @@
 // The run form: the number to locate and the partial-model inputs checked as they are left, the
 // one-model-per-visit flow, and a run from "&Quit and Run" back to the main menu.
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 #include <cstdlib>
 
-#include "common/recording.h"
+#include "gui_fixture.h"
 #include "locavant/problem/coverage.h"
-#include "locavant/shell/forms/TRunModelsForm.h"
-#include "locavant/shell/forms/locavant_forms.h"
-#include "locavant/shell/forms/main_form.h"
 #include "locavant/shell/forms/progress_forms.h"
-#include "ui/numeric_edit.h"
 
-using locavant::LocavantForms;
+using enum gui_test::Model;
+using gui_test::Enter;
 using locavant::Problem;
 
 namespace {
-
-// Model and algorithm items in list order.
-enum Model { kCovering, kMedian, kFixed, kSetCover, kCenter, kPartialCover, kPartialCenter, kIlm };
 
 // n nodes on a line 10 apart, the first `demands` of them with demand 1; coverage distance 15
 // (a site covers itself and its neighbours). The cover lists are built.
@@ -41,30 +33,11 @@ void BuildLine(Problem& p, int n, int demands) {
   locavant::Prepare_Coverage(p);
 }
 
-struct Program {
-  Problem problem;
-  suite::RecordingDialogs dialogs;
-  suite::FixedClock clock;
-  LocavantForms forms{problem, dialogs, clock};
-  locavant::TLocavantMain& main = *forms.LocavantMain;
-  locavant::TRunModelsForm& run = *forms.RunModelsForm;
-
+struct Program : gui_test::TestProgram {
   explicit Program(int n = 40, int demands = 40) {
     BuildLine(problem, n, demands);
     main.show();
     main.EnableRuns(true);
-  }
-  // "&Run Models" on the main menu, then the model and, when given, the algorithm.
-  void Choose(int model, int algorithm = -1) {
-    main.RunModelsClick();
-    QVERIFY(run.isVisible());
-    run.ProblemSelector->Item(model)->click();
-    if (algorithm >= 0) run.CoveringAlg->Item(algorithm)->click();
-  }
-  static void Enter(ui::NumericEdit* field, const QString& text) {
-    field->clear();
-    QTest::keyClicks(field, text);
-    field->Leave();
   }
 };
 
@@ -125,7 +98,7 @@ class RunFormTest : public QObject {
     }
     p.Choose(model, algorithm);
     QVERIFY(!p.run.Execute->isEnabled());
-    Program::Enter(p.run.NumbInput, typed);
+    Enter(p.run.NumbInput, typed);
 
     const bool fixed = model == kFixed;
     QCOMPARE(fixed ? p.problem.NUMB_FIXED_TO_LOCATE : int(p.problem.NUMB_TO_LOCATE), stored);
@@ -213,7 +186,7 @@ class RunFormTest : public QObject {
     p.problem.NODE[1].INITIAL_SOLN = true;
     p.problem.NODE[2].INITIAL_SOLN = true;
     p.Choose(kCovering, 2);
-    Program::Enter(p.run.NumbInput, "1");
+    Enter(p.run.NumbInput, "1");
     QVERIFY(p.run.Execute->isEnabled());
     p.run.CoveringAlg->Item(0)->click();
     QVERIFY(p.run.NumbInput->isEnabled());
@@ -233,7 +206,7 @@ class RunFormTest : public QObject {
       p.run.show();
     };
     p.Choose(kMedian, 3);
-    Program::Enter(p.run.NumbInput, "4");
+    Enter(p.run.NumbInput, "4");
     p.run.ViewLag->click();
     QCOMPARE(int(p.problem.NUMB_TO_LOCATE), 4);
     QVERIFY(!p.run.ProblemSelector->isEnabled());
@@ -278,7 +251,7 @@ class RunFormTest : public QObject {
     p.run.CoverTypeSelector->Item(type)->click();
     QCOMPARE(p.problem.COVER_TYPE, type == 0 ? 'F' : 'N');
     QVERIFY(!p.run.CovAmount->isHidden());
-    Program::Enter(p.run.CovAmount, typed);
+    Enter(p.run.CovAmount, typed);
     if (warning.isEmpty()) {
       QVERIFY(p.dialogs.log.empty());
       QVERIFY(p.run.Execute->isEnabled());
@@ -299,24 +272,24 @@ class RunFormTest : public QObject {
   void CenterEstimates() {
     Program p;
     p.Choose(kCenter);
-    Program::Enter(p.run.NumbInput, "3");
+    Enter(p.run.NumbInput, "3");
     QVERIFY(!p.run.UPPER->isHidden());
     QVERIFY(!p.run.LOWER->isHidden());
-    Program::Enter(p.run.LOWER, "60");
+    Enter(p.run.LOWER, "60");
     QVERIFY(!p.run.Execute->isEnabled());
-    Program::Enter(p.run.UPPER, "50");
+    Enter(p.run.UPPER, "50");
     QCOMPARE(p.dialogs.Texts(), std::vector<std::string>{"Invalid Distance.  Must be >= 61"});
     QVERIFY(p.run.UPPER->text().isEmpty());
     QVERIFY(!p.run.Execute->isEnabled());
-    Program::Enter(p.run.UPPER, "61");
+    Enter(p.run.UPPER, "61");
     QCOMPARE(p.problem.UPPER_ESTIMATE, 610000);
     QCOMPARE(p.problem.LOWER_ESTIMATE, 600000);
     QVERIFY(p.run.Execute->isEnabled());
-    Program::Enter(p.run.LOWER, "61");
+    Enter(p.run.LOWER, "61");
     QVERIFY(p.dialogs.Saw("Invalid Distance.  Must be <= 60"));
     QVERIFY(!p.run.Execute->isEnabled());
     // A distance beyond 32 bits is no distance at all.
-    Program::Enter(p.run.LOWER, "99999999999");
+    Enter(p.run.LOWER, "99999999999");
     QVERIFY(p.dialogs.Saw("Invalid numeric input"));
     QCOMPARE(p.run.LOWER->text(), QString("0"));
     QCOMPARE(p.problem.LOWER_ESTIMATE, 0);
@@ -327,7 +300,7 @@ class RunFormTest : public QObject {
   void HeuristicRunEnablesResults() {
     Program p;
     p.Choose(kCovering, 0);
-    Program::Enter(p.run.NumbInput, "2");
+    Enter(p.run.NumbInput, "2");
     QVERIFY(p.run.Execute->isEnabled());
     p.run.Execute->click();
 

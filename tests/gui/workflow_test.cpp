@@ -14,17 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "common/recording.h"
+#include "gui_fixture.h"
 #include "locavant/problem/distance_file.h"
-#include "locavant/problem/forms/TLoadDataForm.h"
 #include "locavant/problem/loading.h"
 #include "locavant/shell/forms/about_box.h"
-#include "locavant/shell/forms/locavant_forms.h"
-#include "locavant/shell/forms/main_form.h"
-#include "locavant/shell/forms/parameter_form.h"
-#include "ui/numeric_edit.h"
-
-using locavant::LocavantForms;
 
 namespace {
 
@@ -64,12 +57,7 @@ void WriteLines(const QString& path, const QStringList& lines) {
 class WorkflowTest : public QObject {
   Q_OBJECT
 
-  struct Program {
-    locavant::Problem problem;
-    suite::RecordingDialogs dialogs;
-    suite::FixedClock clock;
-    LocavantForms forms{problem, dialogs, clock};
-    locavant::TLocavantMain& main = *forms.LocavantMain;
+  struct Program : gui_test::TestProgram {
     locavant::TLoadDataForm& load = *forms.LoadDataForm;
     locavant::TParameterForm& params = *forms.ParameterForm;
     Program() { main.show(); }
@@ -77,27 +65,6 @@ class WorkflowTest : public QObject {
 
   QTemporaryDir dir_;
   QString Path(const QString& name) const { return dir_.filePath(name); }
-
-  // Load form: metric, demand file, distances computed; "E&xit and Load Data" with the save
-  // question answered No.
-  static void LoadComputed(Program& p, const std::string& file, int metric = 0) {
-    p.main.LoadDataClick();
-    p.load.MetricButtons->button(metric)->click();
-    p.dialogs.file_names.push_back(file);
-    p.load.SpecifyDemand->click();
-    p.load.ComputeDistances->click();
-    p.dialogs.answers.push_back(false);  // "Do you want to save distances?"
-    p.load.ExitAndLoadData->click();
-  }
-
-  static void SetParameters(Program& p, const char* coverage, const char* cost) {
-    p.main.SetParametersClick();
-    p.params.CovDist->setFocus();
-    QTest::keyClicks(p.params.CovDist, coverage);
-    p.params.CovDist->Leave();
-    QTest::keyClicks(p.params.CostPerMile, cost);
-    p.params.CostPerMile->Leave();
-  }
 
  private slots:
   void initTestCase() {
@@ -223,12 +190,12 @@ class WorkflowTest : public QObject {
   // After a new load both parameters must be entered again.
   void ParametersClearedByLoad() {
     Program p;
-    LoadComputed(p, Path("three.euc").toStdString());
-    SetParameters(p, "5", "1");
+    p.LoadComputed(Path("three.euc").toStdString());
+    p.SetParameters("5", "1");
     p.params.DoneAndRun->click();
     QVERIFY(p.main.RunModels->isEnabled());
     p.dialogs.answers.push_back(true);
-    LoadComputed(p, Path("three.euc").toStdString());
+    p.LoadComputed(Path("three.euc").toStdString());
     p.main.SetParametersClick();
     QVERIFY(p.params.CovDist->text().isEmpty());
     QVERIFY(p.params.CostPerMile->text().isEmpty());
@@ -252,7 +219,7 @@ class WorkflowTest : public QObject {
     QFETCH(QString, message);
     QFETCH(int, beeps);
     Program p;
-    LoadComputed(p, Path("three.euc").toStdString());
+    p.LoadComputed(Path("three.euc").toStdString());
     p.dialogs.log.clear();
     p.main.SetParametersClick();
     QTest::keyClicks(p.params.CovDist, typed);
@@ -277,7 +244,7 @@ class WorkflowTest : public QObject {
 
   void CostFieldRefusesBadNumbers() {
     Program p;
-    LoadComputed(p, Path("three.euc").toStdString());
+    p.LoadComputed(Path("three.euc").toStdString());
     p.main.SetParametersClick();
     QTest::keyClicks(p.params.CostPerMile, "1.2.3");
     p.params.CostPerMile->Leave();
@@ -422,7 +389,7 @@ class WorkflowTest : public QObject {
   // Closing the main form asks; No keeps the program and the data, Yes frees and says goodbye.
   void ExitQuestion() {
     Program p;
-    LoadComputed(p, Path("three.euc").toStdString());
+    p.LoadComputed(Path("three.euc").toStdString());
     QSignalSpy exits(&p.main, &locavant::TLocavantMain::ExitConfirmed);
     p.dialogs.log.clear();
     p.dialogs.beeps = 0;

@@ -826,6 +826,8 @@ void TRunModelsForm::ExecuteClick() {
 
   RunContext ctx = forms_.Context();
   const ExecuteOutcome out = Execute_Run(p, ctx);
+  // Solve brackets an exact solver with the Lagrangian progress form: it goes with the run.
+  if (!heuristic) forms_.LagProgForm->hide();
   if (running_shown) forms_.Running->hide();
   if (heuristic) forms_.HeuristicProgressForm->hide();
 

@@ -1,0 +1,87 @@
+#pragma once
+// What the Qt tests of the locavant forms share: the program with every form created over a
+// problem, scripted dialogs and a fixed clock, and the steps that walk its forms the way the
+// user does.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStringList>
+#include <QtTest>
+#include <string>
+
+#include "common/recording.h"
+#include "locavant/problem/forms/TLoadDataForm.h"
+#include "locavant/shell/forms/TRunModelsForm.h"
+#include "locavant/shell/forms/locavant_forms.h"
+#include "locavant/shell/forms/main_form.h"
+#include "locavant/shell/forms/parameter_form.h"
+#include "ui/numeric_edit.h"
+
+namespace gui_test {
+
+// Items of the run form's model list in list order.
+enum Model { kCovering, kMedian, kFixed, kSetCover, kCenter, kPartialCover, kPartialCenter, kIlm };
+
+// The program as it starts: nothing shown, nothing loaded. Tests derive from it and add the
+// forms they drive.
+struct TestProgram {
+  locavant::Problem problem;
+  suite::RecordingDialogs dialogs;
+  suite::FixedClock clock;
+  locavant::LocavantForms forms{problem, dialogs, clock};
+  locavant::TLocavantMain& main = *forms.LocavantMain;
+  locavant::TRunModelsForm& run = *forms.RunModelsForm;
+
+  // "&Load Data": metric (button index of the load form), the demand file, distances computed,
+  // then "E&xit and Load Data" with the save question answered No.
+  void LoadComputed(const std::string& file, int metric = 0) {
+    locavant::TLoadDataForm& load = *forms.LoadDataForm;
+    main.LoadDataClick();
+    load.MetricButtons->button(metric)->click();
+    dialogs.file_names.push_back(file);
+    load.SpecifyDemand->click();
+    load.ComputeDistances->click();
+    dialogs.answers.push_back(false);  // "Do you want to save distances?"
+    load.ExitAndLoadData->click();
+  }
+
+  // "&Set Parameters" with both values typed and left; "Done" is not pressed.
+  void SetParameters(const char* coverage, const char* cost) {
+    locavant::TParameterForm& params = *forms.ParameterForm;
+    main.SetParametersClick();
+    params.CovDist->setFocus();
+    QTest::keyClicks(params.CovDist, coverage);
+    params.CovDist->Leave();
+    QTest::keyClicks(params.CostPerMile, cost);
+    params.CostPerMile->Leave();
+  }
+
+  // "&Run Models" on the main menu, then the model and, when given, the algorithm.
+  void Choose(int model, int algorithm = -1) {
+    main.RunModelsClick();
+    QVERIFY(run.isVisible());
+    run.ProblemSelector->Item(model)->click();
+    if (algorithm >= 0) run.CoveringAlg->Item(algorithm)->click();
+  }
+};
+
+// Types text into a numeric field in place of what it holds, then leaves the field.
+inline void Enter(ui::NumericEdit* field, const QString& text) {
+  field->selectAll();
+  QTest::keyClicks(field, text);
+  field->Leave();
+}
+
+inline QStringList Lines(const QListWidget* list) {
+  QStringList lines;
+  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+  return lines;
+}
+
+// The path of a sample data file.
+inline std::string Sample(const char* name) {
+  return std::string(SUITE_SAMPLES_DIR) + "/" + name;
+}
+
+}  // namespace gui_test
