@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/recording.h"
+#include "locavant/problem/model_table.h"
 #include "locavant/problem/settings_table.h"
 #include "locavant/shell/run_validation.h"
 
@@ -13,16 +14,6 @@ namespace {
 
 // The seed the run form sets when it is first shown.
 constexpr std::uint32_t kRunFormSeed = 9873573u;
-
-struct ModelName {
-  char code;
-  const char* name;
-};
-constexpr ModelName kModels[] = {
-    {'C', "max-covering"},     {'M', "p-median"}, {'F', "fixed-charge"},
-    {'S', "set-covering"},     {'P', "p-center"}, {'&', "partial-set-covering"},
-    {'%', "partial-p-center"}, {'V', "ilm"},
-};
 
 constexpr const char* kNotAvailable = "not available in this version";
 
@@ -133,16 +124,16 @@ void Choose_Model(Problem& p, char model) {
 }  // namespace
 
 char Model_Code(const std::string& text) {
-  for (const auto& m : kModels)
-    if (text == m.name || (text.size() == 1 && (text[0] == m.code || text[0] == m.code + 32)))
+  for (const auto& m : kModelTable)
+    if (m.option_name && (text == m.option_name ||
+                          (text.size() == 1 && (text[0] == m.code || text[0] == m.code + 32))))
       return m.code;
   return 0;
 }
 
 const char* Model_Name(char code) {
-  for (const auto& m : kModels)
-    if (m.code == code) return m.name;
-  return "";
+  const ModelInfo* m = Find_Model(code);
+  return m && m->option_name ? m->option_name : "";
 }
 
 void Add_Solve_Options(CLI::App& solve, SolveOptions& o) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/format.h"
+#include "locavant/problem/model_table.h"
 
 namespace locavant {
 
@@ -21,31 +22,6 @@ bool Covering_Family(char model) {
 
 }  // namespace
 
-std::string Lag_Caption_Suffix(char model) {
-  switch (model) {
-    case 'C':
-      return "MAX COVERING";
-    case 'M':
-      return "MEDIAN OBJECTIVE";
-    case 'F':
-      return "UNCAP FIXED CHARGE";
-    case 'S':
-      return "SET COVERING OBJECTIVE";
-    case 'P':
-      return "P-CENTER OBJECTIVE";
-    case '&':
-      return "PARTIAL SET COVERING";
-    case '%':
-      return "PARTIAL P-CENTER OBJ.";
-    case 'V':
-      return "ILM INV./LOC. MODEL";
-    case 'D':
-      return "COVERING MEDIAN TRADEOFF";
-    default:
-      return {};
-  }
-}
-
 int Tree_Gauge_Percent(const std::string& path) {
   double weight = 1, share = 0;
   for (const char c : path) {
@@ -59,7 +35,7 @@ suite::LagrangianDisplay Build_Lag_Display(const Problem& p, const LagState& s, 
   const char model = p.MODEL_CODE;
   const Settings& set = p.SETTINGS;
   suite::LagrangianDisplay d;
-  d.caption_suffix = Lag_Caption_Suffix(model);
+  d.caption_suffix = Progress_Caption_Suffix(model);
   d.abort_enabled = !s.AT_ROOT;
   d.counters_visible = !s.AT_ROOT;
   const bool no_lag_rows = model == 'D' || model == 'F' || model == 'M' || model == 'V';
@@ -132,7 +108,7 @@ suite::LagrangianDisplay Build_Lag_Display(const Problem& p, const LagState& s, 
 
 void Show_Lag_Form(Problem& p, const LagState& s, RunContext& ctx) {
   suite::LagrangianDisplay d;
-  d.caption_suffix = Lag_Caption_Suffix(p.MODEL_CODE);
+  d.caption_suffix = Progress_Caption_Suffix(p.MODEL_CODE);
   d.abort_enabled = !s.AT_ROOT;
   d.abort_visible = p.SETTINGS.DO_BRANCH;
   d.counters_visible = !s.AT_ROOT;

@@ -7,10 +7,6 @@
 
 namespace locavant {
 
-// The caption suffix of a model code ("MAX COVERING", "MEDIAN OBJECTIVE", ...); empty when the
-// code has none.
-std::string Lag_Caption_Suffix(char model);
-
 // The display of the form for the current solver state (model p.MODEL_CODE) at clock reading
 // `now` (seconds since midnight).
 suite::LagrangianDisplay Build_Lag_Display(const Problem& p, const LagState& s, double now);

@@ -153,31 +153,6 @@ bool Solve_Fixed_Charge(Problem& p, RunContext& ctx) {
 
 }  // namespace
 
-std::string Progress_Caption_Suffix(char model) {
-  switch (model) {
-    case 'C':
-      return "MAX COVERING";
-    case 'M':
-      return "MEDIAN OBJECTIVE";
-    case 'F':
-      return "UNCAP FIXED CHARGE";
-    case 'S':
-      return "SET COVERING OBJECTIVE";
-    case 'P':
-      return "P-CENTER OBJECTIVE";
-    case '&':
-      return "PARTIAL SET COVERING";
-    case '%':
-      return "PARTIAL P-CENTER OBJ.";
-    case 'V':
-      return "ILM INV./LOC. MODEL";
-    case 'D':
-      return "COVERING MEDIAN TRADEOFF";
-    default:
-      return "";
-  }
-}
-
 void Solve(Problem& p, RunContext& ctx) {
   Count_Status(p);
   p.RUN_START_TIME = ctx.clock.Seconds();

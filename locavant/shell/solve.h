@@ -2,6 +2,7 @@
 // The solve dispatcher and the engine side of the run form's "&Quit and Run".
 #include <string>
 
+#include "locavant/problem/model_table.h"  // Progress_Caption_Suffix for the run form
 #include "locavant/problem/problem.h"
 #include "locavant/shell/run_context.h"
 
@@ -12,9 +13,6 @@ inline constexpr const char* kFatalError = "Fatal Error in execution of algorith
 inline constexpr const char* kStoppedByUser = "Program Stopped at User Request";
 inline constexpr const char* kNotAvailable =
     "The selected algorithm is not available for this model.";
-
-// Suffix of the caption "Lagrangian Progress Form " for a model code (empty when unknown).
-std::string Progress_Caption_Suffix(char model);
 
 // Solve: runs the solver of MODEL_CODE and its algorithm letter on a problem with demands
 // restored and cover lists built, then copies the exact solvers' best solution (BEST_LOCATED,
