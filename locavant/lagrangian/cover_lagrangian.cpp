@@ -3,6 +3,7 @@
 #include "common/quick_sort.h"
 #include "locavant/heuristics/covering.h"
 #include "locavant/lagrangian/lag_progress.h"
+#include "locavant/lagrangian/subgradient.h"
 #include "locavant/problem/coverage.h"
 
 namespace locavant {
@@ -119,29 +120,13 @@ void Primal_Check(Problem& p, LagState& s, RunContext& ctx) {
 
 bool Subgradient_Step(Problem& p, LagState& s, Extended L) {
   const Settings& set = p.SETTINGS;
-  const Int32 fail_limit = s.AT_ROOT ? set.ROOT_MAX_FAIL : set.MAX_FAIL;
-  if (s.FAIL_COUNT >= fail_limit) {
-    s.FAIL_COUNT = 0;
-    s.ALPHA /= 2;
-  }
-  const bool clean = p.LAG_ITER % 20 == 0;
-  Extended sum = 0;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    NODE_RECORD& n = p.NODE[i];
-    n.SUBGRAD_DIR = set.DAMPING * n.SUBGRAD_DIR + (n.NTIMES - n.Y_COVER);
-    if (clean && (n.SUBGRAD_DIR < 0 ? -n.SUBGRAD_DIR : n.SUBGRAD_DIR) < 1e-6L) n.SUBGRAD_DIR = 0;
-    sum += n.SUBGRAD_DIR * n.SUBGRAD_DIR;
-  }
+  Halve_Alpha_After_Failures(s, s.AT_ROOT ? set.ROOT_MAX_FAIL : set.MAX_FAIL);
+  const Extended sum =
+      Damped_Directions(p, [&](int i) { return p.NODE[i].NTIMES - p.NODE[i].Y_COVER; });
   if (sum == 0) return true;
   const Extended lb = set.LAG_LB_IN_STEP == 1 ? s.LAG_LB : p.BEST_LB;
   s.STEP = (L - lb) * s.ALPHA / sum;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    NODE_RECORD& n = p.NODE[i];
-    Extended m = n.LAMBDA - s.STEP * n.SUBGRAD_DIR;
-    if (m < 0) m = 0;
-    if (set.BOUND_MULTIPLIERS && m > n.DEMAND) m = n.DEMAND;
-    if (m != n.LAMBDA) n.LAMBDA = m;
-  }
+  Move_Multipliers(p, s.STEP, set.BOUND_MULTIPLIERS);
   for (int j = 1; j <= p.Numbnodes; ++j) s.SITE_VALUE[j] = 0;
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
     for (const Word j : p.NODE[i].COVERERS) s.SITE_VALUE[j] += p.NODE[i].LAMBDA;
@@ -203,10 +188,7 @@ void Cover_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, Int32 ite
   s.LAG_LB = 0;
   p.BEST_UB = s.LAG_TOTAL_DEMAND;
   s.PREV_BEST_L = 1e30L;
-  p.LAG_ITER = 1;
-  s.ALPHA = 2;
-  s.FAIL_COUNT = 0;
-  s.STEP = 0;
+  Start_Subgradient(p, s);
 
   Extended L = 0;
   for (;;) {
@@ -219,8 +201,7 @@ void Cover_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, Int32 ite
     L = Lagrangian_Value(p, ctx);
     if (L < p.BEST_UB) {
       p.BEST_UB = L;
-      s.BEST_SITE_VALUE = s.SITE_VALUE;
-      for (int j = 1; j <= p.Numbnodes; ++j) s.BEST_X[j] = p.NODE[j].SOLN_MARK;
+      Keep_Best_Choice(p, s);
     }
     if (s.PREV_BEST_L <= L) {
       ++s.FAIL_COUNT;
@@ -253,7 +234,7 @@ void Cover_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, Int32 ite
   }
 
   if (s.AT_ROOT && p.BEST_LB < p.BEST_UB && set.ROOT_FORCING) {
-    for (int j = 1; j <= p.Numbnodes; ++j) s.ROOT_X[j] = p.NODE[j].SOLN_MARK;
+    Keep_Root_Choice(p, s);
     Root_Forcing(p, s, s.SITE_VALUE, L, true, true, P);
   }
   Count_Forced(p);

@@ -7,6 +7,7 @@
 #include "locavant/lagrangian/branch_bound.h"
 #include "locavant/lagrangian/lag_progress.h"
 #include "locavant/lagrangian/median_lagrangian.h"
+#include "locavant/lagrangian/subgradient.h"
 #include "locavant/problem/coverage.h"
 
 namespace locavant {
@@ -14,36 +15,8 @@ namespace locavant {
 namespace {
 
 constexpr Extended kInfinity = 1e30L;
-constexpr const char* kNegativeProduct = "In Product Array with negative distance...ERROR!!";
-
-int Count_Located(const Problem& p) {
-  int k = 0;
-  for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].LOCATED) ++k;
-  return k;
-}
-
 bool Build_Fixed_Products(Problem& p, LagState& s, RunContext& ctx) {
-  if (p.DIST_WEIGHT != 0) {
-    p.SUBSTITUTE = false;
-    s.NEIGH_ON_IMPROVE = false;
-  }
-  const int n = p.Numbnodes;
-  s.PRODUCT.Allocate(p.NUMB_DEMANDS, n);
-  bool negative = false;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      const Extended c = Fixed_Cost_Entry(p, i, j);
-      s.PRODUCT.At(i, j) = c;
-      if (c < 0) negative = true;
-    }
-    for (int k = 2; k <= n; ++k)
-      if (s.PRODUCT.At(i, p.NEAREST_SITES[i][k]) < s.PRODUCT.At(i, p.NEAREST_SITES[i][k - 1]))
-        s.PRODUCT.monotone = false;
-  }
-  if (negative) ctx.dialogs.Warning(kNegativeProduct);
-  s.PRODUCT_READY = true;
-  return true;
+  return Build_Product_Table(p, s, ctx, Fixed_Cost_Entry);
 }
 
 void Init_Fixed_Multipliers(Problem& p) {
@@ -63,21 +36,8 @@ void Init_Fixed_Multipliers(Problem& p) {
 
 // SITE_VALUE(j) := FIXED_COST(j) + sum over demand nodes of min(0, c(i,j) - LAMBDA(i)).
 void Fixed_Site_Values(Problem& p, LagState& s) {
-  const int n = p.Numbnodes;
-  for (int j = 1; j <= n; ++j) s.SITE_VALUE[j] = 0;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    const Extended lambda = p.NODE[i].LAMBDA;
-    const NodeRow& near = p.NEAREST_SITES[i];
-    int k = 1;
-    for (; k <= n; ++k) {
-      const int j = near[k];
-      const Extended t = s.PRODUCT.At(i, j) - lambda;
-      if (!(t < 0)) break;
-      s.SITE_VALUE[j] += t;
-    }
-    s.REACH[i] = k - 1;
-  }
-  for (int j = 1; j <= n; ++j) s.SITE_VALUE[j] += p.NODE[j].FIXED_COST;
+  Median_Site_Values(p, s);
+  for (int j = 1; j <= p.Numbnodes; ++j) s.SITE_VALUE[j] += p.NODE[j].FIXED_COST;
 }
 
 // The relaxed choice, Y_COVER and the Lagrangian value.
@@ -117,42 +77,15 @@ Extended Fixed_Choice(Problem& p, LagState& s, int P) {
       }
     }
   }
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    Int32 y = 0;
-    const Extended lambda = p.NODE[i].LAMBDA;
-    if (s.PRODUCT.monotone) {
-      const NodeRow& near = p.NEAREST_SITES[i];
-      for (int k = 1; k <= s.REACH[i]; ++k)
-        if (p.NODE[near[k]].SOLN_MARK == 1) ++y;
-    } else {
-      for (int j = 1; j <= n; ++j)
-        if (p.NODE[j].SOLN_MARK == 1 && s.PRODUCT.At(i, j) < lambda) ++y;
-    }
-    p.NODE[i].Y_COVER = y;
-  }
-  Extended sum_lambda = 0, sum_values = 0;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) sum_lambda += p.NODE[i].LAMBDA;
-  for (int j = 1; j <= n; ++j)
-    if (p.NODE[j].SOLN_MARK == 1) sum_values += s.SITE_VALUE[j];
-  return sum_lambda + sum_values;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) p.NODE[i].Y_COVER = Relaxed_Assignments(p, s, i);
+  return Median_Lag_Value(p, s);
 }
 
 void Fixed_Upper_Bound(Problem& p, LagState& s, RunContext& ctx) {
   const int n = p.Numbnodes;
   Extended serve = 0, fixed = 0;
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    Extended best = kInfinity;
-    if (s.PRODUCT.monotone) {
-      const NodeRow& near = p.NEAREST_SITES[i];
-      for (int k = 1; k <= n; ++k)
-        if (p.NODE[near[k]].SOLN_MARK == 1) {
-          best = s.PRODUCT.At(i, near[k]);
-          break;
-        }
-    } else {
-      for (int j = 1; j <= n; ++j)
-        if (p.NODE[j].SOLN_MARK == 1 && s.PRODUCT.At(i, j) < best) best = s.PRODUCT.At(i, j);
-    }
+    const Extended best = Cheapest_Chosen_Product(p, s, i);
     p.NODE[i].REDUCED_DEMAND = best;
     serve += best;
   }
@@ -174,62 +107,14 @@ void Fixed_Upper_Bound(Problem& p, LagState& s, RunContext& ctx) {
 
 bool Fixed_Step(Problem& p, LagState& s, Extended L) {
   const Settings& set = p.SETTINGS;
-  const Int32 fail_limit = s.AT_ROOT ? set.FIX_ROOT_MAX_FAIL : set.FIX_MAX_FAIL;
-  if (s.FAIL_COUNT >= fail_limit) {
-    s.FAIL_COUNT = 0;
-    s.ALPHA /= 2;
-  }
-  const bool clean = p.LAG_ITER % 20 == 0;
-  Extended sum = 0;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    NODE_RECORD& n = p.NODE[i];
-    n.SUBGRAD_DIR = set.DAMPING * n.SUBGRAD_DIR + (n.Y_COVER - 1);
-    if (clean && (n.SUBGRAD_DIR < 0 ? -n.SUBGRAD_DIR : n.SUBGRAD_DIR) < 1e-6L) n.SUBGRAD_DIR = 0;
-    sum += n.SUBGRAD_DIR * n.SUBGRAD_DIR;
-  }
-  if (sum <= 0) return true;
-  s.STEP = (p.BEST_UB - L) * s.ALPHA / sum;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    NODE_RECORD& n = p.NODE[i];
-    Extended m = n.LAMBDA - s.STEP * n.SUBGRAD_DIR;
-    if (m < 0) m = 0;
-    if (m != n.LAMBDA) n.LAMBDA = m;
-  }
-  return false;
+  return Min_Subgradient_Step(p, s, L, s.AT_ROOT ? set.FIX_ROOT_MAX_FAIL : set.FIX_MAX_FAIL,
+                              [&](int i) { return p.NODE[i].Y_COVER - 1; });
 }
 
 void Fixed_Root_Forcing(Problem& p, LagState& s, const LagState::SiteValues& values, Extended L,
                         int P) {
   const Extended t = p.BEST_UB / (1 + p.SETTINGS.PCT_DIFF_COVER / 100) * 1.000000001L;
-  Extended largest_in = kInfinity * kInfinity, smallest_out = -kInfinity * kInfinity;
-  if (P < 0) {
-    largest_in = smallest_out = 0;
-  } else {
-    bool any_in = false, any_out = false;
-    for (int j = 1; j <= p.Numbnodes; ++j) {
-      if (p.NODE[j].STATUS != 0) continue;
-      if (s.ROOT_X[j] == 1 && (!any_in || values[j] > largest_in)) {
-        largest_in = values[j];
-        any_in = true;
-      }
-      if (s.ROOT_X[j] == 0 && (!any_out || values[j] < smallest_out)) {
-        smallest_out = values[j];
-        any_out = true;
-      }
-    }
-  }
-  s.MIN_IN = largest_in;
-  s.MAX_OUT = smallest_out;
-  for (int j = 1; j <= p.Numbnodes; ++j) {
-    if (p.NODE[j].STATUS != 0) continue;
-    if (s.ROOT_X[j] == 0 && L - largest_in + values[j] > t && p.BEST_LB > 0) {
-      p.NODE[j].STATUS = -1;
-      ++p.ROOT_FORCED_OUT;
-    } else if (s.ROOT_X[j] == 1 && L - values[j] + smallest_out > t && L > 0) {
-      p.NODE[j].STATUS = 1;
-      ++p.ROOT_FORCED_IN;
-    }
-  }
+  Force_Against_Bound(p, s, values, L, t, kInfinity * kInfinity, true, true, P);
   int in = 0, out = 0;
   for (int j = 1; j <= p.Numbnodes; ++j) {
     if (p.NODE[j].STATUS == 1) ++in;
@@ -303,18 +188,14 @@ void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& pro
   p.BEST_LB = 0;
   p.BEST_UB = kInfinity;
   Extended best_L = 0;
-  p.LAG_ITER = 1;
-  s.ALPHA = 2;
-  s.FAIL_COUNT = 0;
-  s.STEP = 0;
+  Start_Subgradient(p, s);
 
   Extended L = 0;
   for (;;) {
     L = Fixed_Choice(p, s, P);
     if (p.BEST_LB < L) {
       p.BEST_LB = L;
-      s.BEST_SITE_VALUE = s.SITE_VALUE;
-      for (int j = 1; j <= p.Numbnodes; ++j) s.BEST_X[j] = p.NODE[j].SOLN_MARK;
+      Keep_Best_Choice(p, s);
     }
     if (best_L < L) {
       best_L = L;
@@ -324,10 +205,7 @@ void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& pro
     }
     s.PREV_BEST_L = best_L;
     Fixed_Upper_Bound(p, s, ctx);
-    if (p.BEST_LB > 0)
-      s.LAG_GAP = (p.BEST_UB - p.BEST_LB) * 100 / p.BEST_LB;
-    else
-      s.LAG_GAP = p.BEST_UB > 0 ? 1e8L : 0;
+    s.LAG_GAP = Min_Gap_Percent(p);
     if ((s.ITER_OFFSET + p.LAG_ITER) % 50 == 1 && p.SHOW_LAG_PROGRESS)
       Refresh_Lag_Progress(p, s, ctx);
 
@@ -357,7 +235,7 @@ void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& pro
   }
 
   if (s.AT_ROOT && set.ROOT_FORCING) {
-    for (int j = 1; j <= p.Numbnodes; ++j) s.ROOT_X[j] = p.NODE[j].SOLN_MARK;
+    Keep_Root_Choice(p, s);
     Fixed_Root_Forcing(p, s, s.SITE_VALUE, L, P);
   }
   Count_Forced(p);

@@ -27,4 +27,11 @@ void Count_Forced(Problem& p) {
   Count_Status_Short(p);
 }
 
+int Count_Located(const Problem& p) {
+  int k = 0;
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].LOCATED) ++k;
+  return k;
+}
+
 }  // namespace locavant

@@ -67,5 +67,7 @@ bool Poll_Abort(Problem& p, RunContext& ctx);
 void Clear_Abort(Problem& p, RunContext& ctx);
 // Count_Forced: NUMB_FORCED_IN and NUMB_FORCED_OUT recounted from STATUS.
 void Count_Forced(Problem& p);
+// The number of LOCATED nodes.
+int Count_Located(const Problem& p);
 
 }  // namespace locavant

@@ -5,6 +5,7 @@
 #include "common/quick_sort.h"
 #include "locavant/heuristics/median.h"
 #include "locavant/lagrangian/lag_progress.h"
+#include "locavant/lagrangian/subgradient.h"
 #include "locavant/problem/coverage.h"
 
 namespace locavant {
@@ -15,13 +16,6 @@ constexpr const char* kNegativeProduct = "In Product Array with negative distanc
 
 bool Beyond_Weight_Distance(const Problem& p, Int32 d) {
   return static_cast<Int64>(d) * 10000 > p.WEIGHT_DISTANCE;
-}
-
-int Count_Located(const Problem& p) {
-  int k = 0;
-  for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].LOCATED) ++k;
-  return k;
 }
 
 }  // namespace
@@ -37,7 +31,13 @@ Extended Weighted_Median_Cost(const Problem& p) {
   return total;
 }
 
-bool Build_Products(Problem& p, LagState& s, RunContext& ctx) {
+Extended Median_Product_Entry(const Problem& p, int i, int j) {
+  const Extended h = p.NODE[i].DEMAND;
+  const Int32 d = p.DIST[i][j];
+  return Beyond_Weight_Distance(p, d) ? h * (static_cast<Extended>(d) + p.DIST_WEIGHT) : h * d;
+}
+
+bool Build_Product_Table(Problem& p, LagState& s, RunContext& ctx, ProductEntry entry) {
   if (p.DIST_WEIGHT != 0) {
     p.SUBSTITUTE = false;
     s.NEIGH_ON_IMPROVE = false;
@@ -46,11 +46,8 @@ bool Build_Products(Problem& p, LagState& s, RunContext& ctx) {
   s.PRODUCT.Allocate(p.NUMB_DEMANDS, n);
   bool negative = false;
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    const Extended h = p.NODE[i].DEMAND;
     for (int j = 1; j <= n; ++j) {
-      const Int32 d = p.DIST[i][j];
-      const Extended v =
-          Beyond_Weight_Distance(p, d) ? h * (static_cast<Extended>(d) + p.DIST_WEIGHT) : h * d;
+      const Extended v = entry(p, i, j);
       s.PRODUCT.At(i, j) = v;
       if (v < 0) negative = true;
     }
@@ -63,6 +60,10 @@ bool Build_Products(Problem& p, LagState& s, RunContext& ctx) {
   if (negative) ctx.dialogs.Warning(kNegativeProduct);
   s.PRODUCT_READY = true;
   return true;
+}
+
+bool Build_Products(Problem& p, LagState& s, RunContext& ctx) {
+  return Build_Product_Table(p, s, ctx, Median_Product_Entry);
 }
 
 void Free_Products(LagState& s) {
@@ -124,22 +125,23 @@ void Choose_Median_Sites(Problem& p, LagState& s, int P) {
   p.NUMB_OPEN = static_cast<Word>(open);
 }
 
-void Count_Assignments(Problem& p, LagState& s) {
-  const int n = p.Numbnodes;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    Int32 count = 0;
-    if (s.PRODUCT.monotone) {
-      // Rows grow along NEAREST_SITES: the negative entries are exactly the walked prefix.
-      const NodeRow& near = p.NEAREST_SITES[i];
-      for (int k = 1; k <= s.REACH[i]; ++k)
-        if (p.NODE[near[k]].SOLN_MARK == 1) ++count;
-    } else {
-      const Extended lambda = p.NODE[i].LAMBDA;
-      for (int j = 1; j <= n; ++j)
-        if (p.NODE[j].SOLN_MARK == 1 && s.PRODUCT.At(i, j) - lambda < 0) ++count;
-    }
-    s.ASSIGN_COUNT[i] = count;
+Int32 Relaxed_Assignments(const Problem& p, const LagState& s, int i) {
+  Int32 count = 0;
+  if (s.PRODUCT.monotone) {
+    // Rows grow along NEAREST_SITES: the negative entries are exactly the walked prefix.
+    const NodeRow& near = p.NEAREST_SITES[i];
+    for (int k = 1; k <= s.REACH[i]; ++k)
+      if (p.NODE[near[k]].SOLN_MARK == 1) ++count;
+  } else {
+    const Extended lambda = p.NODE[i].LAMBDA;
+    for (int j = 1; j <= p.Numbnodes; ++j)
+      if (p.NODE[j].SOLN_MARK == 1 && s.PRODUCT.At(i, j) - lambda < 0) ++count;
   }
+  return count;
+}
+
+void Count_Assignments(Problem& p, LagState& s) {
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) s.ASSIGN_COUNT[i] = Relaxed_Assignments(p, s, i);
 }
 
 Extended Median_Lag_Value(const Problem& p, const LagState& s) {
@@ -150,23 +152,29 @@ Extended Median_Lag_Value(const Problem& p, const LagState& s) {
   return sum_lambda + sum_values;
 }
 
+Extended Cheapest_Chosen_Product(const Problem& p, const LagState& s, int i) {
+  const int n = p.Numbnodes;
+  Extended best = 1e30L;
+  if (s.PRODUCT.monotone) {
+    const NodeRow& near = p.NEAREST_SITES[i];
+    for (int k = 1; k <= n; ++k) {
+      if (p.NODE[near[k]].SOLN_MARK == 1) {
+        best = s.PRODUCT.At(i, near[k]);
+        break;
+      }
+    }
+  } else {
+    for (int j = 1; j <= n; ++j)
+      if (p.NODE[j].SOLN_MARK == 1 && s.PRODUCT.At(i, j) < best) best = s.PRODUCT.At(i, j);
+  }
+  return best;
+}
+
 void Median_Primal(Problem& p, LagState& s, RunContext& ctx, int) {
   const int n = p.Numbnodes;
   Extended total = 0;
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    Extended best = 1e30L;
-    if (s.PRODUCT.monotone) {
-      const NodeRow& near = p.NEAREST_SITES[i];
-      for (int k = 1; k <= n; ++k) {
-        if (p.NODE[near[k]].SOLN_MARK == 1) {
-          best = s.PRODUCT.At(i, near[k]);
-          break;
-        }
-      }
-    } else {
-      for (int j = 1; j <= n; ++j)
-        if (p.NODE[j].SOLN_MARK == 1 && s.PRODUCT.At(i, j) < best) best = s.PRODUCT.At(i, j);
-    }
+    const Extended best = Cheapest_Chosen_Product(p, s, i);
     s.PRIMAL_COST[i] = best;
     total += best;
   }
@@ -183,28 +191,8 @@ void Median_Primal(Problem& p, LagState& s, RunContext& ctx, int) {
 
 bool Median_Step(Problem& p, LagState& s, Extended L) {
   const Settings& set = p.SETTINGS;
-  const Int32 fail_limit = s.AT_ROOT ? set.ROOT_MAX_FAIL : set.MAX_FAIL;
-  if (s.FAIL_COUNT >= fail_limit) {
-    s.FAIL_COUNT = 0;
-    s.ALPHA /= 2;
-  }
-  const bool clean = p.LAG_ITER % 20 == 0;
-  Extended sum = 0;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    NODE_RECORD& n = p.NODE[i];
-    n.SUBGRAD_DIR = set.DAMPING * n.SUBGRAD_DIR + (s.ASSIGN_COUNT[i] - 1);
-    if (clean && (n.SUBGRAD_DIR < 0 ? -n.SUBGRAD_DIR : n.SUBGRAD_DIR) < 1e-6L) n.SUBGRAD_DIR = 0;
-    sum += n.SUBGRAD_DIR * n.SUBGRAD_DIR;
-  }
-  if (sum <= 0) return true;
-  s.STEP = s.ALPHA * (p.BEST_UB - L) / sum;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    NODE_RECORD& n = p.NODE[i];
-    Extended m = n.LAMBDA - s.STEP * n.SUBGRAD_DIR;
-    if (m < 0) m = 0;
-    if (m != n.LAMBDA) n.LAMBDA = m;
-  }
-  return false;
+  return Min_Subgradient_Step(p, s, L, s.AT_ROOT ? set.ROOT_MAX_FAIL : set.MAX_FAIL,
+                              [&](int i) { return s.ASSIGN_COUNT[i] - 1; });
 }
 
 void Assign_From_Located(Problem& p, RunContext& ctx) {
@@ -230,36 +218,8 @@ void Median_Root_Forcing(Problem& p, LagState& s, const LagState::SiteValues& va
                          bool force_in, bool force_out, int P) {
   // Without a chosen (unchosen) free site the reference value lies beyond every bound, so that
   // nothing is forced on its account.
-  Extended max_in = 1e30L, min_out = -1e30L;
-  if (P < 0) {
-    max_in = min_out = 0;
-  } else {
-    bool any_in = false, any_out = false;
-    for (int j = 1; j <= p.Numbnodes; ++j) {
-      if (p.NODE[j].STATUS != 0) continue;
-      if (s.ROOT_X[j] == 1 && (!any_in || values[j] > max_in)) {
-        max_in = values[j];
-        any_in = true;
-      }
-      if (s.ROOT_X[j] == 0 && (!any_out || values[j] < min_out)) {
-        min_out = values[j];
-        any_out = true;
-      }
-    }
-  }
-  s.MIN_IN = max_in;
-  s.MAX_OUT = min_out;
   const Extended t = p.BEST_UB_DD / (1 + 0.005L * p.SETTINGS.PCT_DIFF_COVER) * 1.000000001L;
-  for (int j = 1; j <= p.Numbnodes; ++j) {
-    if (p.NODE[j].STATUS != 0) continue;
-    if (s.ROOT_X[j] == 0 && t < L - max_in + values[j] && p.BEST_LB > 0 && force_out) {
-      p.NODE[j].STATUS = -1;
-      ++p.ROOT_FORCED_OUT;
-    } else if (s.ROOT_X[j] == 1 && t < L - values[j] + min_out && L > 0 && force_in) {
-      p.NODE[j].STATUS = 1;
-      ++p.ROOT_FORCED_IN;
-    }
-  }
+  Force_Against_Bound(p, s, values, L, t, 1e30L, force_in, force_out, P);
   int out = 0;
   for (int j = 1; j <= p.Numbnodes; ++j)
     if (p.NODE[j].STATUS == -1) ++out;
@@ -287,10 +247,7 @@ void Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& su
   p.BEST_LB = 0;
   p.BEST_UB = 1e30L;
   Extended best_L = 0;
-  p.LAG_ITER = 1;
-  s.ALPHA = 2;
-  s.FAIL_COUNT = 0;
-  s.STEP = 0;
+  Start_Subgradient(p, s);
 
   Extended L = 0;
   for (;;) {
@@ -299,8 +256,7 @@ void Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& su
     L = Median_Lag_Value(p, s);
     if (p.BEST_LB < L) {
       p.BEST_LB = L;
-      s.BEST_SITE_VALUE = s.SITE_VALUE;
-      for (int j = 1; j <= p.Numbnodes; ++j) s.BEST_X[j] = p.NODE[j].SOLN_MARK;
+      Keep_Best_Choice(p, s);
     }
     if (L <= best_L) {
       ++s.FAIL_COUNT;
@@ -310,10 +266,7 @@ void Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& su
     }
     s.PREV_BEST_L = best_L;
     Median_Primal(p, s, ctx, P);
-    if (p.BEST_LB > 0)
-      s.LAG_GAP = (p.BEST_UB - p.BEST_LB) * 100 / p.BEST_LB;
-    else
-      s.LAG_GAP = p.BEST_UB > 0 ? 1e8L : 0;
+    s.LAG_GAP = Min_Gap_Percent(p);
     if ((s.ITER_OFFSET + p.LAG_ITER) % set.MED_REFRESH_EVERY == 1 && p.SHOW_LAG_PROGRESS)
       Refresh_Lag_Progress(p, s, ctx);
 
@@ -344,7 +297,7 @@ void Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& su
   p.BEST_LB = p.BEST_LB / p.TOTAL_DEMAND;
 
   if (s.AT_ROOT && set.ROOT_FORCING) {
-    for (int j = 1; j <= p.Numbnodes; ++j) s.ROOT_X[j] = p.NODE[j].SOLN_MARK;
+    Keep_Root_Choice(p, s);
     Median_Root_Forcing(p, s, s.SITE_VALUE, L, true, true, P);
   }
   Count_Forced(p);

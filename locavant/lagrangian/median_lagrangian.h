@@ -14,8 +14,13 @@ namespace locavant {
 void Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& success,
                        Extended cutoff, Int32 iter_offset, int level);
 
-// PRODUCT(i,j) := DEMAND(i) x d(i,j), plus DEMAND(i) x DIST_WEIGHT beyond WEIGHT_DISTANCE. A
-// non-zero weight switches the terminal and neighborhood searches off for the run.
+// Entry (i, j) of a product table for demand node i and site j.
+using ProductEntry = Extended (*)(const Problem& p, int i, int j);
+// Fills PRODUCT from `entry`, notes whether every row grows along NEAREST_SITES, warns once
+// about negative entries. A non-zero DIST_WEIGHT switches the terminal and neighborhood
+// searches off for the run.
+bool Build_Product_Table(Problem& p, LagState& s, RunContext& ctx, ProductEntry entry);
+// PRODUCT(i,j) := DEMAND(i) x d(i,j), plus DEMAND(i) x DIST_WEIGHT beyond WEIGHT_DISTANCE.
 bool Build_Products(Problem& p, LagState& s, RunContext& ctx);
 void Free_Products(LagState& s);
 void Init_Median_Multipliers(Problem& p, LagState& s);
@@ -23,9 +28,14 @@ void Init_Median_Multipliers(Problem& p, LagState& s);
 void Median_Site_Values(Problem& p, LagState& s);
 // Forced-in sites and the free sites of most negative SITE_VALUE, P in all.
 void Choose_Median_Sites(Problem& p, LagState& s, int P);
-// ASSIGN_COUNT(i): chosen sites j with PRODUCT(i,j) < LAMBDA(i).
+// The chosen sites (SOLN_MARK) j with PRODUCT(i,j) < LAMBDA(i), for demand node i; needs REACH
+// from the latest site values.
+Int32 Relaxed_Assignments(const Problem& p, const LagState& s, int i);
+// ASSIGN_COUNT(i) := Relaxed_Assignments(i) for every demand node.
 void Count_Assignments(Problem& p, LagState& s);
 Extended Median_Lag_Value(const Problem& p, const LagState& s);
+// The smallest PRODUCT(i,j) over the chosen sites (SOLN_MARK) j; 1e30 when none is chosen.
+Extended Cheapest_Chosen_Product(const Problem& p, const LagState& s, int i);
 // Cost of serving every demand node from its cheapest chosen site; a better one becomes BEST_UB
 // and LOCATED (improved by the neighborhood search when NEIGH_ON_IMPROVE is on).
 void Median_Primal(Problem& p, LagState& s, RunContext& ctx, int P);
