@@ -26,7 +26,7 @@ struct Search {
   bool weighted;
   Extended required = 0;
   std::vector<Extended> factors;  // the true demands: weights of the weighted partial model
-  std::vector<std::int8_t> statuses;
+  StatusSnapshot statuses;
   std::vector<std::string>& messages;
   Int32& nodes;
 
@@ -56,7 +56,7 @@ struct Search {
     p.TREE_PATH.clear();
     bool found = false;
     Branch_Cover(p, s, ctx, P, found, nodes, required, 0);
-    for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].STATUS = statuses[j];
+    statuses.Put_Back(p);
     Count_Status_Short(p);
     return found;
   }
@@ -84,8 +84,7 @@ void Center_Search(Problem& p, LagState& s, RunContext& ctx, bool& found, Int32&
   const int P = p.NUMB_TO_LOCATE;
   found = false;
   Search search{p, s, ctx, P, partial, partial && p.DO_WEIGHTED, 0, {}, {}, messages, nodes};
-  search.statuses.assign(p.Numbnodes + 1, 0);
-  for (int j = 1; j <= p.Numbnodes; ++j) search.statuses[j] = p.NODE[j].STATUS;
+  search.statuses.Take(p);
   Count_Status_Short(p);
   p.NUMB_OPEN = static_cast<Word>(P);
   const bool user_branch = p.SETTINGS.DO_BRANCH;
@@ -122,9 +121,7 @@ void Center_Search(Problem& p, LagState& s, RunContext& ctx, bool& found, Int32&
     }
     if (p.UPPER_ESTIMATE >= largest || p.UPPER_ESTIMATE > INT64_MAX / 4 ||
         doublings >= kMaxDoublings) {
-      ctx.dialogs.Information(
-          partial ? "<<< IMPOSSIBLE TO COVER SUFFICIENT DEMAND WITH ALLOWABLE CANDIDATE SITES >>>"
-                  : "<<< IMPOSSIBLE TO COVER ALL DEMAND WITH ALLOWABLE CANDIDATE SITES >>>");
+      ctx.dialogs.Information(partial ? kImpossiblePartialCover : kImpossibleCover);
       p.STOP_RUN = true;
       finish_early();
       return;
@@ -174,16 +171,9 @@ void Center_Search(Problem& p, LagState& s, RunContext& ctx, bool& found, Int32&
   search.Build_Lists(p.UPPER_ESTIMATE);
   p.RUN_ALG_CLASS = p.CENTER_ABORTED ? 0 : 2;
   p.MODEL_CODE = p.SOLVED_MODEL = partial ? '%' : 'P';
-  for (int j = 1; j <= p.Numbnodes; ++j) {
-    p.NODE[j].LOCATED = p.BEST_LOCATED[j] != 0;
-    p.NODE[j].NTIMES = 0;
-  }
-  for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].LOCATED) Update_Cover_Times(p, '+', j, ctx.dialogs);
+  Copy_Best_Located(p, ctx);
   List_Open_Sites(p);
-  found = true;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
-    if (p.NODE[i].NTIMES <= 0) found = false;
+  found = Every_Demand_Covered(p);
   p.FEASIBLE_FOUND = found;
   Restore_Partial_Demands(p, saved_demands);
   p.SETTINGS.DO_BRANCH = user_branch;

@@ -198,9 +198,7 @@ void Assign_All(Problem& p, RunContext& ctx) {
       }
     }
   }
-  for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].NTIMES = 0;
-  for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].LOCATED) Update_Cover_Times(p, '+', j, ctx.dialogs);
+  Recount_Cover_Times(p, ctx.dialogs);
 }
 
 void Find_Second_Closest(Problem& p) {

@@ -19,12 +19,59 @@ Extended Abs(Extended x) {
   return x < 0 ? -x : x;
 }
 
+bool Gap_Open(const Problem& p, Extended gap_percent, Extended difference, Extended incumbent) {
+  return gap_percent > p.SETTINGS.PCT_DIFF_COVER && difference > 1e-13L * Abs(incumbent) &&
+         difference >= 0.9L;
+}
+
+// The two children of a node that branches on free site m: first m forced out (unless too few
+// sites would remain; that child's bound is then `closed`), then m forced in while no abort is
+// pending and `worth_in()` holds. `explore(bound)` searches a child; both bounds start at
+// `node_bound`. STATUS and the forced counts are put back.
+template <typename Explore, typename WorthIn>
+void Branch_Out_Then_In(Problem& p, LagState& s, int level, int m, int P, Extended node_bound,
+                        Extended closed, Extended& out_bound, Extended& in_bound, Explore explore,
+                        WorthIn worth_in) {
+  p.NODE[m].STATUS = -1;
+  s.AT_ROOT = false;
+  ++p.NUMB_FORCED_OUT;
+  out_bound = node_bound;
+  if (p.Numbnodes - p.NUMB_FORCED_OUT < P || p.NUMB_FORCED_OUT >= p.Numbnodes) {
+    out_bound = closed;
+  } else {
+    Path_Push(p, level, '-');
+    explore(out_bound);
+    Path_Pop(p);
+  }
+  --p.NUMB_FORCED_OUT;
+
+  p.NODE[m].STATUS = 1;
+  ++p.NUMB_FORCED_IN;
+  in_bound = node_bound;
+  if (!p.ABORT_REQUESTED && worth_in()) {
+    Path_Push(p, level, '+');
+    explore(in_bound);
+    Path_Pop(p);
+  }
+  --p.NUMB_FORCED_IN;
+  p.NODE[m].STATUS = 0;
+}
+
+}  // namespace
+
+void StatusSnapshot::Take(const Problem& p) {
+  status_.assign(p.Numbnodes + 1, 0);
+  for (int j = 1; j <= p.Numbnodes; ++j) status_[j] = p.NODE[j].STATUS;
+}
+
+void StatusSnapshot::Put_Back(Problem& p) const {
+  for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].STATUS = status_[j];
+}
+
 bool Depth_Allows(const Problem& p, int level) {
   return p.SETTINGS.MAX_DEPTH == -1 || p.SETTINGS.MAX_DEPTH >= level;
 }
 
-// The tree path gets one character per level below the root, with a blank before levels 11,
-// 21, ... (counted from the parent's level).
 void Path_Push(Problem& p, int level, char c) {
   if (level % 10 == 1 && level > 1) p.TREE_PATH += ' ';
   p.TREE_PATH += c;
@@ -39,13 +86,6 @@ void Save_Statuses(Problem& p) {
   for (int j = 1; j <= p.Numbnodes; ++j) p.SAVED_STATUS[j] = p.NODE[j].STATUS;
 }
 
-bool Gap_Open(const Problem& p, Extended gap_percent, Extended difference, Extended incumbent) {
-  return gap_percent > p.SETTINGS.PCT_DIFF_COVER && difference > 1e-13L * Abs(incumbent) &&
-         difference >= 0.9L;
-}
-
-}  // namespace
-
 bool Max_Gap_Open(const Problem& p, Extended bound, Extended incumbent) {
   const Extended diff = bound - incumbent;
   const Extended gap = incumbent > 0 ? diff * 100 / incumbent : (diff > 0 ? kInfinity : 0);
@@ -59,16 +99,24 @@ bool Min_Gap_Open(const Problem& p, Extended bound, Extended incumbent) {
 }
 
 void Fix_Solution(Problem& p, RunContext& ctx) {
-  for (int j = 1; j <= p.Numbnodes; ++j) {
-    p.NODE[j].NTIMES = 0;
-    p.NODE[j].LOCATED = p.NODE[j].STATUS == 1;
-  }
-  for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].LOCATED) Update_Cover_Times(p, '+', j, ctx.dialogs);
+  for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].LOCATED = p.NODE[j].STATUS == 1;
+  Recount_Cover_Times(p, ctx.dialogs);
 }
 
 void Save_Best(Problem& p) {
   for (int j = 1; j <= p.Numbnodes; ++j) p.BEST_LOCATED[j] = p.NODE[j].LOCATED ? 1 : 0;
+}
+
+int Copy_Best_Located(Problem& p, RunContext& ctx) {
+  for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].LOCATED = p.BEST_LOCATED[j] != 0;
+  Recount_Cover_Times(p, ctx.dialogs);
+  return Count_Located(p);
+}
+
+bool Every_Demand_Covered(const Problem& p) {
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
+    if (p.NODE[i].NTIMES <= 0) return false;
+  return true;
 }
 
 int Cover_Branch_Site(const Problem& p) {
@@ -150,29 +198,11 @@ void Branch_Max_Cover(Problem& p, LagState& s, RunContext& ctx, int parent_level
       node_bound = pass_ub;
       return;
     }
-    p.NODE[m].STATUS = -1;
-    s.AT_ROOT = false;
-    ++p.NUMB_FORCED_OUT;
-    Extended out_bound = node_bound;
-    if (p.Numbnodes - p.NUMB_FORCED_OUT < P || p.NUMB_FORCED_OUT >= p.Numbnodes) {
-      out_bound = -1;
-    } else {
-      Path_Push(p, level, '-');
-      Branch_Max_Cover(p, s, ctx, level, P, out_bound, incumbent);
-      Path_Pop(p);
-    }
-    --p.NUMB_FORCED_OUT;
-
-    p.NODE[m].STATUS = 1;
-    ++p.NUMB_FORCED_IN;
-    Extended in_bound = node_bound;
-    if (!p.ABORT_REQUESTED && Max_Gap_Open(p, node_bound, incumbent)) {
-      Path_Push(p, level, '+');
-      Branch_Max_Cover(p, s, ctx, level, P, in_bound, incumbent);
-      Path_Pop(p);
-    }
-    --p.NUMB_FORCED_IN;
-    p.NODE[m].STATUS = 0;
+    Extended out_bound = 0, in_bound = 0;
+    Branch_Out_Then_In(
+        p, s, level, m, P, node_bound, -1, out_bound, in_bound,
+        [&](Extended& bound) { Branch_Max_Cover(p, s, ctx, level, P, bound, incumbent); },
+        [&] { return Max_Gap_Open(p, node_bound, incumbent); });
 
     const Extended child = in_bound > out_bound ? in_bound : out_bound;
     if (child < node_bound) node_bound = child;
@@ -225,29 +255,11 @@ void Branch_Median(Problem& p, LagState& s, RunContext& ctx, int parent_level, i
       node_bound = pass_lb;
       return;
     }
-    p.NODE[m].STATUS = -1;
-    s.AT_ROOT = false;
-    ++p.NUMB_FORCED_OUT;
-    Extended out_bound = node_bound;
-    if (p.Numbnodes - p.NUMB_FORCED_OUT < P || p.NUMB_FORCED_OUT >= p.Numbnodes) {
-      out_bound = kInfinity;
-    } else {
-      Path_Push(p, level, '-');
-      Branch_Median(p, s, ctx, level, P, out_bound, success, incumbent);
-      Path_Pop(p);
-    }
-    --p.NUMB_FORCED_OUT;
-
-    p.NODE[m].STATUS = 1;
-    ++p.NUMB_FORCED_IN;
-    Extended in_bound = node_bound;
-    if (!p.ABORT_REQUESTED && Min_Gap_Open(p, node_bound, incumbent)) {
-      Path_Push(p, level, '+');
-      Branch_Median(p, s, ctx, level, P, in_bound, success, incumbent);
-      Path_Pop(p);
-    }
-    --p.NUMB_FORCED_IN;
-    p.NODE[m].STATUS = 0;
+    Extended out_bound = 0, in_bound = 0;
+    Branch_Out_Then_In(
+        p, s, level, m, P, node_bound, kInfinity, out_bound, in_bound,
+        [&](Extended& bound) { Branch_Median(p, s, ctx, level, P, bound, success, incumbent); },
+        [&] { return Min_Gap_Open(p, node_bound, incumbent); });
 
     const Extended child = in_bound < out_bound ? in_bound : out_bound;
     if (child > node_bound) node_bound = child;
@@ -356,11 +368,9 @@ void Restore_Partial_Demands(Problem& p, std::vector<Extended>& saved) {
 
 void Solve_Set_Cover(Problem& p, LagState& s, RunContext& ctx, bool& found, Int32& nodes,
                      bool partial) {
-  std::vector<std::int8_t> statuses(p.Numbnodes + 1, 0);
-  for (int j = 1; j <= p.Numbnodes; ++j) statuses[j] = p.NODE[j].STATUS;
-  auto put_back = [&] {
-    for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].STATUS = statuses[j];
-  };
+  StatusSnapshot statuses;
+  statuses.Take(p);
+  auto put_back = [&] { statuses.Put_Back(p); };
 
   std::vector<Extended> saved_demands;
   Extended required = p.TOTAL_DEMAND;
@@ -376,9 +386,7 @@ void Solve_Set_Cover(Problem& p, LagState& s, RunContext& ctx, bool& found, Int3
   Count_Forced(p);
   ctx.progress.ClearLines();
   Greedy_Adding(p, ctx, p.Numbnodes - p.NUMB_FORCED_OUT);
-  int k = 0;
-  for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].LOCATED) ++k;
+  const int k = Count_Located(p);
   p.SUBSTITUTE = true;
   p.RUN_ALG_CLASS = 2;
   p.MODEL_CODE = p.SOLVED_MODEL = partial ? '&' : 'S';
@@ -388,9 +396,7 @@ void Solve_Set_Cover(Problem& p, LagState& s, RunContext& ctx, bool& found, Int3
   nodes = 0;
 
   if (Covered_Demand(p) < required) {
-    ctx.dialogs.Information(
-        partial ? "<<< IMPOSSIBLE TO COVER SUFFICIENT DEMAND WITH ALLOWABLE CANDIDATE SITES >>>"
-                : "<<< IMPOSSIBLE TO COVER ALL DEMAND WITH ALLOWABLE CANDIDATE SITES >>>");
+    ctx.dialogs.Information(partial ? kImpossiblePartialCover : kImpossibleCover);
     found = false;
     Save_Best(p);
     Restore_Partial_Demands(p, saved_demands);
@@ -424,16 +430,9 @@ void Solve_Set_Cover(Problem& p, LagState& s, RunContext& ctx, bool& found, Int3
     if (!found || top < 2 || p.ABORT_REQUESTED) break;
   }
 
-  for (int j = 1; j <= p.Numbnodes; ++j) {
-    p.NODE[j].LOCATED = p.BEST_LOCATED[j] != 0;
-    p.NODE[j].NTIMES = 0;
-  }
-  for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].LOCATED) Update_Cover_Times(p, '+', j, ctx.dialogs);
+  Copy_Best_Located(p, ctx);
   List_Open_Sites(p);
-  found = true;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
-    if (p.NODE[i].NTIMES <= 0) found = false;
+  found = Every_Demand_Covered(p);
   Restore_Partial_Demands(p, saved_demands);
   p.SETTINGS.DO_BRANCH = user_branch;
 }

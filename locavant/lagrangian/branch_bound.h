@@ -4,9 +4,36 @@
 // changed; root forcing may leave further statuses that the run's driver restores
 // (SAVED_STATUS). Levels count from 1 at the root; a node explores children only while
 // MAX_DEPTH is -1 or at least its level.
+#include <cstdint>
+#include <vector>
+
 #include "locavant/lagrangian/lag_state.h"
 
 namespace locavant {
+
+inline constexpr const char* kImpossibleCover =
+    "<<< IMPOSSIBLE TO COVER ALL DEMAND WITH ALLOWABLE CANDIDATE SITES >>>";
+inline constexpr const char* kImpossiblePartialCover =
+    "<<< IMPOSSIBLE TO COVER SUFFICIENT DEMAND WITH ALLOWABLE CANDIDATE SITES >>>";
+
+// The statuses of every site, taken before a search changes them and put back after.
+class StatusSnapshot {
+ public:
+  void Take(const Problem& p);
+  void Put_Back(Problem& p) const;
+
+ private:
+  std::vector<std::int8_t> status_;
+};
+
+// True while MAX_DEPTH (-1: unlimited) lets a node of `level` explore children.
+bool Depth_Allows(const Problem& p, int level);
+// The tree path gets one character per level below the root, with a blank before levels 11,
+// 21, ... (counted from the parent's level); Path_Pop takes the last one off again.
+void Path_Push(Problem& p, int level, char c);
+void Path_Pop(Problem& p);
+// SAVED_STATUS := STATUS, at the root of a tree: the run's driver restores it at the end.
+void Save_Statuses(Problem& p);
 
 // Convergence of a subtree: its bound differs from the incumbent by more than PCT_DIFF_COVER
 // percent, by more than 1e-13 relative and by at least 0.9 (objectives are sums of integer
@@ -18,6 +45,10 @@ bool Min_Gap_Open(const Problem& p, Extended bound, Extended incumbent);
 void Fix_Solution(Problem& p, RunContext& ctx);
 // BEST_LOCATED := LOCATED.
 void Save_Best(Problem& p);
+// LOCATED := BEST_LOCATED with NTIMES rebuilt; returns the number located.
+int Copy_Best_Located(Problem& p, RunContext& ctx);
+// True when every demand node is covered (NTIMES above 0).
+bool Every_Demand_Covered(const Problem& p);
 // The open free site with the largest COVER_WEIGHT (lowest number on ties), or 0.
 int Cover_Branch_Site(const Problem& p);
 // The open free site serving the most demand (lowest number on ties); the first free site when

@@ -1,7 +1,5 @@
 #include "locavant/lagrangian/fixed_lagrangian.h"
 
-#include <vector>
-
 #include "common/quick_sort.h"
 #include "locavant/heuristics/fixed_charge.h"
 #include "locavant/lagrangian/branch_bound.h"
@@ -148,17 +146,11 @@ Extended Marked_Cost(const Problem& p) {
   return serve + fixed;
 }
 
-struct StatusSnapshot {
-  std::vector<std::int8_t> status;
-  void Take(const Problem& p) {
-    status.assign(p.Numbnodes + 1, 0);
-    for (int j = 1; j <= p.Numbnodes; ++j) status[j] = p.NODE[j].STATUS;
-  }
-  void Restore(Problem& p) const {
-    for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].STATUS = status[j];
-    Count_Forced(p);
-  }
-};
+// The statuses of the snapshot back, with the forced counts.
+void Restore(Problem& p, const StatusSnapshot& snapshot) {
+  snapshot.Put_Back(p);
+  Count_Forced(p);
+}
 
 }  // namespace
 
@@ -244,7 +236,7 @@ void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& pro
 void Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, int parent_level, int& located, int P,
                   bool& feasible, bool& product_ready, Extended& incumbent, Extended& node_bound) {
   if (s.AT_ROOT) {
-    for (int j = 1; j <= p.Numbnodes; ++j) p.SAVED_STATUS[j] = p.NODE[j].STATUS;
+    Save_Statuses(p);
     Count_Forced(p);
   }
   ++p.BB_NODES;
@@ -303,8 +295,7 @@ void Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, int parent_level, in
   const bool fixed_enough =
       (P >= 0 && now_in >= P) || (now_in >= P && (P >= 0 || now_in + now_out >= p.Numbnodes));
   if (p.SETTINGS.DO_BRANCH && !decided && !fixed_enough && !Poll_Abort(p, ctx) &&
-      Min_Gap_Open(p, node_bound, incumbent) &&
-      (p.SETTINGS.MAX_DEPTH == -1 || p.SETTINGS.MAX_DEPTH >= level)) {
+      Min_Gap_Open(p, node_bound, incumbent) && Depth_Allows(p, level)) {
     const int m = Median_Branch_Site(p);
     if (m == 0) {
       node_bound = pass_lb;
@@ -320,25 +311,21 @@ void Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, int parent_level, in
     if (p.Numbnodes - p.NUMB_FORCED_OUT < P || p.NUMB_FORCED_OUT >= p.Numbnodes) {
       out_bound = kInfinity;
     } else {
-      if (level % 10 == 1 && level > 1) p.TREE_PATH += ' ';
-      p.TREE_PATH += '-';
+      Path_Push(p, level, '-');
       Branch_Fixed(p, s, ctx, level, located, P, feasible, product_ready, incumbent, out_bound);
-      p.TREE_PATH.pop_back();
-      if (!p.TREE_PATH.empty() && p.TREE_PATH.back() == ' ') p.TREE_PATH.pop_back();
+      Path_Pop(p);
     }
-    snapshot.Restore(p);
+    Restore(p, snapshot);
 
     Extended in_bound = node_bound;
     if (!p.ABORT_REQUESTED && Min_Gap_Open(p, node_bound, incumbent) &&
         incumbent - node_bound >= 0.9L * p.COST_PER_MILE) {
       p.NODE[m].STATUS = 1;
       ++p.NUMB_FORCED_IN;
-      if (level % 10 == 1 && level > 1) p.TREE_PATH += ' ';
-      p.TREE_PATH += '+';
+      Path_Push(p, level, '+');
       Branch_Fixed(p, s, ctx, level, located, P, feasible, product_ready, incumbent, in_bound);
-      p.TREE_PATH.pop_back();
-      if (!p.TREE_PATH.empty() && p.TREE_PATH.back() == ' ') p.TREE_PATH.pop_back();
-      snapshot.Restore(p);
+      Path_Pop(p);
+      Restore(p, snapshot);
     }
 
     if (p.ABORT_REQUESTED) {

@@ -48,12 +48,7 @@ void Solve_Max_Cover(Problem& p, LagState& s, RunContext& ctx) {
   Start_Tree(p, s, ctx);
   Extended incumbent = -1, bound = 1e30L;
   Branch_Max_Cover(p, s, ctx, 0, p.NUMB_TO_LOCATE, bound, incumbent);
-  for (int j = 1; j <= p.Numbnodes; ++j) {
-    p.NODE[j].LOCATED = p.BEST_LOCATED[j] != 0;
-    p.NODE[j].NTIMES = 0;
-  }
-  for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].LOCATED) Update_Cover_Times(p, '+', j, ctx.dialogs);
+  Copy_Best_Located(p, ctx);
   List_Open_Sites(p);
   p.LAG_ITER = p.TOTAL_LAG_ITER;
   p.BEST_UB = bound;
@@ -133,8 +128,8 @@ bool Solve_Lagrangian(Problem& p, RunContext& ctx) {
   if (p.STOP_RUN) return true;
   Count_Status(p);
 
-  std::vector<std::int8_t> statuses(p.Numbnodes + 1, 0);
-  for (int j = 1; j <= p.Numbnodes; ++j) statuses[j] = p.NODE[j].STATUS;
+  StatusSnapshot statuses;
+  statuses.Take(p);
   const auto s = std::make_unique<LagState>();  // large arrays: kept off the stack
 
   switch (model) {
@@ -177,7 +172,7 @@ bool Solve_Lagrangian(Problem& p, RunContext& ctx) {
     }
   }
 
-  for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].STATUS = statuses[j];
+  statuses.Put_Back(p);
   Count_Status(p);
   p.RUN_NOW_TIME = ctx.clock.Seconds();
   return true;

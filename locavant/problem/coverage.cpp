@@ -133,6 +133,12 @@ bool Site_Covers_Node(const Problem& p, int site, int node) {
   return false;
 }
 
+void Recount_Cover_Times(Problem& p, suite::Dialogs& dialogs) {
+  for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].NTIMES = 0;
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.NODE[j].LOCATED) Update_Cover_Times(p, '+', j, dialogs);
+}
+
 void List_Open_Sites(Problem& p) {
   p.NUMB_OPEN = 0;
   for (int j = 1; j <= p.Numbnodes; ++j)

@@ -19,6 +19,9 @@ void Prepare_Coverage(Problem& p);
 // Adds ('+') or removes ('-') one cover of every demand node in the site's COVER_LIST,
 // warning through `dialogs` about out-of-range members and impossible counts.
 void Update_Cover_Times(Problem& p, char op, int site, suite::Dialogs& dialogs);
+// NTIMES rebuilt from LOCATED: cleared, then one cover added for every located site in node
+// order.
+void Recount_Cover_Times(Problem& p, suite::Dialogs& dialogs);
 void Compute_New_Cover(Problem& p);
 bool Site_Covers_Node(const Problem& p, int site, int node);
 // Rebuilds OPEN_SITES (ascending) and NUMB_OPEN from LOCATED.

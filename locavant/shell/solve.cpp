@@ -3,6 +3,7 @@
 #include "locavant/heuristics/covering.h"
 #include "locavant/heuristics/fixed_charge.h"
 #include "locavant/heuristics/median.h"
+#include "locavant/lagrangian/branch_bound.h"
 #include "locavant/lagrangian/lagrangian_solve.h"
 #include "locavant/problem/coverage.h"
 
@@ -30,7 +31,7 @@ bool Run_Exact(Problem& p, RunContext& ctx, bool restore_status) {
   p.ABORT_REQUESTED = false;
   ctx.progress.ClearAbort();
   p.BEST_UB_DD = p.BEST_LB_DD = 0;
-  for (int j = 1; j <= p.Numbnodes; ++j) p.SAVED_STATUS[j] = p.NODE[j].STATUS;
+  Save_Statuses(p);
   const auto run_class = p.RUN_ALG_CLASS;
   const bool available = Solve_Lagrangian(p, ctx);
   // A starting heuristic inside the exact solver may reset the class; the run stays exact.
@@ -43,21 +44,6 @@ bool Run_Exact(Problem& p, RunContext& ctx, bool restore_status) {
     return false;
   }
   return !p.STOP_RUN;
-}
-
-// LOCATED := BEST_LOCATED with NTIMES rebuilt; the number located.
-int Copy_Best_Located(Problem& p, RunContext& ctx) {
-  int count = 0;
-  for (int j = 1; j <= p.Numbnodes; ++j) {
-    p.NODE[j].NTIMES = 0;
-    p.NODE[j].LOCATED = p.BEST_LOCATED[j] != 0;
-  }
-  for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].LOCATED) {
-      Update_Cover_Times(p, '+', j, ctx.dialogs);
-      ++count;
-    }
-  return count;
 }
 
 bool Solve_Covering(Problem& p, RunContext& ctx) {
