@@ -29,19 +29,6 @@ void Set_Curve(Problem& p, int k) {
   if (k >= 0 && k <= kMaxNodes) p.CURVE_VALUE[k] = fixed_total_cost(p);
 }
 
-void Starting_State(Problem& p) {
-  Int32 far = 0;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
-    far = std::max(far, p.DIST[i][p.NEAREST_SITES[i][p.Numbnodes]]);
-  for (int j = 1; j <= p.Numbnodes; ++j) {
-    auto& n = p.NODE[j];
-    n.LOCATED = false;
-    n.NTIMES = 0;
-    n.ASSIGNED_TO = 1;
-    n.ASSIGNED_DIST = far;
-  }
-}
-
 void Cost_Lines(Problem& p, RunContext& ctx, const std::string& first) {
   Show_Progress_Line(ctx.progress, Quiet(p),
                      {first, "  Average Distance = " + Progress_Number(Average(p), 15),
@@ -109,20 +96,9 @@ void Check_Assigned_Demand(const Problem& p, RunContext& ctx, const std::string&
 void swap_nodes_fixed_neighborhood(Problem& p, RunContext& ctx, int d, int i, int c,
                                    Extended saving) {
   Check_Assigned_Demand(p, ctx, "Entering swap_nodes_fixed_neighborhood");
-  for (int pos = 1; pos <= p.NUMB_OPEN; ++pos)
-    if (p.OPEN_SITES[pos] == d) {
-      p.OPEN_SITES[pos] = static_cast<Word>(i);
-      break;
-    }
-  p.NODE[d].LOCATED = false;
-  p.NODE[i].LOCATED = true;
-  Update_Cover_Times(p, '-', d, ctx.dialogs);
-  Update_Cover_Times(p, '+', i, ctx.dialogs);
-  for (int k = 1; k <= p.NUMB_DEMANDS; ++k) {
-    if (p.NODE[k].ASSIGNED_TO != d) continue;
-    p.NODE[k].ASSIGNED_TO = static_cast<Word>(i);
-    p.NODE[k].ASSIGNED_DIST = p.DIST[k][i];
-  }
+  Replace_Open(p, p.NUMB_OPEN, d, i);
+  Move_Open_Site(p, ctx, d, i);
+  Move_Served(p, d, i);
   Set_Curve(p, c);
   Show_Progress_Line(
       ctx.progress, Quiet(p),
@@ -134,27 +110,13 @@ void swap_nodes_fixed_neighborhood(Problem& p, RunContext& ctx, int d, int i, in
 }
 
 bool Reassign_Fixed(Problem& p, RunContext& ctx, int c) {
-  bool changed = false;
-  Extended saving = 0;
-  for (int pos = 1; pos <= p.NUMB_OPEN; ++pos) {
-    const int s = p.OPEN_SITES[pos];
-    for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-      auto& n = p.NODE[i];
-      const Int32 d = p.DIST[i][s];
-      if (d < n.ASSIGNED_DIST) {
-        saving += n.DEMAND * static_cast<Extended>(static_cast<Int64>(n.ASSIGNED_DIST) - d);
-        n.ASSIGNED_TO = static_cast<Word>(s);
-        n.ASSIGNED_DIST = d;
-        changed = true;
-      }
-    }
-  }
+  const Reassignment r = Reassign_To_Nearer_Open(p, p.NUMB_OPEN);
   Show_Progress_Line(
       ctx.progress, Quiet(p),
       {"REASSIGNING DEMAND NODES TO NEW FACILITIES",
-       "  Reduces total cost by " + Progress_Currency(p.COST_PER_MILE * saving, 16)});
+       "  Reduces total cost by " + Progress_Currency(p.COST_PER_MILE * r.saving, 16)});
   Set_Curve(p, c);
-  return changed;
+  return r.changed;
 }
 
 }  // namespace
@@ -165,7 +127,7 @@ Extended fixed_total_cost(const Problem& p) {
 
 int fixed_add(Problem& p, RunContext& ctx, int number) {
   const bool optimize = number < 0;
-  Starting_State(p);
+  Reset_To_No_Facility(p);
   int k = 0;
   for (int j = 1; j <= p.Numbnodes; ++j)
     if (p.NODE[j].STATUS == 1 || p.NODE[j].INITIAL_SOLN) Open_Facility(p, ctx, j, ++k);
@@ -177,10 +139,7 @@ int fixed_add(Problem& p, RunContext& ctx, int number) {
     int site = 0;
     for (int j = 1; j <= p.Numbnodes; ++j) {
       if (p.NODE[j].LOCATED || p.NODE[j].STATUS != 0) continue;
-      Extended sum = 0;
-      for (Word i : lists.Closer(j))
-        sum += p.NODE[i].DEMAND *
-               static_cast<Extended>(static_cast<Int64>(p.NODE[i].ASSIGNED_DIST) - p.DIST[i][j]);
+      const Extended sum = Saving_By_Site(p, lists.Closer(j), j);
       const Extended saving = p.COST_PER_MILE * sum - p.NODE[j].FIXED_COST;
       if (saving > best) {
         best = saving;
@@ -201,7 +160,7 @@ int fixed_add(Problem& p, RunContext& ctx, int number) {
 }
 
 int fixed_drop(Problem& p, RunContext& ctx, int number) {
-  Starting_State(p);
+  Reset_To_No_Facility(p);
   Show_Progress_Line(ctx.progress, Quiet(p),
                      {"<<< ADDING ALL NON-EXCLUDED FACILITIES ... HANG ON >>>"});
   int k = 0;
@@ -245,17 +204,8 @@ int fixed_drop(Problem& p, RunContext& ctx, int number) {
 }
 
 Extended fixed_swap_saving(Problem& p, int out, int in) {
-  if (!p.SECOND_VALID) Find_Second_Closest(p);
-  Extended sum = 0;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    const auto& n = p.NODE[i];
-    const Int64 a = n.ASSIGNED_DIST;
-    const Int64 d = p.DIST[i][in];
-    const Int64 diff =
-        n.ASSIGNED_TO == out ? a - std::min<Int64>(d, n.SECOND_DIST) : std::max<Int64>(a - d, 0);
-    sum += n.DEMAND * static_cast<Extended>(diff);
-  }
-  return p.COST_PER_MILE * sum + p.NODE[out].FIXED_COST - p.NODE[in].FIXED_COST;
+  return p.COST_PER_MILE * Swap_Savings(p, out, in) + p.NODE[out].FIXED_COST -
+         p.NODE[in].FIXED_COST;
 }
 
 FixedSwap fixed_best_swap(Problem& p, bool restrict) {
@@ -274,10 +224,7 @@ FixedSwap fixed_best_swap(Problem& p, bool restrict) {
 
 void fixed_swap(Problem& p, RunContext& ctx, int out, int in, Extended saving) {
   if (!p.SECOND_VALID) Find_Second_Closest(p);
-  p.NODE[out].LOCATED = false;
-  p.NODE[in].LOCATED = true;
-  Update_Cover_Times(p, '-', out, ctx.dialogs);
-  Update_Cover_Times(p, '+', in, ctx.dialogs);
+  Move_Open_Site(p, ctx, out, in);
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
     auto& n = p.NODE[i];
     const Int32 d = p.DIST[i][in];
@@ -391,10 +338,7 @@ void fixed_neighborhood(Problem& p, RunContext& ctx, int /*open_count*/) {
       for (int i = 1; i <= p.Numbnodes; ++i) {
         const auto& n = p.NODE[i];
         if (i == d || n.LOCATED || n.STATUS != 0 || n.ASSIGNED_TO != d) continue;
-        Extended sum = 0;
-        for (Word k : served)
-          sum += p.NODE[k].DEMAND *
-                 static_cast<Extended>(static_cast<Int64>(p.NODE[k].ASSIGNED_DIST) - p.DIST[k][i]);
+        const Extended sum = Saving_By_Site(p, served, i);
         const Extended saving = p.COST_PER_MILE * sum + p.NODE[d].FIXED_COST - n.FIXED_COST;
         if (saving > best) {
           best = saving;

@@ -38,14 +38,6 @@ Replacement Best_Replacement_With(const Problem& p, const Closer_Lists& lists, i
   return best;
 }
 
-void Replace_Open(Problem& p, int k, int out, int in) {
-  for (int pos = 1; pos <= k && pos <= kMaxNodes; ++pos)
-    if (p.OPEN_SITES[pos] == out) {
-      p.OPEN_SITES[pos] = static_cast<Word>(in);
-      break;
-    }
-}
-
 void Report_Move(Problem& p, RunContext& ctx, int out, int in, Extended saving) {
   if (Quiet(p)) return;
   const Extended avg = p.TOTAL_DEMAND != 0 ? saving / p.TOTAL_DEMAND : 0;
@@ -120,7 +112,7 @@ Extended Exchange_Sum(const Problem& p, const Closer_Lists& lists, int out, int 
   return sum;
 }
 
-void Myopic_Median(Problem& p, RunContext& ctx, int P) {
+void Reset_To_No_Facility(Problem& p) {
   Int32 far = 0;
   for (int j = 1; j <= p.NUMB_DEMANDS; ++j)
     far = std::max(far, p.DIST[j][p.NEAREST_SITES[j][p.Numbnodes]]);
@@ -130,6 +122,58 @@ void Myopic_Median(Problem& p, RunContext& ctx, int P) {
     p.NODE[j].ASSIGNED_TO = 1;
     p.NODE[j].ASSIGNED_DIST = far;
   }
+}
+
+Extended Saving_By_Site(const Problem& p, std::span<const Word> nodes, int site) {
+  Extended s = 0;
+  for (Word j : nodes)
+    s += Term(p, j, static_cast<Int64>(p.NODE[j].ASSIGNED_DIST) - p.DIST[j][site]);
+  return s;
+}
+
+void Replace_Open(Problem& p, int count, int out, int in) {
+  for (int pos = 1; pos <= count && pos <= kMaxNodes; ++pos)
+    if (p.OPEN_SITES[pos] == out) {
+      p.OPEN_SITES[pos] = static_cast<Word>(in);
+      break;
+    }
+}
+
+void Move_Open_Site(Problem& p, RunContext& ctx, int out, int in) {
+  p.NODE[out].LOCATED = false;
+  p.NODE[in].LOCATED = true;
+  Update_Cover_Times(p, '-', out, ctx.dialogs);
+  Update_Cover_Times(p, '+', in, ctx.dialogs);
+}
+
+void Move_Served(Problem& p, int from, int to) {
+  for (int j = 1; j <= p.NUMB_DEMANDS; ++j) {
+    if (p.NODE[j].ASSIGNED_TO != from) continue;
+    p.NODE[j].ASSIGNED_TO = static_cast<Word>(to);
+    p.NODE[j].ASSIGNED_DIST = p.DIST[j][to];
+  }
+}
+
+Reassignment Reassign_To_Nearer_Open(Problem& p, int count) {
+  Reassignment r;
+  for (int pos = 1; pos <= count; ++pos) {
+    const int s = p.OPEN_SITES[pos];
+    for (int j = 1; j <= p.NUMB_DEMANDS; ++j) {
+      auto& n = p.NODE[j];
+      const Int32 d = p.DIST[j][s];
+      if (d < n.ASSIGNED_DIST) {
+        r.saving += static_cast<Extended>(static_cast<Int64>(n.ASSIGNED_DIST) - d) * n.DEMAND;
+        n.ASSIGNED_TO = static_cast<Word>(s);
+        n.ASSIGNED_DIST = d;
+        r.changed = true;
+      }
+    }
+  }
+  return r;
+}
+
+void Myopic_Median(Problem& p, RunContext& ctx, int P) {
+  Reset_To_No_Facility(p);
   p.NUMB_OPEN = 0;
   int c = 0;
   for (int j = 1; j <= p.Numbnodes; ++j)
@@ -152,9 +196,7 @@ int Best_Median_Site(const Problem& p) {
   int site = 0;
   for (int i = 1; i <= p.Numbnodes; ++i) {
     if (p.NODE[i].STATUS != 0 || p.NODE[i].LOCATED) continue;
-    Extended s = 0;
-    for (Word j : lists.Closer(i))
-      s += Term(p, j, static_cast<Int64>(p.NODE[j].ASSIGNED_DIST) - p.DIST[j][i]);
+    const Extended s = Saving_By_Site(p, lists.Closer(i), i);
     if (s > best) {
       best = s;
       site = i;
@@ -255,10 +297,7 @@ Replacement Best_Replacement(const Problem& p, int b) {
 
 void Do_Exchange(Problem& p, RunContext& ctx, int b, int i, int k, Extended saving) {
   Replace_Open(p, k, b, i);
-  p.NODE[b].LOCATED = false;
-  p.NODE[i].LOCATED = true;
-  Update_Cover_Times(p, '-', b, ctx.dialogs);
-  Update_Cover_Times(p, '+', i, ctx.dialogs);
+  Move_Open_Site(p, ctx, b, i);
   for (int j = 1; j <= p.NUMB_DEMANDS; ++j) {
     auto& n = p.NODE[j];
     const Int32 d = p.DIST[j][i];
@@ -313,9 +352,7 @@ Replacement Best_Neighbor_Move(const Problem& p, int c) {
     const auto& n = p.NODE[i];
     // An open node is never a move target: moving onto it would merge two facilities.
     if (i == c || n.STATUS != 0 || n.ASSIGNED_TO != c || n.LOCATED) continue;
-    Extended s = 0;
-    for (Word j : served)
-      s += Term(p, j, static_cast<Int64>(p.NODE[j].ASSIGNED_DIST) - p.DIST[j][i]);
+    const Extended s = Saving_By_Site(p, served, i);
     if (s > best.saving) {
       best.saving = s;
       best.site = i;
@@ -326,45 +363,24 @@ Replacement Best_Neighbor_Move(const Problem& p, int c) {
 
 void Do_Neighbor_Move(Problem& p, RunContext& ctx, int c, int i, int k, Extended saving) {
   Replace_Open(p, k, c, i);
-  p.NODE[c].LOCATED = false;
-  p.NODE[i].LOCATED = true;
-  Update_Cover_Times(p, '-', c, ctx.dialogs);
-  Update_Cover_Times(p, '+', i, ctx.dialogs);
-  for (int j = 1; j <= p.NUMB_DEMANDS; ++j) {
-    if (p.NODE[j].ASSIGNED_TO != c) continue;
-    p.NODE[j].ASSIGNED_TO = static_cast<Word>(i);
-    p.NODE[j].ASSIGNED_DIST = p.DIST[j][i];
-  }
+  Move_Open_Site(p, ctx, c, i);
+  Move_Served(p, c, i);
   if (k >= 1 && k <= kMaxNodes) p.CURVE_VALUE[k] = Average(p);
   p.SECOND_VALID = false;
   Report_Move(p, ctx, c, i, saving);
 }
 
 bool Reassign_To_Open(Problem& p, RunContext& ctx, int k, bool report) {
-  bool changed = false;
-  Extended total = 0;
-  for (int pos = 1; pos <= Open_Count(p, k); ++pos) {
-    const int s = p.OPEN_SITES[pos];
-    for (int j = 1; j <= p.NUMB_DEMANDS; ++j) {
-      auto& n = p.NODE[j];
-      const Int32 d = p.DIST[j][s];
-      if (d < n.ASSIGNED_DIST) {
-        total += static_cast<Extended>(static_cast<Int64>(n.ASSIGNED_DIST) - d) * n.DEMAND;
-        n.ASSIGNED_TO = static_cast<Word>(s);
-        n.ASSIGNED_DIST = d;
-        changed = true;
-      }
-    }
-  }
+  const Reassignment r = Reassign_To_Nearer_Open(p, Open_Count(p, k));
   if (report && !Quiet(p)) {
-    const Extended avg = p.TOTAL_DEMAND != 0 ? total / p.TOTAL_DEMAND : 0;
+    const Extended avg = p.TOTAL_DEMAND != 0 ? r.saving / p.TOTAL_DEMAND : 0;
     Show_Progress_Line(ctx.progress, false,
                        {"REASSIGNING DEMAND NODES TO NEW MEDIANS",
                         "   REDUCES AVERAGE DISTANCE BY " + Progress_Number(avg, 16)});
   }
   if (k >= 1 && k <= kMaxNodes) p.CURVE_VALUE[k] = Average(p);
-  if (changed) p.SECOND_VALID = false;
-  return changed;
+  if (r.changed) p.SECOND_VALID = false;
+  return r.changed;
 }
 
 void Median_Heuristic(Problem& p, RunContext& ctx, int P, char algorithm, char exchange_when) {

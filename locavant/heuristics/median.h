@@ -63,6 +63,26 @@ Swap Best_Swap(Problem& p, bool restrict);
 // Closes b and moves its demand nodes to their second-closest sites. Leaves NTIMES to the caller.
 void Remove_Median(Problem& p, int b);
 
+// Steps the P-median and fixed-charge heuristics share.
+
+// The start of the adding heuristics: every site closed, NTIMES cleared, every node assigned to
+// site 1 at the largest distance from a demand node to its farthest site.
+void Reset_To_No_Facility(Problem& p);
+// Sum over `nodes`, in their order, of DEMAND x (ASSIGNED_DIST - d(node, site)).
+Extended Saving_By_Site(const Problem& p, std::span<const Word> nodes, int site);
+// OPEN_SITES[1..count] (at most kMaxNodes) names `in` at the first place it named `out`.
+void Replace_Open(Problem& p, int count, int out, int in);
+// Closes `out` and opens `in`, NTIMES following; OPEN_SITES and the assignment are left alone.
+void Move_Open_Site(Problem& p, RunContext& ctx, int out, int in);
+// Every demand node served by `from` is served by `to`.
+void Move_Served(Problem& p, int from, int to);
+struct Reassignment {
+  bool changed = false;
+  Extended saving = 0;  // sum of DEMAND x the distance decrease
+};
+// Every demand node to any strictly nearer site of OPEN_SITES[1..count], sites in list order.
+Reassignment Reassign_To_Nearer_Open(Problem& p, int count);
+
 }  // namespace locavant
 
 namespace locavant {
