@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <concepts>
 #include <stdexcept>
 #include <utility>
 
@@ -9,27 +10,25 @@ namespace suite {
 namespace {
 
 // The pivot of a range: the mean of its end keys, computed the way each key type does it.
-Extended Mean(Extended a, Extended b) {
-  Extended m = (a + b) / 2;
+// Extended and real keys (each in its own precision):
+template <std::floating_point Real>
+Real Mean(Real a, Real b) {
+  Real m = (a + b) / 2;
   // Two huge keys of one sign overflow the sum; the halves cannot, and the pivot must stay
   // between the end keys or the scans run off the range.
   if (std::isinf(m) && std::isfinite(a) && std::isfinite(b)) m = a / 2 + b / 2;
   return m;
 }
-double Mean(double a, double b) {
-  double m = (a + b) / 2;
-  if (std::isinf(m) && std::isfinite(a) && std::isfinite(b)) m = a / 2 + b / 2;
-  return m;
-}
+// Integer keys: summed in 64 bits so that large keys do not wrap; division truncates toward
+// zero.
 std::int32_t Mean(std::int32_t a, std::int32_t b) {
-  // Summed in 64 bits so that large keys do not wrap; division truncates toward zero.
   return static_cast<std::int32_t>((static_cast<std::int64_t>(a) + b) / 2);
 }
-std::uint16_t Mean(std::uint16_t a, std::uint16_t b) {
-  return static_cast<std::uint16_t>((static_cast<unsigned>(a) + b) >> 1);
-}
-std::uint8_t Mean(std::uint8_t a, std::uint8_t b) {
-  return static_cast<std::uint8_t>((static_cast<unsigned>(a) + b) >> 1);
+// Byte and word keys: summed as unsigned and halved by a shift.
+template <std::unsigned_integral Small>
+Small Mean(Small a, Small b) {
+  static_assert(sizeof(Small) < sizeof(unsigned), "the sum of two keys must not wrap");
+  return static_cast<Small>((static_cast<unsigned>(a) + b) >> 1);
 }
 
 // Partition lo..hi around the mean of its end keys with strict scans (keys equal to the pivot
@@ -69,23 +68,21 @@ void ShellRange(int first, int last, std::span<const std::string> keys, std::spa
   }
 }
 
-void CheckRange(int first, int last, std::size_t key_count, std::span<Word> index) {
+// The start of every index sort: false (nothing to do) for an empty range; otherwise the range
+// checked against the arrays and index[k] := k for k = first..last.
+bool Start_Index(int first, int last, std::size_t key_count, std::span<Word> index) {
+  if (last < first) return false;
   if (first < 0 || last > 0xFFFF) throw std::out_of_range("QUICK_SORT: range outside 0..65535");
   const auto need = static_cast<std::size_t>(last) + 1;
   if (index.size() < need) throw std::out_of_range("QUICK_SORT: index array too short");
   if (key_count < need) throw std::out_of_range("QUICK_SORT: key array too short");
-}
-
-void Identity(int first, int last, std::span<Word> index) {
   for (int k = first; k <= last; ++k) index[k] = static_cast<Word>(k);
+  return true;
 }
 
 template <typename Key>
 void QuickSortTyped(int first, int last, std::span<const Key> keys, std::span<Word> index) {
-  if (last < first) return;
-  CheckRange(first, last, keys.size(), index);
-  Identity(first, last, index);
-  QuickRange(first, last, keys, index);
+  if (Start_Index(first, last, keys.size(), index)) QuickRange(first, last, keys, index);
 }
 
 }  // namespace
@@ -134,10 +131,7 @@ void QuickSortInts(int first, int last, std::span<const std::int32_t> keys, std:
 
 void ShellSortStrings(int first, int last, std::span<const std::string> keys,
                       std::span<Word> index) {
-  if (last < first) return;
-  CheckRange(first, last, keys.size(), index);
-  Identity(first, last, index);
-  ShellRange(first, last, keys, index);
+  if (Start_Index(first, last, keys.size(), index)) ShellRange(first, last, keys, index);
 }
 
 }  // namespace suite
