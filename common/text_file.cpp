@@ -83,13 +83,15 @@ std::optional<std::string> ChooseExistingFile(Dialogs& dialogs, const FileDialog
   }
 }
 
-std::optional<std::string> ChooseSaveFile(Dialogs& dialogs, const FileDialogRequest& request) {
+std::optional<std::string> ChooseSaveFile(Dialogs& dialogs, const FileDialogRequest& request,
+                                          bool question_on_own_line) {
+  const std::string between = question_on_own_line ? " \r" : " ";
   for (;;) {
     auto name = dialogs.SaveFileName(request);
     if (!name) return std::nullopt;
     if (!FileExists(*name)) return name;
-    if (dialogs.AskYesNo(MessageKind::Confirmation,
-                         "File [" + *name + "] exists.... Do you want to replace it?"))
+    if (dialogs.AskYesNo(MessageKind::Confirmation, "File [" + *name + "] exists...." + between +
+                                                        "Do you want to replace it?"))
       return name;
   }
 }

@@ -38,8 +38,10 @@ std::string BaseName(const std::string& path);
 // file is chosen; nothing when cancelled.
 std::optional<std::string> ChooseExistingFile(Dialogs& dialogs, const FileDialogRequest& request);
 // Save dialog that asks "File [name] exists.... Do you want to replace it?" for an existing
-// file and reopens on No; nothing when cancelled.
-std::optional<std::string> ChooseSaveFile(Dialogs& dialogs, const FileDialogRequest& request);
+// file and reopens on No; nothing when cancelled. Some forms put the question on a line of its
+// own ("File [name] exists.... " and "Do you want to replace it?" parted by a carriage return).
+std::optional<std::string> ChooseSaveFile(Dialogs& dialogs, const FileDialogRequest& request,
+                                          bool question_on_own_line = false);
 
 // The message shown (with a beep) when creating, writing or closing a file fails.
 std::string WriteErrorText(const std::string& name);

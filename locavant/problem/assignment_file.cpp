@@ -37,15 +37,8 @@ std::vector<FileLine> SplitLines(const std::vector<std::string>& lines) {
 
 // The replace question of this form puts its question on a line of its own.
 std::optional<std::string> ChooseAssignmentSaveFile(suite::Dialogs& dialogs) {
-  const suite::FileDialogRequest request{"Assignment File Name",
-                                         "Assignment File|*.ass|All Files|*.*", 1, "ASS", ""};
-  for (;;) {
-    auto name = dialogs.SaveFileName(request);
-    if (!name || !suite::FileExists(*name)) return name;
-    if (dialogs.AskYesNo(suite::MessageKind::Confirmation,
-                         "File [" + *name + "] exists.... " + "\r" + "Do you want to replace it?"))
-      return name;
-  }
+  return suite::ChooseSaveFile(
+      dialogs, {"Assignment File Name", "Assignment File|*.ass|All Files|*.*", 1, "ASS", ""}, true);
 }
 
 bool IsOpenSite(const Problem& p, std::int64_t f) {

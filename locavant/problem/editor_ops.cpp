@@ -37,16 +37,13 @@ int MetricIndex(char metric) {
   }
 }
 
-// The editor's replace question puts its question on a line of its own.
-std::optional<std::string> ChooseEditorSaveFile(suite::Dialogs& dialogs,
-                                                const suite::FileDialogRequest& request) {
-  for (;;) {
-    auto name = dialogs.SaveFileName(request);
-    if (!name || !suite::FileExists(*name)) return name;
-    if (dialogs.AskYesNo(suite::MessageKind::Confirmation,
-                         "File [" + *name + "] exists.... " + "\r" + "Do you want to replace it?"))
-      return name;
-  }
+// The editor's save dialog for a file of the problem's metric: the filter entry and the
+// extension follow METRIC, and the replace question stands on a line of its own.
+std::optional<std::string> ChooseEditorSaveFile(const Problem& p, suite::Dialogs& dialogs,
+                                                const char* filter,
+                                                const char* const (&extensions)[4]) {
+  const int index = MetricIndex(p.METRIC);
+  return suite::ChooseSaveFile(dialogs, {"", filter, index, extensions[index - 1], ""}, true);
 }
 
 // A node number of the held solution after node k was removed: k itself becomes 0.
@@ -180,13 +177,11 @@ std::vector<std::string> Node_Data_Lines(const Problem& p) {
 
 bool Save_Demand_Data(const Problem& p, suite::Dialogs& dialogs) {
   static const char* const kExt[] = {"euc", "grt", "man", "net"};
-  const int index = MetricIndex(p.METRIC);
   const auto name = ChooseEditorSaveFile(
-      dialogs, {"",
-                "Euclidean Distance  Data File|*.euc|Great Circle Distance Data File|*.grt|"
-                "Manhattan Distance Data File|*.man|Network Distance Data File|*.net|"
-                "All Files|*.*",
-                index, kExt[index - 1], ""});
+      p, dialogs,
+      "Euclidean Distance  Data File|*.euc|Great Circle Distance Data File|*.grt|"
+      "Manhattan Distance Data File|*.man|Network Distance Data File|*.net|All Files|*.*",
+      kExt);
   if (!name) return false;
   if (!suite::WriteFileAtomically(*name, suite::JoinCrLf(Node_Data_Lines(p)))) {
     suite::ShowWriteError(dialogs, *name);
@@ -197,13 +192,11 @@ bool Save_Demand_Data(const Problem& p, suite::Dialogs& dialogs) {
 
 bool Save_Distances(const Problem& p, suite::Dialogs& dialogs) {
   static const char* const kExt[] = {"eud", "grd", "mad", "ned"};
-  const int index = MetricIndex(p.METRIC);
   const auto name = ChooseEditorSaveFile(
-      dialogs, {"",
-                "Euclidean Distance  Data File|*.eud|Great Circle Distance Data File|*.grd|"
-                "Manhattan Distance Data File|*.mad|Network Distance Data File|*.ned|"
-                "All Files|*.*",
-                index, kExt[index - 1], ""});
+      p, dialogs,
+      "Euclidean Distance  Data File|*.eud|Great Circle Distance Data File|*.grd|"
+      "Manhattan Distance Data File|*.mad|Network Distance Data File|*.ned|All Files|*.*",
+      kExt);
   return name && Write_Distance_File(p, *name, dialogs);
 }
 
