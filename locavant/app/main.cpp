@@ -4,6 +4,7 @@
 
 #include "common/interaction.h"
 #include "locavant/problem/problem.h"
+#include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/locavant_forms.h"
 #include "locavant/shell/forms/main_form.h"
 #include "ui/qt_dialogs.h"
@@ -11,8 +12,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("locavant"));
-  QApplication::setApplicationDisplayName(QStringLiteral("LOCAVANT"));
+  // The application title, which also heads the plain messages. Not a display name: Qt would
+  // append that to every window caption.
+  QApplication::setApplicationName(QStringLiteral("LOCAVANT"));
   QApplication::setDesktopFileName(QStringLiteral("locavant"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/locavant.svg")));
   // Only the confirmed exit of the main form ends the program; step forms come and go.
@@ -29,5 +31,7 @@ int main(int argc, char** argv) {
 
   forms.LocavantMain->StartSplash();
   forms.LocavantMain->show();
+  // The splash stays above the main form even where no window manager keeps it on top.
+  forms.LocavantMain->Splash->raise();
   return app.exec();
 }

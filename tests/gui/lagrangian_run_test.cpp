@@ -28,6 +28,8 @@ struct Snapshot {
   bool abort_shown = false, abort_enabled = false;
   QString upper_caption, upper, lower, iterations, coverage, path;
   bool best_lag_shown = false, coverage_shown = false;
+  QString based_on;
+  bool based_on_shown = false;  // the label with its caption
   QStringList force_box;
   QString numb_in, numb_out, numb_unknown;
   int gauge = -1;
@@ -69,6 +71,9 @@ struct CityProgram : gui_test::TestProgram {
       s.coverage = form.CoverageDistance->text();
       s.coverage_shown = !form.CoverageDistance->isHidden();
       s.best_lag_shown = !form.BestLagUB->isHidden();
+      s.based_on = form.BasedOnLabel->text();
+      s.based_on_shown =
+          !form.BasedOnLabel->isHidden() && !form.CaptionOf(form.BasedOnLabel)->isHidden();
       s.path = form.PlusMinus->text();
       s.force_box = gui_test::Lines(form.ForceBox);
       s.numb_in = form.NumbIn->text();
@@ -187,6 +192,7 @@ class LagrangianRunTest : public QObject {
       QCOMPARE(s.upper_caption, QString("Best Upper Bound"));
       QVERIFY(!s.best_lag_shown);
       QVERIFY(!s.coverage_shown);
+      QVERIFY(!s.based_on_shown);
       QCOMPARE(s.path, QString::fromStdString(s.tree_path));
       QCOMPARE(s.gauge, locavant::Tree_Gauge_Percent(s.tree_path));
       QCOMPARE(s.iterations, QString::fromStdString(suite::Int_Pad(s.lag_iter, 13)));
@@ -235,6 +241,8 @@ class LagrangianRunTest : public QObject {
     QVERIFY(s.best_lag_shown);
     QVERIFY(s.coverage_shown);
     QCOMPARE(s.coverage, QString("20.0"));
+    QVERIFY(s.based_on_shown);
+    QCOMPARE(s.based_on, QString("Lagrange LB"));
 
     const Problem& pr = p.problem;
     const std::vector<int> sites = p.Located();

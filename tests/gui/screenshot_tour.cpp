@@ -9,7 +9,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "common/recording.h"
+#include "gui_fixture.h"
 #include "locavant/problem/forms/TEditorForm.h"
 #include "locavant/problem/forms/TForceNodesMenu.h"
 #include "locavant/problem/forms/TInitialSolutionForm.h"
@@ -28,29 +28,35 @@ namespace {
 
 QDir g_out;  // set once in main before the tour starts
 
+// Saves the widget as it is now, shown or not.
+void Grab(QWidget* w, const char* name) {
+  const QString path = g_out.filePath(QString::fromLatin1(name) + ".png");
+  if (!w->grab().save(path)) std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+  std::printf("%s\n", qPrintable(path));
+}
+
 void Shoot(QWidget* w, const char* name) {
   w->show();
   w->adjustSize();
   QApplication::processEvents();
-  const QString path = g_out.filePath(QString::fromLatin1(name) + ".png");
-  if (!w->grab().save(path)) std::fprintf(stderr, "could not save %s\n", qPrintable(path));
-  std::printf("%s\n", qPrintable(path));
+  Grab(w, name);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("LOCAVANT"));
+  QApplication::setApplicationName(QStringLiteral("LOCAVANT"));
   ui::ApplySuiteStyle(app);
   g_out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
   g_out.mkpath(QStringLiteral("."));
 
-  locavant::Problem problem;
-  suite::RecordingDialogs dialogs;
-  suite::FixedClock clock;
-  locavant::LocavantForms forms(problem, dialogs, clock);
-  auto& main = *forms.LocavantMain;
+  gui_test::TestProgram program;
+  locavant::Problem& problem = program.problem;
+  suite::RecordingDialogs& dialogs = program.dialogs;
+  suite::FixedClock& clock = program.clock;
+  locavant::LocavantForms& forms = program.forms;
+  auto& main = program.main;
   auto& load = *forms.LoadDataForm;
   auto& params = *forms.ParameterForm;
 
@@ -65,7 +71,7 @@ int main(int argc, char** argv) {
   main.LoadDataClick();
   Shoot(&load, "04-load-empty");
   load.MetricButtons->button(0)->click();
-  dialogs.file_names.push_back(std::string(SUITE_SAMPLES_DIR) + "/city25.euc");
+  dialogs.file_names.push_back(gui_test::Sample("city25.euc"));
   load.SpecifyDemand->click();
   load.ComputeDistances->click();
   Shoot(&load, "05-load-ready");
@@ -89,40 +95,42 @@ int main(int argc, char** argv) {
   Shoot(&heuristic, "09-heuristic-progress");
   heuristic.hide();
 
-  suite::LagrangianDisplay d;
-  d.caption_suffix = "MAX COVERING";
-  d.abort_enabled = d.abort_visible = d.counters_visible = true;
-  d.force_box = {"   0  0000+00000|0-000000000", "  20  00000"};
-  d.numb_in = "  1 In";
-  d.numb_out = "  1 Out";
-  d.numb_unknown = " 23 Unknown";
-  d.locations = "            3";
-  d.iterations = "          250";
-  d.coverage_distance = "20.0";
-  d.bb_nodes = "5";
-  d.bb_iterations = "1,250";
-  d.bb_level = "2";
-  d.target = "7,900.0";
-  d.target_label = "Best Value";
-  d.based_on_label = "Lower Bound";
-  d.upper_bound = "8,123.45";
-  d.upper_bound_label = "Upper Bound";
-  d.best_lag_ub = "8,200.00";
-  d.lag_lb = "7,850.00";
-  d.lower_bound = "7,900.00";
-  d.percent = "2.8284271";
-  d.alpha = "0.1250000000";
-  d.failures = "3";
-  d.step_size = "0.0012345678";
-  d.exchange = "EXCHANGE ON";
-  d.tree_path = "-+";
-  d.gauge_percent = 25;
-  d.time_done = "12.34";
-  forms.progress.ShowLagrangian(d);
-  Shoot(forms.LagProgForm.get(), "10-lagrangian-progress");
-  forms.LagProgForm->hide();
-  Shoot(forms.Running.get(), "11-running");
+  Shoot(forms.Running.get(), "10-running");
   forms.Running->hide();
+
+  // A P-median by Lagrangian relaxation with a short root, so the tree is searched: the
+  // progress form in the middle of the run and as the last refresh left it.
+  auto& lag = *forms.LagProgForm;
+  bool mid_run_shot = false;
+  forms.progress.SetLagrangianView([&](const suite::LagrangianDisplay& d) {
+    lag.ShowDisplay(d);
+    // Once part of the tree is done: a path with an include branch below level two.
+    if (!mid_run_shot && d.tree_path.size() >= 3 && d.tree_path.find('+') != std::string::npos) {
+      mid_run_shot = true;
+      Shoot(&lag, "11-lagrangian-running");
+    }
+  });
+  clock.step = 0.0137;  // each reading a little later, so the time so far moves
+  auto& run = *forms.RunModelsForm;
+  main.RunModelsClick();
+  run.ProblemSelector->Item(1)->click();
+  run.CoveringAlg->Item(3)->click();
+  problem.SETTINGS.LAG_REFRESH_PAUSE = 0;
+  problem.SETTINGS.ROOT_ITER = problem.SETTINGS.MAX_ITER = 10;
+  problem.SETTINGS.MED_REFRESH_EVERY = 10;
+  gui_test::Enter(run.NumbInput, "3");
+  run.Execute->click();
+  Grab(&lag, "12-lagrangian-end");
+  // A maximum covering run as its last refresh left the form: the covering rows.
+  dialogs.answers.push_back(true);  // "You already have results..."
+  main.RunModelsClick();
+  run.ProblemSelector->Item(0)->click();
+  run.CoveringAlg->Item(2)->click();
+  gui_test::Enter(run.NumbInput, "4");
+  run.Execute->click();
+  Grab(&lag, "13-lagrangian-covering");
+  forms.progress.SetLagrangianView([&](const suite::LagrangianDisplay& d) { lag.ShowDisplay(d); });
+  clock.step = 0;
 
   // Node statuses from the parameter form.
   params.show();
@@ -132,28 +140,29 @@ int main(int argc, char** argv) {
   menu.Force->click();
   menu.SelectNodes(7, 9);
   menu.Exclude->click();
-  Shoot(&menu, "12-force-nodes");
+  Shoot(&menu, "14-force-nodes");
   menu.Cancel->click();
   auto& initial = *forms.InitialSolutionForm;
   params.InitializeNodes->click();
-  Shoot(&initial, "13-initial-solution");
+  Shoot(&initial, "15-initial-solution");
   initial.ShowStatusButton->click();
-  Shoot(forms.ShowForcedNodes.get(), "14-forced-nodes");
+  Shoot(forms.ShowForcedNodes.get(), "16-forced-nodes");
   forms.ShowForcedNodes->CancelButton->click();
   initial.CloseButton->click();
   params.hide();
 
   // The run form: a P-median by exchange, run; then a partial P-center being set up.
-  auto& run = *forms.RunModelsForm;
+  dialogs.answers.push_back(true);  // "You already have results..."
   main.RunModelsClick();
   run.ProblemSelector->Item(1)->click();
   run.CoveringAlg->Item(1)->click();
   run.NumbInput->clear();
   QTest::keyClicks(run.NumbInput, "4");
-  Shoot(&run, "15-run-median");
+  Shoot(&run, "17-run-median");
   run.NumbInput->Leave();
   run.Execute->click();
-  Shoot(&main, "16-main-results");
+  Shoot(&main, "18-main-results");
+
   dialogs.answers.push_back(true);  // "You already have results..."
   main.RunModelsClick();
   run.ProblemSelector->Item(6)->click();
@@ -163,15 +172,15 @@ int main(int argc, char** argv) {
   run.CoverTypeSelector->Item(0)->click();
   QTest::keyClicks(run.CovAmount, "0.9");
   run.CovAmount->Leave();
-  Shoot(&run, "17-run-partial-center");
+  Shoot(&run, "19-run-partial-center");
   run.CloseButton->click();
 
   // The data editor, both pages.
   auto& editor = *forms.EditorForm;
   main.EditButtonClick();
-  Shoot(&editor, "18-editor-nodes");
+  Shoot(&editor, "20-editor-nodes");
   editor.Pages->setCurrentIndex(1);
-  Shoot(&editor, "19-editor-distances");
+  Shoot(&editor, "21-editor-distances");
   editor.ExitButton->click();
   return 0;
 }

@@ -167,6 +167,7 @@ QWidget* TEditorForm::BuildNodePage() {
   RemoveNode = new QPushButton(QStringLiteral("&Remove Node"), page);
   RemoveNode->setObjectName(QStringLiteral("RemoveNode"));
   auto* remove_row = new QHBoxLayout;
+  remove_row->setSpacing(8);
   remove_row->addWidget(RemoveNodeBox, 1);
   remove_row->addWidget(RemoveNode);
   boxes->addRow(remove_label, remove_row);

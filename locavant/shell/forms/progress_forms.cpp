@@ -90,8 +90,12 @@ TLagProgForm::TLagProgForm(LocavantForms& forms) : QWidget(nullptr), forms_(form
   Weight = AddRow(bounds, r++, 0, "Weight", "Weight for D>Dc");
   BasedOnLabel = new QLabel(QStringLiteral("Lower Bound"), bounds_box);
   BasedOnLabel->setObjectName(QStringLiteral("BasedOnLabel"));
-  bounds->addWidget(new QLabel(QStringLiteral("Step based on"), bounds_box), r, 0);
+  auto* based_on_caption = new QLabel(QStringLiteral("Step based on"), bounds_box);
+  BasedOnLabel->setProperty("caption",
+                            QVariant::fromValue(static_cast<QObject*>(based_on_caption)));
+  bounds->addWidget(based_on_caption, r, 0);
   bounds->addWidget(BasedOnLabel, r++, 1, Qt::AlignRight);
+  bounds->setRowStretch(r, 1);  // rows keep their height when others are hidden
   top->addWidget(bounds_box, 1);
 
   auto* step_box = new QGroupBox(QStringLiteral("Iterations"), this);
@@ -109,6 +113,7 @@ TLagProgForm::TLagProgForm(LocavantForms& forms) : QWidget(nullptr), forms_(form
   Exchange = new QLabel(step_box);
   Exchange->setObjectName(QStringLiteral("Exchange"));
   steps->addWidget(Exchange, r++, 0, 1, 2);
+  steps->setRowStretch(r, 1);
   top->addWidget(step_box, 1);
   column->addLayout(top);
 
@@ -117,7 +122,8 @@ TLagProgForm::TLagProgForm(LocavantForms& forms) : QWidget(nullptr), forms_(form
   ForceBox = new QListWidget(tree_box);
   ForceBox->setObjectName(QStringLiteral("ForceBox"));
   ForceBox->setFont(FixedFont(false));
-  ForceBox->setMinimumHeight(110);
+  // Room for six lines of statuses (120 nodes) before the list scrolls.
+  ForceBox->setMinimumHeight(ForceBox->fontMetrics().lineSpacing() * 6 + 12);
   tree->addWidget(ForceBox);
   auto* counters = new QHBoxLayout;
   NumbIn = new QLabel(tree_box);
@@ -183,7 +189,8 @@ TLagProgForm::TLagProgForm(LocavantForms& forms) : QWidget(nullptr), forms_(form
   AbortButton->setObjectName(QStringLiteral("AbortButton"));
   OKButton = new QPushButton(QStringLiteral("&Ok"), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));
-  bottom->addWidget(StatusLabel, 1);
+  bottom->addWidget(StatusLabel);
+  bottom->addStretch(1);
   bottom->addWidget(AbortButton);
   bottom->addWidget(OKButton);
   column->addLayout(bottom);
@@ -202,6 +209,7 @@ QLabel* TLagProgForm::AddRow(QGridLayout* grid, int row, int column, const char*
   field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 17);
   field->setFrameShape(QFrame::StyledPanel);
+  field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   field->setTextInteractionFlags(Qt::TextSelectableByMouse);
   grid->addWidget(label, row, column);
   grid->addWidget(field, row, column + 1);
@@ -281,8 +289,7 @@ void TLagProgForm::ShowDisplay(const suite::LagrangianDisplay& d) {
   SetRow(StepSize, d.step_size, false);
   const char model = forms_.problem.SOLVED_MODEL;
   SetRow(Weight, d.weight, !(model == 'D' || model == 'V'));
-  BasedOnLabel->setText(QString::fromStdString(d.based_on_label));
-  BasedOnLabel->setVisible(!d.based_on_label.empty());
+  SetRow(BasedOnLabel, d.based_on_label, true);
   Exchange->setText(QString::fromStdString(d.exchange));
   PlusMinus->setText(QString::fromStdString(d.tree_path));
   Gauge->SetPercent(d.gauge_percent);
