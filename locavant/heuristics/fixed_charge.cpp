@@ -209,17 +209,9 @@ Extended fixed_swap_saving(Problem& p, int out, int in) {
 }
 
 FixedSwap fixed_best_swap(Problem& p, bool restrict) {
-  FixedSwap best;
-  for (int out = 1; out <= p.Numbnodes; ++out) {
-    if (!p.NODE[out].LOCATED || p.NODE[out].STATUS == 1) continue;
-    for (int in = 1; in <= p.Numbnodes; ++in) {
-      if (p.NODE[in].LOCATED || p.NODE[in].STATUS == -1) continue;
-      if (restrict && p.NODE[out].SOLN_MARK == 1 && p.NODE[in].SOLN_MARK == 0) continue;
-      const Extended s = fixed_swap_saving(p, out, in);
-      if (s > best.saving) best = {in, out, s};
-    }
-  }
-  return best;
+  const Swap best =
+      Best_Swap_By(p, restrict, [&](int out, int in) { return fixed_swap_saving(p, out, in); });
+  return {best.in, best.out, best.value};
 }
 
 void fixed_swap(Problem& p, RunContext& ctx, int out, int in, Extended saving) {

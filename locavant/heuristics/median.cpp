@@ -431,21 +431,7 @@ Extended Swap_Savings(Problem& p, int b, int d) {
 }
 
 Swap Best_Swap(Problem& p, bool restrict) {
-  Swap best;
-  for (int e = 1; e <= p.Numbnodes; ++e) {
-    if (!p.NODE[e].LOCATED || p.NODE[e].STATUS == 1) continue;
-    for (int d = 1; d <= p.Numbnodes; ++d) {
-      if (p.NODE[d].LOCATED || p.NODE[d].STATUS == -1) continue;
-      if (restrict && p.NODE[e].SOLN_MARK == 1 && p.NODE[d].SOLN_MARK == 0) continue;
-      const Extended v = Swap_Savings(p, e, d);
-      if (v > best.value) {
-        best.value = v;
-        best.in = d;
-        best.out = e;
-      }
-    }
-  }
-  return best;
+  return Best_Swap_By(p, restrict, [&](int out, int in) { return Swap_Savings(p, out, in); });
 }
 
 void Remove_Median(Problem& p, int b) {

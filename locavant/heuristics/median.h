@@ -60,6 +60,26 @@ struct Swap {
 // may be negative); with `restrict` pairs out of a SOLN_MARK 1 site into a SOLN_MARK 0 site are
 // skipped.
 Swap Best_Swap(Problem& p, bool restrict);
+// As Best_Swap with the value of a pair given by value(out, in): the first pair of strictly
+// largest value above -10, `out` in the outer loop.
+template <typename Value>
+Swap Best_Swap_By(Problem& p, bool restrict, Value value) {
+  Swap best;
+  for (int e = 1; e <= p.Numbnodes; ++e) {
+    if (!p.NODE[e].LOCATED || p.NODE[e].STATUS == 1) continue;
+    for (int d = 1; d <= p.Numbnodes; ++d) {
+      if (p.NODE[d].LOCATED || p.NODE[d].STATUS == -1) continue;
+      if (restrict && p.NODE[e].SOLN_MARK == 1 && p.NODE[d].SOLN_MARK == 0) continue;
+      const Extended v = value(e, d);
+      if (v > best.value) {
+        best.value = v;
+        best.in = d;
+        best.out = e;
+      }
+    }
+  }
+  return best;
+}
 // Closes b and moves its demand nodes to their second-closest sites. Leaves NTIMES to the caller.
 void Remove_Median(Problem& p, int b);
 

@@ -1,6 +1,5 @@
 #include "locavant/lagrangian/cover_lagrangian.h"
 
-#include "common/quick_sort.h"
 #include "locavant/heuristics/covering.h"
 #include "locavant/lagrangian/lag_progress.h"
 #include "locavant/lagrangian/subgradient.h"
@@ -47,15 +46,7 @@ void Choose_Lag_Sites(Problem& p, LagState& s, int P) {
     if (p.EXCLUDE_DOMINATED && p.NODE[j].EXCLUDED) s.SITE_VALUE[j] = 0;
     if (p.NODE[j].STATUS != 0) s.SITE_VALUE[j] = -1;
   }
-  int open = 0;
-  for (int j = 1; j <= n; ++j) {
-    p.NODE[j].SOLN_MARK = 0;
-    if (p.NODE[j].STATUS == 1) {
-      p.NODE[j].SOLN_MARK = 1;
-      ++open;
-    }
-  }
-  suite::QuickSortExtended(1, n, s.SITE_VALUE, s.ORDER);
+  int open = Start_Choice(p, s);
   s.LAST_CHOSEN_VALUE = s.NEXT_VALUE = 0;
   int k = n;
   for (; k >= 1 && open < P; --k) {

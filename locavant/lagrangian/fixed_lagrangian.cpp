@@ -1,6 +1,5 @@
 #include "locavant/lagrangian/fixed_lagrangian.h"
 
-#include "common/quick_sort.h"
 #include "locavant/heuristics/fixed_charge.h"
 #include "locavant/lagrangian/branch_bound.h"
 #include "locavant/lagrangian/lag_progress.h"
@@ -41,15 +40,7 @@ void Fixed_Site_Values(Problem& p, LagState& s) {
 // The relaxed choice, Y_COVER and the Lagrangian value.
 Extended Fixed_Choice(Problem& p, LagState& s, int P) {
   const int n = p.Numbnodes;
-  int count = 0;
-  for (int j = 1; j <= n; ++j) {
-    p.NODE[j].SOLN_MARK = 0;
-    if (p.NODE[j].STATUS == 1) {
-      p.NODE[j].SOLN_MARK = 1;
-      ++count;
-    }
-  }
-  suite::QuickSortExtended(1, n, s.SITE_VALUE, s.ORDER);
+  int count = Start_Choice(p, s);
   int marked = count;
   for (int k = 1; k <= n; ++k) {
     const int j = s.ORDER[k];

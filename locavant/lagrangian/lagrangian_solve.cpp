@@ -56,14 +56,20 @@ void Solve_Max_Cover(Problem& p, LagState& s, RunContext& ctx) {
   p.SOLUTION_READY = false;
 }
 
-void Solve_Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
-  p.SOLVED_MODEL = 'M';
-  p.NUMB_OPEN = p.NUMB_TO_LOCATE;
+// The start of the median and fixed-charge trees: distances beyond the coverage distance carry
+// DIST_WEIGHT, the searches follow the settings.
+void Start_Cost_Tree(Problem& p, LagState& s, RunContext& ctx, char model) {
+  p.SOLVED_MODEL = model;
   Clear_Located(p);
   p.WEIGHT_DISTANCE = p.COVERAGE_DISTANCE;
   p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
   s.NEIGH_ON_IMPROVE = p.SETTINGS.NEIGH_ON_IMPROVE;
   Start_Tree(p, s, ctx);
+}
+
+void Solve_Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
+  p.NUMB_OPEN = p.NUMB_TO_LOCATE;
+  Start_Cost_Tree(p, s, ctx, 'M');
   Extended incumbent = 1e30L, bound = 0;
   bool success = false;
   Branch_Median(p, s, ctx, 0, p.NUMB_TO_LOCATE, bound, success, incumbent);
@@ -85,12 +91,7 @@ void Solve_Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
 }
 
 void Solve_Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
-  p.SOLVED_MODEL = 'F';
-  Clear_Located(p);
-  p.WEIGHT_DISTANCE = p.COVERAGE_DISTANCE;
-  p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
-  s.NEIGH_ON_IMPROVE = p.SETTINGS.NEIGH_ON_IMPROVE;
-  Start_Tree(p, s, ctx);
+  Start_Cost_Tree(p, s, ctx, 'F');
   Extended incumbent = 1e30L, bound = 0;
   bool feasible = false, ready = false;
   int located = 0;

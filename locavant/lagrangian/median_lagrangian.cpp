@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include "common/quick_sort.h"
 #include "locavant/heuristics/median.h"
 #include "locavant/lagrangian/lag_progress.h"
 #include "locavant/lagrangian/subgradient.h"
@@ -102,15 +101,7 @@ void Median_Site_Values(Problem& p, LagState& s) {
 
 void Choose_Median_Sites(Problem& p, LagState& s, int P) {
   const int n = p.Numbnodes;
-  int open = 0;
-  for (int j = 1; j <= n; ++j) {
-    p.NODE[j].SOLN_MARK = 0;
-    if (p.NODE[j].STATUS == 1) {
-      p.NODE[j].SOLN_MARK = 1;
-      ++open;
-    }
-  }
-  suite::QuickSortExtended(1, n, s.SITE_VALUE, s.ORDER);
+  int open = Start_Choice(p, s);
   s.LAST_CHOSEN_VALUE = s.NEXT_VALUE = 0;
   int k = 1;
   for (; k <= n && open < P; ++k) {

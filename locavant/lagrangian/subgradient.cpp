@@ -1,5 +1,7 @@
 #include "locavant/lagrangian/subgradient.h"
 
+#include "common/quick_sort.h"
+
 namespace locavant {
 
 void Start_Subgradient(Problem& p, LagState& s) {
@@ -24,6 +26,20 @@ void Move_Multipliers(Problem& p, Extended step, bool bound_by_demand) {
     if (bound_by_demand && m > n.DEMAND) m = n.DEMAND;
     if (m != n.LAMBDA) n.LAMBDA = m;
   }
+}
+
+int Start_Choice(Problem& p, LagState& s) {
+  const int n = p.Numbnodes;
+  int open = 0;
+  for (int j = 1; j <= n; ++j) {
+    p.NODE[j].SOLN_MARK = 0;
+    if (p.NODE[j].STATUS == 1) {
+      p.NODE[j].SOLN_MARK = 1;
+      ++open;
+    }
+  }
+  suite::QuickSortExtended(1, n, s.SITE_VALUE, s.ORDER);
+  return open;
 }
 
 void Keep_Best_Choice(Problem& p, LagState& s) {

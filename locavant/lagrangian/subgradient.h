@@ -45,6 +45,10 @@ bool Min_Subgradient_Step(Problem& p, LagState& s, Extended L, Int32 fail_limit,
   return false;
 }
 
+// The start of a relaxed choice: SOLN_MARK := 1 exactly for the forced-in sites, ORDER := the
+// sites by ascending SITE_VALUE (the quick sort's permutation). Returns the forced-in count.
+int Start_Choice(Problem& p, LagState& s);
+
 // BEST_SITE_VALUE and BEST_X take the current SITE_VALUE and choice (SOLN_MARK).
 void Keep_Best_Choice(Problem& p, LagState& s);
 
