@@ -202,8 +202,7 @@ void Cover_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, Int32 ite
     }
     Primal_Check(p, s, ctx);
     s.LAG_GAP = (p.BEST_UB - p.BEST_LB) * 100 / p.BEST_LB;
-    if ((s.ITER_OFFSET + p.LAG_ITER) % 250 == 1 && p.SHOW_LAG_PROGRESS)
-      Refresh_Lag_Progress(p, s, ctx);
+    Refresh_Lag_Progress_Every(p, s, ctx, 250);
 
     const Int32 limit = s.AT_ROOT ? set.ROOT_ITER : set.MAX_ITER;
     if (s.LAG_GAP <= set.PCT_DIFF_COVER || p.LAG_ITER >= limit || s.ALPHA < set.MIN_ALPHA ||

@@ -189,8 +189,7 @@ void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& pro
     s.PREV_BEST_L = best_L;
     Fixed_Upper_Bound(p, s, ctx);
     s.LAG_GAP = Min_Gap_Percent(p);
-    if ((s.ITER_OFFSET + p.LAG_ITER) % 50 == 1 && p.SHOW_LAG_PROGRESS)
-      Refresh_Lag_Progress(p, s, ctx);
+    Refresh_Lag_Progress_Every(p, s, ctx, 50);
 
     const Int32 limit = s.AT_ROOT ? set.FIX_ROOT_ITER : set.FIX_MAX_ITER;
     if (s.LAG_GAP <= set.PCT_DIFF_COVER || p.LAG_ITER >= limit || p.BEST_LB > cutoff ||

@@ -121,4 +121,9 @@ void Refresh_Lag_Progress(Problem& p, const LagState& s, RunContext& ctx) {
   ctx.progress.Pause(0, p.SETTINGS.LAG_REFRESH_PAUSE);
 }
 
+void Refresh_Lag_Progress_Every(Problem& p, const LagState& s, RunContext& ctx, Int32 every) {
+  if ((s.ITER_OFFSET + p.LAG_ITER) % every == 1 && p.SHOW_LAG_PROGRESS)
+    Refresh_Lag_Progress(p, s, ctx);
+}
+
 }  // namespace locavant

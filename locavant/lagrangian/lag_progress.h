@@ -17,6 +17,9 @@ void Show_Lag_Form(Problem& p, const LagState& s, RunContext& ctx);
 // Refresh_Lag_Progress: RUN_NOW_TIME from the clock, the display sent to the form, then a pause
 // of LAG_REFRESH_PAUSE milliseconds.
 void Refresh_Lag_Progress(Problem& p, const LagState& s, RunContext& ctx);
+// Refresh_Lag_Progress at iterations 1, every + 1, 2 x every + 1, ... of the run (ITER_OFFSET +
+// LAG_ITER) while SHOW_LAG_PROGRESS is on.
+void Refresh_Lag_Progress_Every(Problem& p, const LagState& s, RunContext& ctx, Int32 every);
 
 // The explored share of the tree for a path of '-', '+' and blanks, as a whole percentage.
 int Tree_Gauge_Percent(const std::string& path);

@@ -258,8 +258,7 @@ void Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& su
     s.PREV_BEST_L = best_L;
     Median_Primal(p, s, ctx, P);
     s.LAG_GAP = Min_Gap_Percent(p);
-    if ((s.ITER_OFFSET + p.LAG_ITER) % set.MED_REFRESH_EVERY == 1 && p.SHOW_LAG_PROGRESS)
-      Refresh_Lag_Progress(p, s, ctx);
+    Refresh_Lag_Progress_Every(p, s, ctx, set.MED_REFRESH_EVERY);
 
     const Int32 limit = s.AT_ROOT ? set.ROOT_ITER : set.MAX_ITER;
     if (s.LAG_GAP <= set.PCT_DIFF_COVER || p.LAG_ITER >= limit || cutoff < p.BEST_LB ||
