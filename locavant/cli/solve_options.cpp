@@ -1,5 +1,6 @@
 #include "locavant/cli/solve_options.h"
 
+#include <cctype>
 #include <cstdint>
 #include <utility>
 
@@ -126,7 +127,8 @@ void Choose_Model(Problem& p, char model) {
 char Model_Code(const std::string& text) {
   for (const auto& m : kModelTable)
     if (m.option_name && (text == m.option_name ||
-                          (text.size() == 1 && (text[0] == m.code || text[0] == m.code + 32))))
+                          (text.size() == 1 && std::toupper(static_cast<unsigned char>(text[0])) ==
+                                                   static_cast<unsigned char>(m.code))))
       return m.code;
   return 0;
 }

@@ -122,7 +122,9 @@ void Refresh_Lag_Progress(Problem& p, const LagState& s, RunContext& ctx) {
 }
 
 void Refresh_Lag_Progress_Every(Problem& p, const LagState& s, RunContext& ctx, Int32 every) {
-  if ((s.ITER_OFFSET + p.LAG_ITER) % every == 1 && p.SHOW_LAG_PROGRESS)
+  // Iterations 1, every + 1, 2 * every + 1, ...; with every = 1 that is each iteration (a plain
+  // "remainder is 1" test would never refresh, and the run could not be aborted).
+  if (every > 0 && (s.ITER_OFFSET + p.LAG_ITER) % every == 1 % every && p.SHOW_LAG_PROGRESS)
     Refresh_Lag_Progress(p, s, ctx);
 }
 

@@ -151,6 +151,7 @@ TEST(SolveCommand, UsageErrorsAndFatalRuns) {
   };
   const Case cases[] = {
       {{"--model", "nonsense"}, kExitUsage, "unknown model"},
+      {{"--model", "e"}, kExitUsage, "unknown model"},  // '%' + 32 is 'E': no partial P-center
       {{"--model", "M", "--algorithm", "add"}, kExitUsage, "does not solve"},
       {{"--model", "M", "--facilities", "9"},
        kExitUsage,

@@ -120,6 +120,17 @@ TEST(LagProgress, MedianPassRefreshesEveryFiftyIterationsAndPausesEachTime) {
   enumeration::Context silent;
   Median_Lagrangian(quiet, *t, silent.ctx, 3, success, 1e30L, 0, 1);
   EXPECT_TRUE(silent.progress.lagrangian.empty());
+
+  // The smallest refresh interval refreshes at every iteration.
+  Problem every = enumeration::Random_Problem(73, 14, 14);
+  every.MODEL_CODE = 'M';
+  every.RUN_ALG_CLASS = 2;
+  every.SETTINGS.MED_REFRESH_EVERY = 1;
+  auto u = std::make_unique<LagState>();
+  u->AT_ROOT = true;
+  enumeration::Context each;
+  Median_Lagrangian(every, *u, each.ctx, 3, success, 1e30L, 0, 1);
+  EXPECT_EQ(static_cast<int>(each.progress.lagrangian.size()), every.LAG_ITER);
 }
 
 }  // namespace
