@@ -17,6 +17,7 @@
 
 #include "common/convert.h"
 #include "common/format.h"
+#include "locavant/problem/model_table.h"
 #include "locavant/problem/settings_table.h"
 #include "locavant/shell/forms/locavant_forms.h"
 #include "locavant/shell/forms/main_form.h"
@@ -29,20 +30,10 @@ namespace locavant {
 
 namespace {
 
-struct ModelEntry {
-  const char* caption;
-  char code;
-};
-constexpr std::array<ModelEntry, 8> kModels{{
-    {"Ma&Ximum Covering", 'C'},
-    {"P-&Median", 'M'},
-    {"Uncapacitated &Fixed Charge", 'F'},
-    {"&Set Covering", 'S'},
-    {"&P-Center", 'P'},
-    {"Par&Tial Set Covering", '&'},
-    {"P&Artial P-Center", '%'},
-    {"Integrated In&V/Loc (ILM) Model", 'V'},
-}};
+// The run form lists the models of the table that carry a list entry, in table order.
+constexpr std::size_t kRunFormModels = 8;
+static_assert(kModelTable[kRunFormModels - 1].caption != nullptr &&
+              kModelTable[kRunFormModels].caption == nullptr);
 
 constexpr const char* kInvalidNumeric = "Invalid numeric input";
 constexpr std::uint32_t kFirstSeed = 9873573u;
@@ -355,7 +346,8 @@ void TRunModelsForm::Rebuild() {
   ReturnButton->hide();
 
   QStringList models;
-  for (const auto& m : kModels) models << QString::fromUtf8(m.caption);
+  for (std::size_t k = 0; k < kRunFormModels; ++k)
+    models << QString::fromUtf8(kModelTable[k].caption);
   ProblemSelector->SetItems(models);
   ProblemSelector->setEnabled(true);
   CoveringAlg->SetItems({});
@@ -393,11 +385,11 @@ void TRunModelsForm::Rebuild() {
 void TRunModelsForm::ProblemSelectorClick(int index) {
   Problem& p = forms_.problem;
   p.MODEL_CODE = ' ';
-  if (index < 0 || index >= static_cast<int>(kModels.size())) {
+  if (index < 0 || index >= static_cast<int>(kRunFormModels)) {
     ProblemSelector->SetItemIndex(-1);
     return;
   }
-  const char code = kModels[static_cast<std::size_t>(index)].code;
+  const char code = kModelTable[static_cast<std::size_t>(index)].code;
   p.MODEL_CODE = code;
   switch (code) {
     case 'C':
