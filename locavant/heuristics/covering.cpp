@@ -38,7 +38,10 @@ void Greedy_Adding(Problem& p, RunContext& ctx, int max_facilities) {
     p.NODE[j].LOCATED = false;
   }
 
+  // NUMB_OPEN counts the sites opened by this run from the start, so that no earlier open list
+  // outlives it when nothing is opened.
   int k = 0;
+  p.NUMB_OPEN = 0;
   p.CONTINUE_ADDING = true;
   for (int j = 1; j <= p.Numbnodes; ++j) {
     if (p.NODE[j].STATUS == 1 || p.NODE[j].INITIAL_SOLN) {

@@ -99,6 +99,22 @@ TEST(GreedyAdding, FixedSitesCountTowardsTheLimit) {
   EXPECT_EQ(p.CURVE_VALUE[2], Covered_By(p, {5, 9}));
 }
 
+TEST(GreedyAdding, ZeroLimitAfterAnEarlierRunOpensNothing) {
+  Problem p = Three_Sites();
+  p.SUBSTITUTE = true;
+  ScriptedRun run;
+  Greedy_Adding(p, run.ctx, 2);
+  ASSERT_EQ(p.NUMB_OPEN, 2);
+  // No greedy step runs, so only the final substitution could touch the earlier open list.
+  ScriptedRun again;
+  Greedy_Adding(p, again.ctx, 0);
+  EXPECT_EQ(p.NUMB_OPEN, 0);
+  EXPECT_TRUE(Open_Set(p).empty());
+  EXPECT_TRUE(again.dialogs.log.empty());
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(p.NODE[i].NTIMES, 0) << i;
+  EXPECT_EQ(p.CURVE_VALUE[0], 0);
+}
+
 TEST(GreedyAdding, EqualNewCoverOpensTheLowerSite) {
   // Two demand nodes far apart, each covering only itself, equal demand.
   Problem p = fixture::MakeProblem(2, {{0, 9}, {9, 0}});
