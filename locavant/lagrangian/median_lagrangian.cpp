@@ -20,14 +20,13 @@ bool Beyond_Weight_Distance(const Problem& p, Int32 d) {
 }  // namespace
 
 Extended Weighted_Median_Cost(const Problem& p) {
-  Extended total = 0;
+  Extended distance = 0, beyond = 0;
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
     const NODE_RECORD& n = p.NODE[i];
-    Extended d = n.ASSIGNED_DIST;
-    if (p.DIST_WEIGHT != 0 && Beyond_Weight_Distance(p, n.ASSIGNED_DIST)) d += p.DIST_WEIGHT;
-    total += n.DEMAND * d;
+    distance += n.DEMAND * n.ASSIGNED_DIST;
+    if (Beyond_Weight_Distance(p, n.ASSIGNED_DIST)) beyond += n.DEMAND;
   }
-  return total;
+  return distance + p.DIST_WEIGHT * beyond;
 }
 
 Extended Median_Product_Entry(const Problem& p, int i, int j) {

@@ -46,8 +46,8 @@ void Assign_From_Located(Problem& p, RunContext& ctx);
 void Median_Root_Forcing(Problem& p, LagState& s, const LagState::SiteValues& values, Extended L,
                          bool force_in, bool force_out, int P);
 
-// Demand-weighted distance of the current assignment with DIST_WEIGHT added beyond
-// WEIGHT_DISTANCE: the objective the products describe.
+// Demand-weighted distance of the current assignment plus DIST_WEIGHT x the demand assigned
+// beyond WEIGHT_DISTANCE: the objective the products describe, summed in that order.
 Extended Weighted_Median_Cost(const Problem& p);
 
 }  // namespace locavant
