@@ -1,5 +1,7 @@
 #include "locavant/lagrangian/fixed_lagrangian.h"
 
+#include <cstdint>
+
 #include "locavant/heuristics/fixed_charge.h"
 #include "locavant/lagrangian/branch_bound.h"
 #include "locavant/lagrangian/lag_progress.h"
@@ -114,7 +116,9 @@ void Fixed_Root_Forcing(Problem& p, LagState& s, const LagState::SiteValues& val
 }
 
 // Cost of serving every demand node from its cheapest marked site plus the marked fixed costs;
-// 1e30 when nothing is marked.
+// 1e30 when nothing is marked. Without a weight it is COST_PER_MILE x the demand-weighted
+// distance to the nearest marked site plus the fixed costs; with one, the weighted cost rows
+// serve, so that the value compares with the passes' weighted bounds.
 Extended Marked_Cost(const Problem& p) {
   bool any = false;
   Extended fixed = 0;
@@ -124,6 +128,16 @@ Extended Marked_Cost(const Problem& p) {
       fixed += p.NODE[j].FIXED_COST;
     }
   if (!any) return kInfinity;
+  if (p.DIST_WEIGHT == 0) {
+    Extended distance = 0;
+    for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+      Int32 nearest = INT32_MAX;
+      for (int j = 1; j <= p.Numbnodes; ++j)
+        if (p.NODE[j].SOLN_MARK == 1 && p.DIST[i][j] < nearest) nearest = p.DIST[i][j];
+      distance += p.NODE[i].DEMAND * nearest;
+    }
+    return p.COST_PER_MILE * distance + fixed;
+  }
   Extended serve = 0;
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
     Extended best = kInfinity;

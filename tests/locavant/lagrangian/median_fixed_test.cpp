@@ -174,6 +174,49 @@ TEST(ExactMedian, MaxDepthZeroSolvesOnlyTheRootAndAbortKeepsTheBestSolution) {
   for (int j = 1; j <= stopped.Numbnodes; ++j) EXPECT_EQ(stopped.NODE[j].STATUS, 0) << j;
 }
 
+// A tree whose root has every facility forced in evaluates that solution directly: the fixed
+// charge as cost per mile x the demand-weighted distance plus the fixed costs, the weighted
+// median as the demand-weighted distance plus the weight x the demand beyond the coverage
+// distance. Fractional demands and costs make any other order of the sums show in the last bit.
+TEST(BranchAndBound, AFullyForcedRootIsValuedLikeItsSolution) {
+  const fixture::Matrix dist = {{0, 7, 13, 29}, {7, 0, 11, 17}, {13, 11, 0, 5}, {29, 17, 5, 0}};
+  const std::vector<Extended> fixed = {1.7L, 3.1L, 2.3L, 0.9L};
+  struct Case {
+    char model;
+    std::vector<Extended> demands;
+    Extended cost_per_mile, weight;
+  };
+  const Case cases[] = {
+      {'F', {8.46L, 1.4L, 1.25L, 3.69L}, 0.7L, 0},
+      {'M', {7.6L, 4.33L, 2.49L, 2.5L}, 1, 0.37L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, c.model));
+    Problem p = fixture::MakeProblem(4, dist, c.demands, fixed);
+    fixture::SetCoverage(p, 10);
+    p.NODE[2].STATUS = 1;
+    p.MODEL_CODE = c.model;
+    p.RUN_ALG_CLASS = 2;
+    p.NUMB_TO_LOCATE = 1;
+    p.NUMB_FIXED_TO_LOCATE = 1;
+    p.COST_PER_MILE = c.cost_per_mile;
+    p.DIST_WEIGHT = c.weight;
+    Context run;
+    ASSERT_TRUE(Solve_Lagrangian(p, run.ctx));
+    ASSERT_FALSE(p.STOP_RUN);
+    EXPECT_EQ(p.BB_NODES, 1);
+    Extended distance = 0, beyond = 0;
+    for (int i = 1; i <= 4; ++i) {
+      distance += c.demands[i - 1] * dist[i - 1][1];
+      if (dist[i - 1][1] > 10) beyond += c.demands[i - 1];
+    }
+    if (c.model == 'F')
+      EXPECT_EQ(p.BEST_UB, c.cost_per_mile * distance + fixed[1]);
+    else
+      EXPECT_EQ(p.BEST_UB_DD, distance + c.weight * beyond);
+  }
+}
+
 TEST(BranchAndBound, GapTestsNeedMoreThanTheTolerances) {
   Problem p;
   struct Case {
