@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "locavant/heuristics/median.h"
 #include "tests/locavant/heuristics/run_support.h"
 
 namespace locavant {
@@ -187,6 +188,34 @@ TEST(FixedExchange, SwapLinesAndBestSwap) {
   EXPECT_EQ(best.in, 2);
   p.NODE[1].SOLN_MARK = p.NODE[4].SOLN_MARK = 1;
   EXPECT_EQ(fixed_best_swap(p, true).out, 0);
+}
+
+TEST(ExchangeStep, DistanceTiesGoToTheNewSiteForMediansAndToTheSecondSiteForFixedCharge) {
+  // Node 2 is served by site 1 (distance 1); the other open site 3 and the incoming site 4 are
+  // both at distance 2 from it.
+  const fixture::Matrix d = {{0, 1, 5, 6}, {1, 0, 2, 2}, {5, 2, 0, 3}, {6, 2, 3, 0}};
+  struct Case {
+    bool fixed_charge;
+    int node2_to;
+  };
+  for (const Case c : {Case{false, 4}, Case{true, 3}}) {
+    Problem p = fixture::MakeProblem(4, d);
+    fixture::OpenSites(p, {1, 3});
+    ScriptedRun run;
+    Assign_All(p, run.ctx);
+    Find_Second_Closest(p);
+    ASSERT_EQ(p.NODE[2].ASSIGNED_TO, 1);
+    ASSERT_EQ(p.NODE[2].SECOND_TO, 3);
+    if (c.fixed_charge)
+      fixed_swap(p, run.ctx, 1, 4, 0);
+    else
+      Do_Exchange(p, run.ctx, 1, 4, 2, 0);
+    EXPECT_EQ(p.NODE[2].ASSIGNED_TO, c.node2_to) << c.fixed_charge;
+    EXPECT_EQ(p.NODE[2].ASSIGNED_DIST, 2);
+    EXPECT_EQ(p.NODE[1].ASSIGNED_TO, 3);  // 5 from site 3 beats 6 from site 4 either way
+    EXPECT_EQ(p.NODE[4].ASSIGNED_TO, 4);
+    EXPECT_EQ(Open_Set(p), (std::vector<int>{3, 4}));
+  }
 }
 
 TEST(FixedNeighborhood, MovesFacilitiesWithinTheirNeighborhoods) {
