@@ -139,22 +139,24 @@ CoverHistogram Cover_Histogram(const Problem& p) {
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
     const int k = std::min<Int32>(100, std::max<Int32>(0, p.NODE[i].NTIMES));
     h.count[k] += 1;
-    h.demand[k] += static_cast<double>(p.NODE[i].DEMAND);
+    h.demand[k] = static_cast<double>(h.demand[k] + p.NODE[i].DEMAND);
   }
   return h;
 }
 
+// Double sums take each step in extended precision and store it as a double, like
+// Median_Objective: the cost is not rounded to a double on its own first.
 double Open_Fixed_Cost(const Problem& p) {
   double s = 0;
   for (int i = 1; i <= p.Numbnodes; ++i)
-    if (p.NODE[i].LOCATED) s += static_cast<double>(p.NODE[i].FIXED_COST);
+    if (p.NODE[i].LOCATED) s = static_cast<double>(s + p.NODE[i].FIXED_COST);
   return s;
 }
 
 double Open_Fixed_Cost_Marked(const Problem& p) {
   double s = 0;
   for (int i = 1; i <= p.Numbnodes; ++i)
-    if (p.NODE[i].SOLN_MARK > 0) s += static_cast<double>(p.NODE[i].FIXED_COST);
+    if (p.NODE[i].SOLN_MARK > 0) s = static_cast<double>(s + p.NODE[i].FIXED_COST);
   return s;
 }
 
