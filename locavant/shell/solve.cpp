@@ -34,8 +34,10 @@ bool Run_Exact(Problem& p, RunContext& ctx, bool restore_status) {
   Save_Statuses(p);
   const auto run_class = p.RUN_ALG_CLASS;
   const bool available = Solve_Lagrangian(p, ctx);
-  // A starting heuristic inside the exact solver may reset the class; the run stays exact.
-  p.RUN_ALG_CLASS = run_class;
+  // A starting heuristic inside the exact solver may reset the class; the run stays exact,
+  // except a center search the user aborted, whose answer is only a heuristic one.
+  const bool center = p.MODEL_CODE == 'P' || p.MODEL_CODE == '%';
+  p.RUN_ALG_CLASS = center && p.CENTER_ABORTED ? 0 : run_class;
   if (restore_status)
     for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].STATUS = p.SAVED_STATUS[j];
   if (!available) {

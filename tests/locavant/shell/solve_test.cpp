@@ -115,6 +115,24 @@ TEST(Execute, MissingExactSolverIsAFatalErrorThatKeepsTheStatuses) {
   EXPECT_EQ(p.RUN_ALG_CLASS, 2);
 }
 
+// An aborted center search keeps its answer as a heuristic one; a finished one stays exact.
+TEST(Execute, AbortedCenterSearchLeavesAHeuristicSolution) {
+  bool saw_abort = false;
+  for (int polls = 0; polls <= 40; ++polls) {
+    SCOPED_TRACE(polls);
+    Problem p = Small_Problem();
+    p.MODEL_CODE = 'P';
+    p.RUN_ALG_CLASS = 2;
+    p.NUMB_TO_LOCATE = 3;
+    ScriptedRun run;
+    run.progress.abort_after_polls = polls;
+    Execute_Run(p, run.ctx);
+    saw_abort = saw_abort || p.CENTER_ABORTED;
+    EXPECT_EQ(p.RUN_ALG_CLASS, p.CENTER_ABORTED ? 0 : 2);
+  }
+  EXPECT_TRUE(saw_abort);
+}
+
 TEST(Execute, FailedCenterRunStillNotesTheChangedCoverageDistance) {
   Problem p = Small_Problem();
   p.MODEL_CODE = 'P';
