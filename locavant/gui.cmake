@@ -11,7 +11,12 @@ if(LOCAVANT_FORM_SOURCES)
     FILES ${SUITE_SOURCE_DIR}/data/locavant.svg)
   suite_warnings(locavant_forms)
 
+  # The registry of forms and the navigation between them (the GUI tests link it too).
+  add_library(locavant_app STATIC ${CMAKE_CURRENT_SOURCE_DIR}/app/form_registry.cpp)
+  target_link_libraries(locavant_app PUBLIC locavant_forms)
+  suite_warnings(locavant_app)
+
   add_executable(locavant ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
-  target_link_libraries(locavant PRIVATE locavant_forms)
+  target_link_libraries(locavant PRIVATE locavant_app)
   suite_warnings(locavant)
 endif()

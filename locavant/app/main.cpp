@@ -3,9 +3,9 @@
 #include <QIcon>
 
 #include "common/interaction.h"
+#include "locavant/app/form_registry.h"
 #include "locavant/problem/problem.h"
 #include "locavant/shell/forms/about_box.h"
-#include "locavant/shell/forms/locavant_forms.h"
 #include "locavant/shell/forms/main_form.h"
 #include "ui/qt_dialogs.h"
 #include "ui/style.h"

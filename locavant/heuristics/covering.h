@@ -3,7 +3,7 @@
 // starting heuristic of the covering Lagrangian and tradeoff runs, and the swap of the manual
 // site exchange.
 #include "locavant/problem/problem.h"
-#include "locavant/shell/run_context.h"
+#include "locavant/problem/run_context.h"
 
 namespace locavant {
 

@@ -9,7 +9,7 @@
 #include "common/format.h"
 #include "locavant/heuristics/median.h"
 #include "locavant/problem/coverage.h"
-#include "locavant/shell/progress_lines.h"
+#include "locavant/problem/progress_lines.h"
 
 namespace locavant {
 

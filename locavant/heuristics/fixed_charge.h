@@ -5,7 +5,7 @@
 // routine needs DIST and NEAREST_SITES; while RUN_ALG_CLASS is 2 they write nothing and never
 // pause.
 #include "locavant/problem/problem.h"
-#include "locavant/shell/run_context.h"
+#include "locavant/problem/run_context.h"
 
 namespace locavant {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "locavant/problem/coverage.h"
-#include "locavant/shell/progress_lines.h"
+#include "locavant/problem/progress_lines.h"
 
 namespace locavant {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "locavant/problem/problem.h"
-#include "locavant/shell/run_context.h"
+#include "locavant/problem/run_context.h"
 
 namespace locavant {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "locavant/heuristics/center_search.h"
 #include "locavant/lagrangian/branch_bound.h"
+#include "locavant/lagrangian/center_search.h"
 #include "locavant/lagrangian/fixed_lagrangian.h"
 #include "locavant/lagrangian/lag_progress.h"
 #include "locavant/lagrangian/median_lagrangian.h"

@@ -2,7 +2,7 @@
 // Entry of the exact solvers (Lagrangian relaxation inside branch and bound, and the center
 // searches) for the dispatcher.
 #include "locavant/problem/problem.h"
-#include "locavant/shell/run_context.h"
+#include "locavant/problem/run_context.h"
 
 namespace locavant {
 

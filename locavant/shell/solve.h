@@ -4,7 +4,7 @@
 
 #include "locavant/problem/model_table.h"  // Progress_Caption_Suffix for the run form
 #include "locavant/problem/problem.h"
-#include "locavant/shell/run_context.h"
+#include "locavant/problem/run_context.h"
 
 namespace locavant {
 

@@ -193,12 +193,12 @@ class ForceNodesTest : public QObject {
     QVERIFY(!p.initial.SOLUTION_CHANGED);
   }
 
-  // From the results ring the report offers Next and Last and returns to the results menu.
+  // From the results ring the report offers Next and Last; without a results menu in the build
+  // it returns to the main menu.
   void ReportInTheResultsRing() {
     Program p;
-    int next = 0, menu = 0;
+    int next = 0;
     p.report.ShowNextReport = [&] { ++next; };
-    p.report.ShowResultsMenu = [&] { ++menu; };
     p.report.FORCED_REPORT_CALLER = 'S';
     p.report.show();
     QVERIFY(p.report.NextReport->isVisible());
@@ -206,8 +206,9 @@ class ForceNodesTest : public QObject {
     QCOMPARE(next, 1);
     QVERIFY(p.report.isHidden());
     p.report.show();
+    p.main.hide();
     p.report.CancelButton->click();
-    QCOMPARE(menu, 1);
+    QVERIFY(p.main.isVisible());
   }
 };
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "common/recording.h"
+#include "locavant/app/form_registry.h"
 #include "locavant/problem/forms/TLoadDataForm.h"
 #include "locavant/shell/forms/TRunModelsForm.h"
-#include "locavant/shell/forms/locavant_forms.h"
 #include "locavant/shell/forms/main_form.h"
 #include "locavant/shell/forms/parameter_form.h"
 #include "ui/numeric_edit.h"

@@ -57,7 +57,7 @@ struct CityProgram : gui_test::TestProgram {
     forms.ParameterForm->DoneAndRun->click();
     dialogs.log.clear();
     locavant::TLagProgForm& form = *forms.LagProgForm;
-    forms.progress.SetLagrangianView([this, &form](const suite::LagrangianDisplay& d) {
+    forms.services.progress.SetLagrangianView([this, &form](const suite::LagrangianDisplay& d) {
       form.ShowDisplay(d);
       Snapshot s;
       s.visible = form.isVisible();

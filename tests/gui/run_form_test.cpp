@@ -168,7 +168,7 @@ class RunFormTest : public QObject {
 
     Program v;
     int kova_shown = 0;
-    v.run.ShowKovaParams = [&] { ++kova_shown; };
+    v.forms.StandIns[locavant::Step::KovaParams] = [&] { ++kova_shown; };
     v.Choose(kIlm);
     QCOMPARE(kova_shown, 1);
     QCOMPARE(v.run.CoveringAlg->ItemIndex(), 4);
@@ -200,10 +200,10 @@ class RunFormTest : public QObject {
   // starts over.
   void SettingsFormReturnKeepsTheForm() {
     Program p;
-    p.run.ShowLagrangianSettings = [&](char model) {
-      QCOMPARE(model, 'M');
+    p.forms.StandIns[locavant::Step::LagrangianSettings] = [&] {
+      QCOMPARE(p.problem.MODEL_CODE, 'M');
       p.run.hide();
-      p.run.show();
+      p.forms.Open(locavant::Step::BackToRunModels);
     };
     p.Choose(kMedian, 3);
     Enter(p.run.NumbInput, "4");

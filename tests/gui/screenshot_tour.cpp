@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "gui_fixture.h"
+#include "locavant/app/form_registry.h"
 #include "locavant/problem/forms/TEditorForm.h"
 #include "locavant/problem/forms/TForceNodesMenu.h"
 #include "locavant/problem/forms/TInitialSolutionForm.h"
@@ -17,7 +18,6 @@
 #include "locavant/problem/forms/TShowForcedNodes.h"
 #include "locavant/shell/forms/TRunModelsForm.h"
 #include "locavant/shell/forms/about_box.h"
-#include "locavant/shell/forms/locavant_forms.h"
 #include "locavant/shell/forms/main_form.h"
 #include "locavant/shell/forms/parameter_form.h"
 #include "locavant/shell/forms/progress_forms.h"
@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
 
   auto& heuristic = *forms.HeuristicProgressForm;
   heuristic.show();
-  forms.progress.ShowLines({"Greedy adding: site 12 added", "  Covered demand   4,512.00",
-                            "  Percent covered     61.23"});
-  forms.progress.ShowLines({"Greedy adding: site 3 added", "  Covered demand   6,020.00"});
+  forms.services.progress.ShowLines({"Greedy adding: site 12 added", "  Covered demand   4,512.00",
+                                     "  Percent covered     61.23"});
+  forms.services.progress.ShowLines({"Greedy adding: site 3 added", "  Covered demand   6,020.00"});
   Shoot(&heuristic, "09-heuristic-progress");
   heuristic.hide();
 
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   // progress form in the middle of the run and as the last refresh left it.
   auto& lag = *forms.LagProgForm;
   bool mid_run_shot = false;
-  forms.progress.SetLagrangianView([&](const suite::LagrangianDisplay& d) {
+  forms.services.progress.SetLagrangianView([&](const suite::LagrangianDisplay& d) {
     lag.ShowDisplay(d);
     // Once part of the tree is done: a path with an include branch below level two.
     if (!mid_run_shot && d.tree_path.size() >= 3 && d.tree_path.find('+') != std::string::npos) {
@@ -129,7 +129,8 @@ int main(int argc, char** argv) {
   gui_test::Enter(run.NumbInput, "4");
   run.Execute->click();
   Grab(&lag, "13-lagrangian-covering");
-  forms.progress.SetLagrangianView([&](const suite::LagrangianDisplay& d) { lag.ShowDisplay(d); });
+  forms.services.progress.SetLagrangianView(
+      [&](const suite::LagrangianDisplay& d) { lag.ShowDisplay(d); });
   clock.step = 0;
 
   // Node statuses from the parameter form.

@@ -338,7 +338,7 @@ class WorkflowTest : public QObject {
   void RunModelsQuestions() {
     Program p;
     bool shown = false;
-    p.forms.steps.ShowRunModels = [&] { shown = true; };
+    p.forms.StandIns[locavant::Step::RunModels] = [&] { shown = true; };
     p.main.EnableRuns(true);
     p.main.EnableResults(true);
     p.problem.DIST_WEIGHT = 2;
@@ -350,7 +350,6 @@ class WorkflowTest : public QObject {
     p.dialogs.answers = {true, false};
     p.main.RunModels->click();
     QVERIFY(shown);
-    QVERIFY(p.main.RebuildRunForm);
     QVERIFY(!p.main.isVisible());
     QCOMPARE(p.dialogs.log.size(), size_t(3));
     QCOMPARE(double(p.problem.DIST_WEIGHT), 2.0);
@@ -360,7 +359,7 @@ class WorkflowTest : public QObject {
     Program p;
     p.problem.MAIN_FILE_NAME = "city25.euc";
     std::vector<std::string> read;
-    p.forms.steps.ReadBorderFile = [&](const std::string& name) { read.push_back(name); };
+    p.main.ReadBorderFile = [&](const std::string& name) { read.push_back(name); };
     // Yes, dialog cancelled: the reader gets an empty name; then "ask again" answered No.
     p.dialogs.answers = {true, false};
     p.main.AskAboutBorder();
@@ -378,11 +377,11 @@ class WorkflowTest : public QObject {
   void HintsToggle() {
     Program p;
     p.main.HintShow->click();
-    QVERIFY(!p.forms.hints.Shown());
+    QVERIFY(!p.forms.services.hints.Shown());
     QCOMPARE(p.main.HintShow->text(), QString("Show &Hints"));
     QCOMPARE(p.main.HintLabel->text(), QString("Hints will be hidden... Click to Show"));
     p.main.HintShow->click();
-    QVERIFY(p.forms.hints.Shown());
+    QVERIFY(p.forms.services.hints.Shown());
     QCOMPARE(p.main.HintLabel->text(), QString("Hints will be shown... Click to Hide"));
   }
 

@@ -16,8 +16,7 @@
 #include <climits>
 
 #include "common/format.h"
-#include "locavant/shell/forms/locavant_forms.h"
-#include "locavant/shell/forms/main_form.h"
+#include "locavant/problem/forms/form_services.h"
 #include "ui/field_check.h"
 #include "ui/numeric_edit.h"
 
@@ -75,7 +74,7 @@ QTableWidgetItem* HeadingItem(const QString& text) {
 
 }  // namespace
 
-TEditorForm::TEditorForm(LocavantForms& forms) : QWidget(nullptr), forms_(forms) {
+TEditorForm::TEditorForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("EditorForm"));
   setWindowTitle(QStringLiteral("Edit Form"));
   auto* column = new QVBoxLayout(this);
@@ -528,7 +527,7 @@ void TEditorForm::SaveDistancesClick() {
 }
 
 void TEditorForm::ExitButtonClick() {
-  forms_.LocavantMain->ShowMenu();
+  forms_.navigation.Show_Main_Menu();
   hide();
 }
 

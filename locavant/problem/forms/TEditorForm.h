@@ -22,13 +22,13 @@ class NumericEdit;
 
 namespace locavant {
 
-class LocavantForms;
+struct FormServices;
 
 class TEditorForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TEditorForm(LocavantForms& forms);
+  explicit TEditorForm(FormServices& forms);
 
   QTabWidget* Pages;
   // Node page "Demand &Info".
@@ -95,7 +95,7 @@ class TEditorForm : public QWidget {
   void ShowFieldValues();
   void UpdateRemoveButton();
 
-  LocavantForms& forms_;
+  FormServices& forms_;
   bool edit_mode_ = false;
   bool filling_ = false;
 };

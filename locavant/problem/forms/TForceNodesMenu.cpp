@@ -11,13 +11,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/node_status.h"
-#include "locavant/shell/forms/locavant_forms.h"
-#include "locavant/shell/forms/main_form.h"
 
 namespace locavant {
 
-TForceNodesMenu::TForceNodesMenu(LocavantForms& forms) : QWidget(nullptr), forms_(forms) {
+TForceNodesMenu::TForceNodesMenu(FormServices& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("ForceNodesMenu"));
   setWindowTitle(QStringLiteral("Force Nodes Menu"));
   auto* row = new QHBoxLayout(this);
@@ -179,7 +178,7 @@ void TForceNodesMenu::ReadStatusClick() {
 
 void TForceNodesMenu::CancelClick() {
   Count_Status(forms_.problem);
-  if (STATUS_CHANGED) forms_.LocavantMain->EnableResults(false);
+  if (STATUS_CHANGED) forms_.navigation.Enable_Results(false);
   hide();
 }
 

@@ -11,13 +11,13 @@ class QPushButton;
 
 namespace locavant {
 
-class LocavantForms;
+struct FormServices;
 
 class TForceNodesMenu : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForceNodesMenu(LocavantForms& forms);
+  explicit TForceNodesMenu(FormServices& forms);
 
   QListWidget* NodeList;
   QLabel* AllowedCount;
@@ -62,7 +62,7 @@ class TForceNodesMenu : public QWidget {
   void Refresh(int first, int last);
   void NodeRequestClick(int request);
 
-  LocavantForms& forms_;
+  FormServices& forms_;
 };
 
 }  // namespace locavant

@@ -5,14 +5,12 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "locavant/problem/forms/TShowForcedNodes.h"
+#include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/node_status.h"
-#include "locavant/shell/forms/locavant_forms.h"
-#include "locavant/shell/forms/main_form.h"
 
 namespace locavant {
 
-TInitialSolutionForm::TInitialSolutionForm(LocavantForms& forms) : QWidget(nullptr), forms_(forms) {
+TInitialSolutionForm::TInitialSolutionForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("InitialSolutionForm"));
   setWindowTitle(QStringLiteral("Initial Solution Form"));
   auto* column = new QVBoxLayout(this);
@@ -62,17 +60,13 @@ void TInitialSolutionForm::FormShow() {
     return;
   }
   SOLUTION_CHANGED = false;
-  WriteSolution->setEnabled(forms_.LocavantMain->DisplayResults->isEnabled());
+  WriteSolution->setEnabled(forms_.navigation.Results_Enabled());
 }
 
 void TInitialSolutionForm::ShowStatusButtonClick() {
-  TShowForcedNodes* report = forms_.ShowForcedNodes.get();
-  if (!report) return;
-  report->FORCED_REPORT_CALLER = 'I';
   in_report_ = true;
   hide();
-  report->show();
-  report->raise();
+  forms_.navigation.Open(Step::ForcedNodesReport);
 }
 
 void TInitialSolutionForm::ReadInitialSolnClick() {
@@ -94,7 +88,7 @@ void TInitialSolutionForm::CloseButtonClick() {
   // Count_Status recounts NUMB_INITIAL and NUMB_FORCED_OR_INITIAL with the other counts.
   Count_Status(forms_.problem);
   hide();
-  if (SOLUTION_CHANGED) forms_.LocavantMain->EnableResults(false);
+  if (SOLUTION_CHANGED) forms_.navigation.Enable_Results(false);
 }
 
 }  // namespace locavant

@@ -16,9 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/text_file.h"
-#include "locavant/shell/forms/locavant_forms.h"
-#include "locavant/shell/forms/main_form.h"
-#include "locavant/shell/forms/parameter_form.h"
+#include "locavant/problem/forms/form_services.h"
 
 namespace locavant {
 
@@ -50,7 +48,7 @@ QString FileToRead(const std::string& path) {
 
 }  // namespace
 
-TLoadDataForm::TLoadDataForm(LocavantForms& forms) : QWidget(nullptr), forms_(forms) {
+TLoadDataForm::TLoadDataForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("LoadDataForm"));
   setWindowTitle(QStringLiteral("LOCAVANT Load Data Form"));
   auto* grid = new QGridLayout(this);
@@ -423,25 +421,24 @@ void TLoadDataForm::ExitAndLoadDataClick() {
   if (!Ready_To_Load(choices_)) return;
   Problem& p = forms_.problem;
   if (Load_Data(p, choices_, forms_.dialogs) == LoadStatus::Failed) return;
-  forms_.ParameterForm->CoverageEntered = false;
+  Navigation& nav = forms_.navigation;
+  nav.Forget_Coverage();
   p.COST_PER_MILE_SET = false;
-  TLocavantMain& main = *forms_.LocavantMain;
-  main.EnableRuns(false);
-  main.EnableResults(false);
-  main.SetParameters->setEnabled(true);
-  main.EditButton->setEnabled(true);
-  main.ViewData->setEnabled(true);
+  nav.Enable_Runs(false);
+  nav.Enable_Results(false);
+  nav.Enable_Parameters(true);
+  nav.Enable_Data_Views(true);
   hide();
-  main.ShowMenu();
+  nav.Show_Main_Menu();
 }
 
 void TLoadDataForm::CancelButtonClick() {
   hide();
-  TLocavantMain& main = *forms_.LocavantMain;
-  main.ShowMenu();
-  main.SetParameters->setEnabled(false);
-  main.EnableRuns(false);
-  main.EnableResults(false);
+  Navigation& nav = forms_.navigation;
+  nav.Show_Main_Menu();
+  nav.Enable_Parameters(false);
+  nav.Enable_Runs(false);
+  nav.Enable_Results(false);
 }
 
 }  // namespace locavant

@@ -17,13 +17,13 @@ class QScrollBar;
 
 namespace locavant {
 
-class LocavantForms;
+struct FormServices;
 
 class TLoadDataForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TLoadDataForm(LocavantForms& forms);
+  explicit TLoadDataForm(FormServices& forms);
 
   QGroupBox* DistanceMetric;
   QButtonGroup* MetricButtons;  // ids are indexes into File_Kinds()
@@ -70,7 +70,7 @@ class TLoadDataForm : public QWidget {
   void ClearDistanceSource();
   void SetMemoLines(const QStringList& lines);
 
-  LocavantForms& forms_;
+  FormServices& forms_;
   LoadChoices choices_;
 };
 

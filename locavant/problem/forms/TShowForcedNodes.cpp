@@ -9,10 +9,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "locavant/problem/forms/TInitialSolutionForm.h"
+#include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/node_status.h"
-#include "locavant/shell/forms/locavant_forms.h"
-#include "locavant/shell/forms/main_form.h"
 
 namespace locavant {
 
@@ -25,7 +23,7 @@ void Fill(QListWidget* list, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TShowForcedNodes::TShowForcedNodes(LocavantForms& forms) : QWidget(nullptr), forms_(forms) {
+TShowForcedNodes::TShowForcedNodes(FormServices& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("ShowForcedNodes"));
   setWindowTitle(QStringLiteral("Forced Nodes"));
   auto* column = new QVBoxLayout(this);
@@ -119,17 +117,14 @@ void TShowForcedNodes::LastReportClick() {
 }
 
 void TShowForcedNodes::CancelButtonClick() {
-  if (FORCED_REPORT_CALLER == 'I') {
-    hide();
-    forms_.InitialSolutionForm->show();
-    forms_.InitialSolutionForm->raise();
-    return;
-  }
   hide();
-  if (ShowResultsMenu)
-    ShowResultsMenu();
+  Navigation& nav = forms_.navigation;
+  if (FORCED_REPORT_CALLER == 'I')
+    nav.Open(Step::InitialSolution);
+  else if (nav.Available(Step::Results))
+    nav.Open(Step::Results);
   else
-    forms_.LocavantMain->ShowMenu();
+    nav.Show_Main_Menu();
 }
 
 void TShowForcedNodes::PrintButtonClick() {

@@ -10,13 +10,13 @@ class QPushButton;
 
 namespace locavant {
 
-class LocavantForms;
+struct FormServices;
 
 class TShowForcedNodes : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TShowForcedNodes(LocavantForms& forms);
+  explicit TShowForcedNodes(FormServices& forms);
 
   QLabel* ForcedLabel;
   QListWidget* ForcedList;
@@ -35,7 +35,6 @@ class TShowForcedNodes : public QWidget {
   // The results subsystem's side of the ring; this report has already hidden itself.
   std::function<void()> ShowNextReport;
   std::function<void()> ShowLastReport;
-  std::function<void()> ShowResultsMenu;
 
   void FormActivate();
   void NextReportClick();
@@ -50,7 +49,7 @@ class TShowForcedNodes : public QWidget {
  private:
   void Go(const std::function<void()>& target);
 
-  LocavantForms& forms_;
+  FormServices& forms_;
 };
 
 }  // namespace locavant

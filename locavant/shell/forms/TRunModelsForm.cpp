@@ -17,10 +17,9 @@
 
 #include "common/convert.h"
 #include "common/format.h"
+#include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/model_table.h"
 #include "locavant/problem/settings_table.h"
-#include "locavant/shell/forms/locavant_forms.h"
-#include "locavant/shell/forms/main_form.h"
 #include "locavant/shell/forms/progress_forms.h"
 #include "locavant/shell/run_validation.h"
 #include "locavant/shell/solve.h"
@@ -125,7 +124,8 @@ QAbstractButton* RunRadioGroup::Item(int index) const {
 
 // ---------------------------------------------------------------------------------------------
 
-TRunModelsForm::TRunModelsForm(LocavantForms& forms) : QWidget(nullptr), forms_(forms) {
+TRunModelsForm::TRunModelsForm(FormServices& forms, RunProgressForms progress_forms)
+    : QWidget(nullptr), forms_(forms), progress_forms_(progress_forms) {
   setObjectName(QStringLiteral("RunModelsForm"));
   setWindowTitle(QStringLiteral("Run Models Form"));
   auto* column = new QVBoxLayout(this);
@@ -331,8 +331,8 @@ void TRunModelsForm::FormShow() {
   }
   // The numbers, the minus-one flag and the return button start over with a new choice only:
   // coming back from a settings form must not replace a number already accepted by 1.
-  if (forms_.LocavantMain->RebuildRunForm) {
-    forms_.LocavantMain->RebuildRunForm = false;
+  if (RebuildOnShow) {
+    RebuildOnShow = false;
     Rebuild();
   }
 }
@@ -431,7 +431,7 @@ void TRunModelsForm::ProblemSelectorClick(int index) {
       CoverTypeSelector->show();
       break;
     case 'V':
-      if (ShowKovaParams) ShowKovaParams();
+      if (forms_.navigation.Available(Step::KovaParams)) forms_.navigation.Open(Step::KovaParams);
       CoveringAlg->SetItems(AlgorithmItems(code));
       CoveringAlg->SetItemIndex(4);
       CoveringAlg->show();
@@ -517,8 +517,8 @@ void TRunModelsForm::CoveringAlgClick(int index) {
         NeighborhoodExchange->setChecked(p.EXCHANGE_WHEN == 'E');
         NeighborhoodExchange->show();
         NeighborhoodExchangeClick();
-      } else if (letter == 'T' && ShowGAForm) {
-        ShowGAForm();
+      } else if (letter == 'T' && forms_.navigation.Available(Step::GeneticSettings)) {
+        forms_.navigation.Open(Step::GeneticSettings);
       }
       break;
     default:
@@ -778,24 +778,18 @@ void TRunModelsForm::LOWERExit() {
 
 void TRunModelsForm::ViewLagClick() {
   // Coming back from the settings form must not reset this form.
-  forms_.LocavantMain->RebuildRunForm = false;
-  if (ShowLagrangianSettings)
-    ShowLagrangianSettings(forms_.problem.MODEL_CODE);
-  else
-    forms_.dialogs.Information(kStepUnavailable);
+  RebuildOnShow = false;
+  forms_.navigation.Open(Step::LagrangianSettings);
 }
 
 void TRunModelsForm::ReturnButtonClick() {
-  if (ShowKovaParams)
-    ShowKovaParams();
-  else
-    forms_.dialogs.Information(kStepUnavailable);
+  forms_.navigation.Open(Step::KovaParams);
 }
 
 void TRunModelsForm::CloseButtonClick() {
   hide();
-  forms_.LocavantMain->ShowMenu();
-  forms_.LocavantMain->EnableResults(false);
+  forms_.navigation.Show_Main_Menu();
+  forms_.navigation.Enable_Results(false);
 }
 
 void TRunModelsForm::ExecuteClick() {
@@ -803,36 +797,34 @@ void TRunModelsForm::ExecuteClick() {
   ui::QtProgress::RunScope scope(forms_.progress);
   if (!scope.Started()) return;
   Problem& p = forms_.problem;
-  TLocavantMain& main = *forms_.LocavantMain;
-  forms_.LagProgForm->setWindowTitle(
+  Navigation& nav = forms_.navigation;
+  progress_forms_.lagrangian.setWindowTitle(
       Text("Lagrangian Progress Form " + Progress_Caption_Suffix(p.MODEL_CODE)));
   p.STOP_RUN = false;
   hide();
   const bool running_shown = !p.SHOW_LAG_PROGRESS;
   if (running_shown) {
-    forms_.Running->show();
+    progress_forms_.running.show();
     forms_.progress.Pause(0, 100);
   }
   const bool heuristic = p.RUN_ALG_CLASS != 2;
-  if (heuristic) forms_.HeuristicProgressForm->show();
+  if (heuristic) progress_forms_.heuristic.show();
 
   RunContext ctx = forms_.Context();
   const ExecuteOutcome out = Execute_Run(p, ctx);
   // Solve brackets an exact solver with the Lagrangian progress form: it goes with the run.
-  if (!heuristic) forms_.LagProgForm->hide();
-  if (running_shown) forms_.Running->hide();
-  if (heuristic) forms_.HeuristicProgressForm->hide();
+  if (!heuristic) progress_forms_.lagrangian.hide();
+  if (running_shown) progress_forms_.running.hide();
+  if (heuristic) progress_forms_.heuristic.hide();
 
   if (out.fatal) {
-    main.EnableResults(false);
+    nav.Enable_Results(false);
   } else {
-    main.DisplayResults->setEnabled(out.results_enabled);
-    main.MapResults->setEnabled(out.results_enabled);
-    main.ExchangeSites->setEnabled(out.exchange_enabled);
+    nav.Enable_Results(out.results_enabled, out.exchange_enabled);
   }
   if (p.MODEL_CODE == '%' && p.DO_WEIGHTED)
     forms_.dialogs.Warning("IMPORTANT WARNING!!\rCOVERAGE MATRIX is likely to be assymetric.");
-  main.ShowMenu();
+  nav.Show_Main_Menu();
 }
 
 }  // namespace locavant

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "locavant/shell/forms/progress_forms.h"
+
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -20,7 +22,7 @@ class NumericEdit;
 
 namespace locavant {
 
-class LocavantForms;
+struct FormServices;
 
 // A framed group of radio buttons laid out in columns, with "nothing chosen" as a state.
 class RunRadioGroup : public QGroupBox {
@@ -46,7 +48,7 @@ class TRunModelsForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TRunModelsForm(LocavantForms& forms);
+  TRunModelsForm(FormServices& forms, RunProgressForms progress_forms);
 
   RunRadioGroup* ProblemSelector;
   RunRadioGroup* CoveringAlg;
@@ -73,11 +75,12 @@ class TRunModelsForm : public QWidget {
   QPushButton* CloseButton;
   QPushButton* Execute;
 
-  // Forms of other subsystems that the run form opens; each is set when its form exists.
-  std::function<void(char model)> ShowLagrangianSettings;  // TLagCovSetting, TMedCovSetting, ...
-  std::function<void()> ShowKovaParams;                    // TKovaParamForm
-  std::function<void()> ShowGAForm;                        // TGAForm
-  std::function<void()> FreeTradeoffs;                     // the stored tradeoff solutions
+  // Frees the stored tradeoff solutions; set when the tradeoff subsystem is part of the build.
+  std::function<void()> FreeTradeoffs;
+
+  // Set when the main menu opens this form: the numbers to locate start over on showing.
+  // Coming back from a settings form keeps them.
+  bool RebuildOnShow = false;
 
   // Flags of this form.
   bool UpperEntered = false;
@@ -121,7 +124,8 @@ class TRunModelsForm : public QWidget {
   void BeginTyping();
   void EndTyping();
 
-  LocavantForms& forms_;
+  FormServices& forms_;
+  RunProgressForms progress_forms_;
   bool first_show_done_ = false;
   bool typing_ = false;
   bool execute_before_typing_ = false;

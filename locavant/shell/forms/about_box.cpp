@@ -8,8 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/types.h"
-#include "locavant/shell/forms/locavant_forms.h"
-#include "locavant/shell/forms/main_form.h"
+#include "locavant/problem/forms/form_services.h"
 
 #ifndef LOCAVANT_VERSION
 #define LOCAVANT_VERSION "0.0.0.0"
@@ -24,7 +23,7 @@ QString Version_Text() {
          stamp.toString(QStringLiteral("HH:mm:ss"));
 }
 
-TAboutBox::TAboutBox(LocavantForms& forms) : forms_(forms) {
+TAboutBox::TAboutBox(FormServices& forms, bool splash) : forms_(forms), splash_(splash) {
   setWindowTitle(QStringLiteral("About LOCAVANT"));
   AddPicture(QStringLiteral(":/locavant.svg"));
   ProductName = AddTitle(QStringLiteral("LOCAVANT"));
@@ -59,8 +58,7 @@ TAboutBox::TAboutBox(LocavantForms& forms) : forms_(forms) {
 }
 
 void TAboutBox::AboutOKClick() {
-  if (forms_.LocavantMain && forms_.LocavantMain->Splash.get() != this)
-    forms_.LocavantMain->ShowMenu();
+  if (!splash_) forms_.navigation.Show_Main_Menu();
 }
 
 }  // namespace locavant

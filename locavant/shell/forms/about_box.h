@@ -7,7 +7,7 @@
 
 namespace locavant {
 
-class LocavantForms;
+struct FormServices;
 
 // "Version 0.1.0.0   <file date> at <file time>" for the program file.
 QString Version_Text();
@@ -16,7 +16,8 @@ class TAboutBox : public ui::AboutBoxBase {
   Q_OBJECT
 
  public:
-  explicit TAboutBox(LocavantForms& forms);
+  // The splash copy never brings the main menu back.
+  explicit TAboutBox(FormServices& forms, bool splash = false);
 
   QLabel* ProductName;
   QLabel* Version;
@@ -27,7 +28,8 @@ class TAboutBox : public ui::AboutBoxBase {
   void AboutOKClick();
 
  private:
-  LocavantForms& forms_;
+  FormServices& forms_;
+  bool splash_;
 };
 
 }  // namespace locavant

@@ -15,8 +15,8 @@
 #include "common/format.h"
 #include "common/text_file.h"
 #include "locavant/problem/forms/TLoadDataForm.h"
+#include "locavant/problem/forms/form_services.h"
 #include "locavant/shell/forms/about_box.h"
-#include "locavant/shell/forms/locavant_forms.h"
 #include "locavant/shell/forms/parameter_form.h"
 #include "ui/hints.h"
 
@@ -111,7 +111,7 @@ void BackgroundPicture::paintEvent(QPaintEvent*) {
   p.fillRect(r, veil);
 }
 
-TLocavantMain::TLocavantMain(LocavantForms& forms) : QWidget(nullptr), forms_(forms) {
+TLocavantMain::TLocavantMain(FormServices& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("LocavantMain"));
   setWindowTitle(QStringLiteral("LOCAVANT (facility location software)"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -222,7 +222,7 @@ TLocavantMain::TLocavantMain(LocavantForms& forms) : QWidget(nullptr), forms_(fo
   connect(ExchangeSites, &QPushButton::clicked, this, &TLocavantMain::ExchangeSitesClick);
   connect(ExitLocavant, &QPushButton::clicked, this, &TLocavantMain::ExitLocavantClick);
 
-  Splash = std::make_unique<TAboutBox>(forms_);
+  Splash = std::make_unique<TAboutBox>(forms_, true);
   Splash->setObjectName(QStringLiteral("SplashAboutBox"));
 }
 
@@ -266,20 +266,18 @@ void TLocavantMain::ShowMenu() {
   activateWindow();
 }
 
-template <typename Step>
-void TLocavantMain::OpenStep(const Step& step) {
-  if (!step) {
+bool TLocavantMain::OpenStep(Step step) {
+  if (!forms_.navigation.Available(step)) {
     forms_.dialogs.Information(kStepUnavailable);
-    return;
+    return false;
   }
   hide();
-  step();
+  return forms_.navigation.Open(step);
 }
 
 void TLocavantMain::AboutButtonClick() {
   StopAboutTimer();
-  hide();
-  forms_.AboutBox->show();
+  OpenStep(Step::About);
 }
 
 void TLocavantMain::HintShowClick() {
@@ -301,27 +299,18 @@ void TLocavantMain::LoadDataClick() {
   ShowBackground(true);
   ViewData->setEnabled(false);
   EditButton->setEnabled(false);
-  hide();
-  forms_.LoadDataForm->show();
+  OpenStep(Step::LoadData);
 }
 
 void TLocavantMain::EditButtonClick() {
-  if (!forms_.steps.ShowEditor) {
-    forms_.dialogs.Information(kStepUnavailable);
-    return;
-  }
-  forms_.steps.ShowEditor(true);
+  if (!forms_.navigation.Open(Step::EditData)) return;
   SetParameters->setEnabled(true);
   EnableRuns(false);
   EnableResults(false);
 }
 
 void TLocavantMain::ViewDataClick() {
-  if (!forms_.steps.ShowEditor) {
-    forms_.dialogs.Information(kStepUnavailable);
-    return;
-  }
-  forms_.steps.ShowEditor(false);
+  forms_.navigation.Open(Step::ViewData);
 }
 
 void TLocavantMain::SetParametersClick() {
@@ -330,8 +319,7 @@ void TLocavantMain::SetParametersClick() {
           suite::MessageKind::Confirmation,
           "You are about to CHANGE parameters.\rAre you sure you want to do so?"))
     return;
-  hide();
-  forms_.ParameterForm->show();
+  OpenStep(Step::SetParameters);
 }
 
 bool TLocavantMain::PrepareRun() {
@@ -342,33 +330,31 @@ bool TLocavantMain::PrepareRun() {
     return false;
   Restore_Demands(forms_.problem);
   CheckWeightConstant();
-  if (forms_.steps.HideDiagnostics) forms_.steps.HideDiagnostics();
+  forms_.navigation.Hide_Diagnostics();
   return true;
 }
 
 void TLocavantMain::RunModelsClick() {
   if (!PrepareRun()) return;
-  RebuildRunForm = true;
-  OpenStep(forms_.steps.ShowRunModels);
+  OpenStep(Step::RunModels);
 }
 
 void TLocavantMain::TradeoffCurvesClick() {
   if (!PrepareRun()) return;
-  RebuildTradeoffForm = true;
-  OpenStep(forms_.steps.ShowTradeoff);
+  OpenStep(Step::Tradeoff);
 }
 
 void TLocavantMain::DisplayResultsClick() {
-  OpenStep(forms_.steps.ShowResults);
+  OpenStep(Step::Results);
 }
 
 void TLocavantMain::MapResultsClick() {
   AskAboutBorder();
-  OpenStep(forms_.steps.ShowMap);
+  OpenStep(Step::Map);
 }
 
 void TLocavantMain::ExchangeSitesClick() {
-  OpenStep(forms_.steps.ShowExchange);
+  OpenStep(Step::Exchange);
 }
 
 void TLocavantMain::ExitLocavantClick() {
@@ -400,7 +386,7 @@ void TLocavantMain::AskAboutBorder() {
     request.filter = "Border File|*.brd|All Files|*.*";
     request.default_ext = "*.brd";
     const auto name = suite::ChooseExistingFile(forms_.dialogs, request);
-    if (forms_.steps.ReadBorderFile) forms_.steps.ReadBorderFile(name.value_or(std::string()));
+    if (ReadBorderFile) ReadBorderFile(name.value_or(std::string()));
   }
   p.ASK_ABOUT_BORDER = forms_.dialogs.AskYesNo(suite::MessageKind::Confirmation,
                                                "Should I ask again with this dataset?");

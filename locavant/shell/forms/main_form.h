@@ -2,14 +2,17 @@
 // The main menu of locavant: a column of buttons walked from loading the data to showing the
 // results. The enabled state of the buttons is the workflow state; the step forms switch it.
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <string>
+
+#include "locavant/problem/forms/form_services.h"
 
 class QLabel;
 class QPushButton;
 
 namespace locavant {
 
-class LocavantForms;
 class TAboutBox;
 
 // The stretched picture behind the main menu (hidden while parameters are set).
@@ -27,7 +30,7 @@ class TLocavantMain : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TLocavantMain(LocavantForms& forms);
+  explicit TLocavantMain(FormServices& forms);
   ~TLocavantMain() override;
 
   QLabel* TitleLabel;
@@ -53,9 +56,9 @@ class TLocavantMain : public QWidget {
   // Stops the about box's timer (a splash still showing closes).
   void StopAboutTimer();
 
-  // Set just before the run and tradeoff forms are shown: they rebuild their model lists.
-  bool RebuildRunForm = false;
-  bool RebuildTradeoffForm = false;
+  // Read_Border_File of the maps subsystem with the chosen border file (empty when the dialog
+  // was cancelled); set when that subsystem is part of the build.
+  std::function<void(const std::string& name)> ReadBorderFile;
 
   // Rows of the enabling table.
   void EnableRuns(bool enabled);     // Run Models, Tradeoff Curves
@@ -94,11 +97,10 @@ class TLocavantMain : public QWidget {
 
  private:
   // Hides the menu and opens a step form of another subsystem; unavailable steps are reported.
-  template <typename Step>
-  void OpenStep(const Step& step);
+  bool OpenStep(Step step);
   bool PrepareRun();
 
-  LocavantForms& forms_;
+  FormServices& forms_;
 };
 
 }  // namespace locavant

@@ -13,8 +13,7 @@
 #include "common/convert.h"
 #include "common/format.h"
 #include "locavant/problem/coverage.h"
-#include "locavant/shell/forms/locavant_forms.h"
-#include "locavant/shell/forms/main_form.h"
+#include "locavant/problem/forms/form_services.h"
 #include "ui/numeric_edit.h"
 
 namespace locavant {
@@ -43,7 +42,7 @@ std::string WithoutSeparators(const QString& text) {
 
 }  // namespace
 
-TParameterForm::TParameterForm(LocavantForms& forms) : QWidget(nullptr), forms_(forms) {
+TParameterForm::TParameterForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("ParameterForm"));
   setWindowTitle(QStringLiteral("Set Parameters"));
   auto* column = new QVBoxLayout(this);
@@ -143,7 +142,7 @@ void TParameterForm::closeEvent(QCloseEvent* event) {
 
 void TParameterForm::FormActivate() {
   Problem& p = forms_.problem;
-  if (!forms_.LocavantMain->RunModels->isEnabled() && !DoneAndRun->isEnabled()) {
+  if (!forms_.navigation.Runs_Enabled() && !DoneAndRun->isEnabled()) {
     CoverageEntered = false;
     p.COST_PER_MILE_SET = false;
     CovDist->clear();
@@ -214,7 +213,7 @@ void TParameterForm::CostPerMileExit() {
 
 void TParameterForm::DoneAndRunClick() {
   Problem& p = forms_.problem;
-  TLocavantMain& main = *forms_.LocavantMain;
+  Navigation& nav = forms_.navigation;
   p.STOP_RUN = false;
   Prepare_Coverage(p);
   p.DOMINATION_STALE = true;
@@ -222,41 +221,35 @@ void TParameterForm::DoneAndRunClick() {
   if (p.STOP_RUN) {
     forms_.dialogs.Beep();
     Reset_Problem(p);
-    main.SetParameters->setEnabled(false);
-    main.EnableRuns(false);
-    main.EnableResults(false);
-    main.ShowBackground(true);
+    nav.Enable_Parameters(false);
+    nav.Enable_Runs(false);
+    nav.Enable_Results(false);
+    nav.Show_Background(true);
   } else {
-    main.EnableRuns(true);
-    main.EnableResults(false);
-    main.ShowBackground(false);
+    nav.Enable_Runs(true);
+    nav.Enable_Results(false);
+    nav.Show_Background(false);
   }
   hide();
-  main.ShowMenu();
+  nav.Show_Main_Menu();
 }
 
 void TParameterForm::CancelClick() {
   hide();
-  TLocavantMain& main = *forms_.LocavantMain;
-  main.ShowMenu();
+  Navigation& nav = forms_.navigation;
+  nav.Show_Main_Menu();
   if (Changed) {
-    main.EnableRuns(false);
-    main.EnableResults(false);
+    nav.Enable_Runs(false);
+    nav.Enable_Results(false);
   }
 }
 
 void TParameterForm::ForceNodesClick() {
-  if (forms_.steps.ShowForceNodes)
-    forms_.steps.ShowForceNodes();
-  else
-    forms_.dialogs.Information(kStepUnavailable);
+  forms_.navigation.Open(Step::ForceNodes);
 }
 
 void TParameterForm::InitializeNodesClick() {
-  if (forms_.steps.ShowInitialSolution)
-    forms_.steps.ShowInitialSolution();
-  else
-    forms_.dialogs.Information(kStepUnavailable);
+  forms_.navigation.Open(Step::InitialSolution);
 }
 
 }  // namespace locavant

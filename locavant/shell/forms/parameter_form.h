@@ -16,7 +16,7 @@ class NumericEdit;
 
 namespace locavant {
 
-class LocavantForms;
+struct FormServices;
 
 // The coverage field's text as COVERAGE_DISTANCE: the number times 10000 rounded half to even.
 // Nothing when the text is no number or the result does not fit 64 bits.
@@ -28,7 +28,7 @@ class TParameterForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TParameterForm(LocavantForms& forms);
+  explicit TParameterForm(FormServices& forms);
 
   QLabel* Instructions;
   ui::NumericEdit* CovDist;
@@ -58,7 +58,7 @@ class TParameterForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  LocavantForms& forms_;
+  FormServices& forms_;
 };
 
 }  // namespace locavant

@@ -9,7 +9,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "locavant/shell/forms/locavant_forms.h"
+#include "locavant/problem/forms/form_services.h"
 #include "ui/gauge.h"
 
 namespace locavant {
@@ -24,7 +24,7 @@ QFont FixedFont(bool bold) {
 
 }  // namespace
 
-THeuristicProgressForm::THeuristicProgressForm(LocavantForms&) : QWidget(nullptr) {
+THeuristicProgressForm::THeuristicProgressForm(FormServices&) : QWidget(nullptr) {
   setObjectName(QStringLiteral("HeuristicProgressForm"));
   setWindowTitle(QStringLiteral("Heuristic Progress Form"));
   auto* column = new QVBoxLayout(this);
@@ -67,7 +67,7 @@ void THeuristicProgressForm::OKButtonClick() {
   hide();
 }
 
-TLagProgForm::TLagProgForm(LocavantForms& forms) : QWidget(nullptr), forms_(forms) {
+TLagProgForm::TLagProgForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("LagProgForm"));
   setWindowTitle(QStringLiteral("Lagrangian Progress Form "));
   auto* column = new QVBoxLayout(this);
@@ -314,7 +314,7 @@ void TLagProgForm::OKButtonClick() {
   hide();
 }
 
-TRunning::TRunning(LocavantForms&) : QWidget(nullptr) {
+TRunning::TRunning(FormServices&) : QWidget(nullptr) {
   setObjectName(QStringLiteral("Running"));
   setWindowTitle(QStringLiteral("Locavant is Running ... Hang on ..."));
   auto* column = new QVBoxLayout(this);

@@ -16,13 +16,13 @@ class Gauge;
 
 namespace locavant {
 
-class LocavantForms;
+struct FormServices;
 
 class THeuristicProgressForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit THeuristicProgressForm(LocavantForms& forms);
+  explicit THeuristicProgressForm(FormServices& forms);
 
   QListWidget* ProgressBox;
   QLabel* StatusLabel;
@@ -40,7 +40,7 @@ class TLagProgForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TLagProgForm(LocavantForms& forms);
+  explicit TLagProgForm(FormServices& forms);
 
   // Read-only fields, each with its caption label (shown and hidden together).
   QLabel* Locations;
@@ -100,15 +100,22 @@ class TLagProgForm : public QWidget {
   QLabel* AddRow(QGridLayout* grid, int row, int column, const char* name, const char* caption);
   void SetRow(QLabel* field, const std::string& text, bool hide_when_empty);
 
-  LocavantForms& forms_;
+  FormServices& forms_;
 };
 
 class TRunning : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TRunning(LocavantForms& forms);
+  explicit TRunning(FormServices& forms);
   QLabel* RunningLabel;
+};
+
+// The progress forms a run shows and hides.
+struct RunProgressForms {
+  TLagProgForm& lagrangian;
+  THeuristicProgressForm& heuristic;
+  TRunning& running;
 };
 
 }  // namespace locavant

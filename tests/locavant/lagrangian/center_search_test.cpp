@@ -2,7 +2,7 @@
 // the search's bracket handling and messages.
 #include <gtest/gtest.h>
 
-#include "locavant/heuristics/center_search.h"
+#include "locavant/lagrangian/center_search.h"
 #include "locavant/lagrangian/lagrangian_solve.h"
 #include "tests/locavant/lagrangian/enumeration.h"
 

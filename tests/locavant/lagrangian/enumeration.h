@@ -10,7 +10,7 @@
 
 #include "common/recording.h"
 #include "locavant/problem/problem.h"
-#include "locavant/shell/run_context.h"
+#include "locavant/problem/run_context.h"
 #include "tests/locavant/fixture.h"
 
 namespace locavant::enumeration {

@@ -1,4 +1,4 @@
-#include "locavant/heuristics/center_search.h"
+#include "locavant/lagrangian/center_search.h"
 
 #include <cctype>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "locavant/shell/progress_lines.h"
+#include "locavant/problem/progress_lines.h"
 
 #include <algorithm>
 

@@ -1,0 +1,166 @@
+#include "locavant/app/form_registry.h"
+
+#include <QPushButton>
+
+#include "locavant/problem/forms/TEditorForm.h"
+#include "locavant/problem/forms/TForceNodesMenu.h"
+#include "locavant/problem/forms/TInitialSolutionForm.h"
+#include "locavant/problem/forms/TLoadDataForm.h"
+#include "locavant/problem/forms/TShowForcedNodes.h"
+#include "locavant/shell/forms/TRunModelsForm.h"
+#include "locavant/shell/forms/about_box.h"
+#include "locavant/shell/forms/main_form.h"
+#include "locavant/shell/forms/parameter_form.h"
+#include "locavant/shell/forms/progress_forms.h"
+
+namespace locavant {
+
+namespace {
+
+void ShowOnTop(QWidget& form) {
+  form.show();
+  form.raise();
+}
+
+}  // namespace
+
+LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
+                             suite::Clock& clock_in)
+    : services(problem_in, dialogs_in, clock_in, *this), problem(problem_in), dialogs(dialogs_in) {
+  // Main form first, then the others in the order of program start.
+  LocavantMain = std::make_unique<TLocavantMain>(services);
+  LoadDataForm = std::make_unique<TLoadDataForm>(services);
+  AboutBox = std::make_unique<TAboutBox>(services);
+  ParameterForm = std::make_unique<TParameterForm>(services);
+  LagProgForm = std::make_unique<TLagProgForm>(services);
+  HeuristicProgressForm = std::make_unique<THeuristicProgressForm>(services);
+  Running = std::make_unique<TRunning>(services);
+  RunModelsForm = std::make_unique<TRunModelsForm>(
+      services, RunProgressForms{*LagProgForm, *HeuristicProgressForm, *Running});
+  ShowForcedNodes = std::make_unique<TShowForcedNodes>(services);
+  ForceNodesMenu = std::make_unique<TForceNodesMenu>(services);
+  InitialSolutionForm = std::make_unique<TInitialSolutionForm>(services);
+  EditorForm = std::make_unique<TEditorForm>(services);
+
+  ui::QtProgress& progress = services.progress;
+  progress.SetLineList(HeuristicProgressForm->ProgressBox);
+  progress.SetLagrangianView(
+      [this](const suite::LagrangianDisplay& d) { LagProgForm->ShowDisplay(d); });
+  progress.SetGaugeWidget(LagProgForm->Gauge);
+  progress.SetExchangeView(
+      [this](const suite::ExchangeDisplay& d) { LagProgForm->ShowExchange(d); });
+}
+
+LocavantForms::~LocavantForms() {
+  services.progress.SetLagrangianView(nullptr);
+  services.progress.SetExchangeView(nullptr);
+  EditorForm.reset();
+  InitialSolutionForm.reset();
+  ForceNodesMenu.reset();
+  ShowForcedNodes.reset();
+  RunModelsForm.reset();
+  Running.reset();
+  HeuristicProgressForm.reset();
+  LagProgForm.reset();
+  ParameterForm.reset();
+  AboutBox.reset();
+  LoadDataForm.reset();
+  LocavantMain.reset();
+}
+
+std::function<void()> LocavantForms::Opener(Step step) const {
+  if (const auto it = StandIns.find(step); it != StandIns.end()) return it->second;
+  switch (step) {
+    case Step::About:
+      return [this] { AboutBox->show(); };
+    case Step::LoadData:
+      return [this] { LoadDataForm->show(); };
+    case Step::EditData:
+      return [this] { EditorForm->ShowEditor(true); };
+    case Step::ViewData:
+      return [this] { EditorForm->ShowEditor(false); };
+    case Step::SetParameters:
+      return [this] { ParameterForm->show(); };
+    case Step::ForceNodes:
+      return [this] { ShowOnTop(*ForceNodesMenu); };
+    case Step::InitialSolution:
+      return [this] { ShowOnTop(*InitialSolutionForm); };
+    case Step::ForcedNodesReport:
+      return [this] {
+        ShowForcedNodes->FORCED_REPORT_CALLER = 'I';
+        ShowOnTop(*ShowForcedNodes);
+      };
+    case Step::RunModels:
+      return [this] {
+        RunModelsForm->RebuildOnShow = true;
+        RunModelsForm->show();
+      };
+    case Step::BackToRunModels:
+      return [this] { ShowOnTop(*RunModelsForm); };
+    case Step::LagrangianSettings:
+    case Step::KovaParams:
+    case Step::GeneticSettings:
+    case Step::Tradeoff:
+    case Step::Results:
+    case Step::Map:
+    case Step::Exchange:
+      break;
+  }
+  return {};
+}
+
+bool LocavantForms::Available(Step step) const {
+  return static_cast<bool>(Opener(step));
+}
+
+bool LocavantForms::Open(Step step) {
+  const std::function<void()> open = Opener(step);
+  if (!open) {
+    dialogs.Information(kStepUnavailable);
+    return false;
+  }
+  open();
+  return true;
+}
+
+void LocavantForms::Show_Main_Menu() {
+  LocavantMain->ShowMenu();
+}
+
+void LocavantForms::Hide_Diagnostics() {}
+
+void LocavantForms::Enable_Parameters(bool enabled) {
+  LocavantMain->SetParameters->setEnabled(enabled);
+}
+
+void LocavantForms::Enable_Data_Views(bool enabled) {
+  LocavantMain->EditButton->setEnabled(enabled);
+  LocavantMain->ViewData->setEnabled(enabled);
+}
+
+void LocavantForms::Enable_Runs(bool enabled) {
+  LocavantMain->EnableRuns(enabled);
+}
+
+bool LocavantForms::Runs_Enabled() const {
+  return LocavantMain->RunModels->isEnabled();
+}
+
+void LocavantForms::Enable_Results(bool results, bool exchange) {
+  LocavantMain->EnableResults(results);
+  LocavantMain->ExchangeSites->setEnabled(exchange);
+}
+
+bool LocavantForms::Results_Enabled() const {
+  return LocavantMain->DisplayResults->isEnabled();
+}
+
+void LocavantForms::Show_Background(bool shown) {
+  LocavantMain->ShowBackground(shown);
+}
+
+void LocavantForms::Forget_Coverage() {
+  ParameterForm->CoverageEntered = false;
+}
+
+}  // namespace locavant

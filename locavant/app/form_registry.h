@@ -1,0 +1,75 @@
+#pragma once
+// Every form of locavant, created once at program start (the main form first) and kept until
+// the program ends, and the navigation between them: a form asks for a step, the registry
+// shows the form that serves it.
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "common/interaction.h"
+#include "locavant/problem/forms/form_services.h"
+#include "locavant/problem/problem.h"
+
+namespace locavant {
+
+class TLocavantMain;
+class TLoadDataForm;
+class TAboutBox;
+class TParameterForm;
+class TLagProgForm;
+class THeuristicProgressForm;
+class TRunning;
+class TRunModelsForm;
+class TShowForcedNodes;
+class TForceNodesMenu;
+class TInitialSolutionForm;
+class TEditorForm;
+
+class LocavantForms : public Navigation {
+ public:
+  LocavantForms(Problem& problem, suite::Dialogs& dialogs, suite::Clock& clock);
+  ~LocavantForms() override;
+  LocavantForms(const LocavantForms&) = delete;
+  LocavantForms& operator=(const LocavantForms&) = delete;
+
+  FormServices services;
+  Problem& problem;
+  suite::Dialogs& dialogs;
+
+  std::unique_ptr<TLocavantMain> LocavantMain;
+  std::unique_ptr<TLoadDataForm> LoadDataForm;
+  std::unique_ptr<TAboutBox> AboutBox;
+  std::unique_ptr<TParameterForm> ParameterForm;
+  std::unique_ptr<TLagProgForm> LagProgForm;
+  std::unique_ptr<THeuristicProgressForm> HeuristicProgressForm;
+  std::unique_ptr<TRunning> Running;
+  std::unique_ptr<TRunModelsForm> RunModelsForm;
+  std::unique_ptr<TShowForcedNodes> ShowForcedNodes;
+  std::unique_ptr<TForceNodesMenu> ForceNodesMenu;
+  std::unique_ptr<TInitialSolutionForm> InitialSolutionForm;
+  std::unique_ptr<TEditorForm> EditorForm;
+
+  // A step served by a stand-in instead of its form (tests watch the navigation this way; a
+  // stand-in also makes a step available whose form is not built).
+  std::map<Step, std::function<void()>> StandIns;
+
+  bool Open(Step step) override;
+  bool Available(Step step) const override;
+  void Show_Main_Menu() override;
+  void Hide_Diagnostics() override;
+  void Enable_Parameters(bool enabled) override;
+  void Enable_Data_Views(bool enabled) override;
+  void Enable_Runs(bool enabled) override;
+  bool Runs_Enabled() const override;
+  using Navigation::Enable_Results;
+  void Enable_Results(bool results, bool exchange) override;
+  bool Results_Enabled() const override;
+  void Show_Background(bool shown) override;
+  void Forget_Coverage() override;
+
+ private:
+  // The form that serves a step, or nothing when the step's form is not part of this build.
+  std::function<void()> Opener(Step step) const;
+};
+
+}  // namespace locavant

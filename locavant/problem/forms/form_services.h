@@ -1,0 +1,88 @@
+#pragma once
+// What every form of locavant shares (the problem, the interaction services, the hints switch)
+// and the navigation through which a form reaches the other forms. The program's registry of
+// forms implements the navigation; forms never name one another's classes across subsystems.
+#include "common/interaction.h"
+#include "locavant/problem/problem.h"
+#include "locavant/problem/run_context.h"
+#include "ui/hints.h"
+#include "ui/qt_progress.h"
+#include "ui/text_printer.h"
+
+namespace locavant {
+
+// The message for a step whose form is not part of this build.
+inline constexpr const char* kStepUnavailable = "This step is not available in this version.";
+
+// The forms a step form can open.
+enum class Step {
+  About,
+  LoadData,
+  EditData,  // the data editor, edit mode
+  ViewData,  // the data editor, view only
+  SetParameters,
+  ForceNodes,          // over the parameter form
+  InitialSolution,     // over the parameter form
+  ForcedNodesReport,   // from the initial-solution form
+  RunModels,           // from the main menu: the numbers to locate start over
+  BackToRunModels,     // back from a settings form: the run form keeps what was entered
+  LagrangianSettings,  // for the model chosen on the run form
+  KovaParams,          // parameters of the integrated model
+  GeneticSettings,
+  Tradeoff,
+  Results,
+  Map,
+  Exchange,
+};
+
+class Navigation {
+ public:
+  virtual ~Navigation() = default;
+
+  // Shows the form of `step` above the others. False, after kStepUnavailable, when the step's
+  // form is not part of this build.
+  virtual bool Open(Step step) = 0;
+  // The step's form is part of this build.
+  virtual bool Available(Step step) const = 0;
+  // The main menu comes back when a step form closes.
+  virtual void Show_Main_Menu() = 0;
+  // Hides the diagnostic forms of an earlier run before a new one.
+  virtual void Hide_Diagnostics() = 0;
+
+  // Rows of the main menu's enabling table, which is the workflow state.
+  virtual void Enable_Parameters(bool enabled) = 0;  // Set Parameters
+  virtual void Enable_Data_Views(bool enabled) = 0;  // Edit Data and View Data
+  virtual void Enable_Runs(bool enabled) = 0;        // Run Models, Tradeoff Curves
+  virtual bool Runs_Enabled() const = 0;
+  // Display Results and Map Results follow `results`, Exchange Sites `exchange`.
+  virtual void Enable_Results(bool results, bool exchange) = 0;
+  void Enable_Results(bool enabled) { Enable_Results(enabled, enabled); }
+  virtual bool Results_Enabled() const = 0;
+  virtual void Show_Background(bool shown) = 0;
+
+  // New data were loaded: the coverage distance must be entered again.
+  virtual void Forget_Coverage() = 0;
+};
+
+struct FormServices {
+  FormServices(Problem& problem_in, suite::Dialogs& dialogs_in, suite::Clock& clock_in,
+               Navigation& navigation_in)
+      : problem(problem_in),
+        dialogs(dialogs_in),
+        clock(clock_in),
+        printer(dialogs_in),
+        navigation(navigation_in) {}
+  FormServices(const FormServices&) = delete;
+  FormServices& operator=(const FormServices&) = delete;
+
+  Problem& problem;
+  suite::Dialogs& dialogs;
+  suite::Clock& clock;
+  ui::QtProgress progress;
+  ui::QtPrinter printer;
+  ui::Hints hints;
+  Navigation& navigation;
+  RunContext Context() { return {dialogs, progress, clock}; }
+};
+
+}  // namespace locavant

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Checks that includes between source folders point down the folder order only.
+
+Every folder has a floor; a file may include headers of its own folder or of a folder on a
+lower floor, never of a folder on its own floor or above. Engine folders never include the Qt
+layer, and no program includes another program's folders. Prints each offending include and
+exits 1 when there is one.
+"""
+import pathlib
+import re
+import sys
+
+# Floors of the engine folders of each program, lowest first. A subsystem's forms/ folder sits
+# above every engine folder and the shared Qt layer, in the same order as the engines.
+ENGINE_FLOORS = {
+    "locavant": {
+        "problem": 10,
+        "heuristics": 20,
+        "lagrangian": 30,
+        "genetic": 30,
+        "tradeoff": 40,
+        "reports": 42,
+        "maps": 44,
+        "exchange": 46,
+        "shell": 50,
+    },
+    # matrifix and flowbench keep their engine files at the program's root.
+    "matrifix": {"": 10},
+    "flowbench": {"": 10},
+}
+COMMON = 0
+UI = 60
+FORMS_BASE = 100
+ENTRY = 1000  # app/ and cli/
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def folder_of(rel: pathlib.PurePosixPath):
+    """(program, folder key, floor) of a source path, or None for files outside the order."""
+    parts = rel.parts
+    if not parts:
+        return None
+    if parts[0] == "common":
+        return ("", "common", COMMON)
+    if parts[0] == "ui":
+        return ("", "ui", UI)
+    program = parts[0]
+    floors = ENGINE_FLOORS.get(program)
+    if floors is None or len(parts) < 2:
+        return None
+    inner = parts[1:-1]  # folders between the program and the file name
+    if inner and inner[0] in ("app", "cli"):
+        return (program, f"{program}/{inner[0]}", ENTRY)
+    if program in ("matrifix", "flowbench"):
+        if inner and inner[0] == "forms":
+            return (program, f"{program}/forms", FORMS_BASE + floors[""])
+        if not inner:
+            return (program, program, floors[""])
+        return None
+    if not inner or inner[0] not in floors:
+        return None
+    sub = inner[0]
+    if len(inner) >= 2 and inner[1] == "forms":
+        return (program, f"{program}/{sub}/forms", FORMS_BASE + floors[sub])
+    return (program, f"{program}/{sub}", floors[sub])
+
+
+def main() -> int:
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
+    failures = []
+    checked = 0
+    for top in ["common", "ui", *ENGINE_FLOORS]:
+        base = root / top
+        if not base.is_dir():
+            continue
+        for path in sorted(base.rglob("*")):
+            if path.suffix not in (".h", ".cpp") or not path.is_file():
+                continue
+            rel = pathlib.PurePosixPath(path.relative_to(root).as_posix())
+            src = folder_of(rel)
+            if src is None:
+                failures.append(f"{rel}: folder is not in the layer order")
+                continue
+            checked += 1
+            lines = path.read_text(encoding="utf-8", errors="replace").splitlines()
+            for number, line in enumerate(lines, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                dst = folder_of(pathlib.PurePosixPath(m.group(1)))
+                if dst is None or dst[1] == src[1]:
+                    continue
+                where = f"{rel}:{number}: includes {m.group(1)}"
+                if dst[0] and src[0] and dst[0] != src[0]:
+                    failures.append(f"{where} (another program)")
+                elif dst[1] == "ui" and src[2] < UI:
+                    failures.append(f"{where} (engine code must not use the Qt layer)")
+                elif dst[2] >= src[2]:
+                    failures.append(f"{where} (not a lower floor)")
+    for f in failures:
+        print(f)
+    print(f"check-layers: {checked} files, {len(failures)} offending includes")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
