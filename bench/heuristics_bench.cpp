@@ -86,8 +86,8 @@ void BM_FixedAddExchangeGenerated(benchmark::State& state) {
   auto p = Generated_Problem();
   Context c;
   for (auto _ : state) {
-    const int k = fixed_add(*p, c.ctx, -1);
-    fixed_exchange(*p, c.ctx, k);
+    benchmark::DoNotOptimize(fixed_add(*p, c.ctx, -1));
+    fixed_exchange(*p, c.ctx);
     benchmark::DoNotOptimize(p->WEIGHTED_DISTANCE);
   }
 }
@@ -126,8 +126,8 @@ void BM_FixedAddExchangeCap131(benchmark::State& state) {
   }
   Context c;
   for (auto _ : state) {
-    const int k = fixed_add(*p, c.ctx, -1);
-    fixed_exchange(*p, c.ctx, k);
+    benchmark::DoNotOptimize(fixed_add(*p, c.ctx, -1));
+    fixed_exchange(*p, c.ctx);
     benchmark::DoNotOptimize(p->WEIGHTED_DISTANCE);
   }
 }

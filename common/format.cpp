@@ -110,7 +110,19 @@ FixedParts ToFixedParts(Extended value, int precision, int decimals) {
 
 std::string Join(const FixedParts& p, bool grouped) {
   std::string out = grouped ? Group(p.integer) : p.integer;
-  if (!p.fraction.empty()) out += "." + p.fraction;
+  if (!p.fraction.empty()) {
+    out += '.';
+    out += p.fraction;
+  }
+  return out;
+}
+
+// Prefixes a minus sign. Built by appending: GCC 12 at -O3 misreads the inlined
+// `literal + string` as an overlapping copy and warns (-Wrestrict).
+std::string Signed(bool negative, const std::string& text) {
+  std::string out;
+  if (negative) out += '-';
+  out += text;
   return out;
 }
 
@@ -119,20 +131,24 @@ std::string Join(const FixedParts& p, bool grouped) {
 std::string FormatNumber(Extended value, int precision, int decimals) {
   if (!std::isfinite(value)) return NonFinite(value);
   const FixedParts p = ToFixedParts(value, precision, decimals);
-  return (p.negative ? "-" : "") + Join(p, true);
+  return Signed(p.negative, Join(p, true));
 }
 
 std::string FormatFixed(Extended value, int precision, int decimals) {
   if (!std::isfinite(value)) return NonFinite(value);
   const FixedParts p = ToFixedParts(value, precision, decimals);
-  return (p.negative ? "-" : "") + Join(p, false);
+  return Signed(p.negative, Join(p, false));
 }
 
 std::string FormatCurrency(Extended value, int precision, int decimals) {
   if (!std::isfinite(value)) return NonFinite(value);
   const FixedParts p = ToFixedParts(value, precision, decimals);
-  const std::string text = "$" + Join(p, true);
-  return p.negative ? "(" + text + ")" : text;
+  std::string text(1, '$');
+  text += Join(p, true);
+  if (!p.negative) return text;
+  text.insert(text.begin(), '(');
+  text += ')';
+  return text;
 }
 
 std::string FormatGeneral(Extended value, int precision) {
@@ -148,7 +164,10 @@ std::string FormatGeneral(Extended value, int precision) {
   const int n = static_cast<int>(digits.size());
   if (exp10 < -4 || exp10 >= precision) {
     out += digits.substr(0, 1);
-    if (n > 1) out += "." + digits.substr(1);
+    if (n > 1) {
+      out += '.';
+      out.append(digits, 1);
+    }
     out += exp10 < 0 ? "E-" : "E+";
     out += std::to_string(std::abs(exp10));
   } else if (exp10 < 0) {

@@ -120,11 +120,6 @@ void QuickSortExtended(int first, int last, std::span<const Extended> keys, std:
   QuickSortTyped(first, last, keys, index);
 }
 
-void QuickSortWords(int first, int last, std::span<const std::uint16_t> keys,
-                    std::span<Word> index) {
-  QuickSortTyped(first, last, keys, index);
-}
-
 void QuickSortInts(int first, int last, std::span<const std::int32_t> keys, std::span<Word> index) {
   QuickSortTyped(first, last, keys, index);
 }

@@ -41,8 +41,6 @@ SortResult QUICK_SORT(int first, int last, const SortKeys& keys, char letter, st
 
 // Convenience forms for the common key types (no dialog needed: the letter is fixed).
 void QuickSortExtended(int first, int last, std::span<const Extended> keys, std::span<Word> index);
-void QuickSortWords(int first, int last, std::span<const std::uint16_t> keys,
-                    std::span<Word> index);
 void QuickSortInts(int first, int last, std::span<const std::int32_t> keys, std::span<Word> index);
 void ShellSortStrings(int first, int last, std::span<const std::string> keys,
                       std::span<Word> index);

@@ -15,15 +15,4 @@ using Int64 = std::int64_t;  // fixed-point coverage distance (times 10000)
 
 inline constexpr int kMaxNodes = 300;
 
-// Minimum and maximum with the tie rules reports rely on: Min returns the first argument
-// when the second is greater or equal; Max returns the second only when it is strictly greater.
-template <typename T>
-constexpr T Min(T a, T b) {
-  return b >= a ? a : b;
-}
-template <typename T>
-constexpr T Max(T a, T b) {
-  return b > a ? b : a;
-}
-
 }  // namespace suite

@@ -1,5 +1,6 @@
 #include "locavant/cli/solve_command.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "locavant/problem/assignment_file.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/status_file.h"
+#include "locavant/shell/run_setup.h"
 #include "locavant/shell/solve.h"
 
 namespace locavant::cli {
@@ -75,17 +77,19 @@ int Run_Solve(const SolveOptions& o, Tool& tool) {
   progress.echo = o.progress ? &tool.err : nullptr;
   suite::SystemClock clock;
   RunContext ctx{dialogs, progress, clock};
+  const auto started = std::chrono::steady_clock::now();
   const ExecuteOutcome outcome = Execute_Run(*p, ctx);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (outcome.fatal) {
-    if (o.json) Print_Solve_Json(tool.out, *p, algorithm, true, dialogs);
+    if (o.json) Print_Solve_Json(tool.out, *p, algorithm, true, seconds, dialogs);
     return fail(kExitFatal);
   }
-  if (p->MODEL_CODE == '%' && p->DO_WEIGHTED)
-    dialogs.Warning("IMPORTANT WARNING!!\rCOVERAGE MATRIX is likely to be assymetric.");
+  if (Warn_Asymmetric_Coverage(*p)) dialogs.Warning(kAsymmetricCoverageWarning);
 
   const bool saved = Save_Results(*p, o, dialogs);
   if (o.json)
-    Print_Solve_Json(tool.out, *p, algorithm, outcome.stopped_by_user, dialogs);
+    Print_Solve_Json(tool.out, *p, algorithm, outcome.stopped_by_user, seconds, dialogs);
   else
     Print_Solve_Text(tool.out, *p, algorithm, cost.has_value());
   return saved ? kExitOk : fail(kExitUnusableFile);

@@ -7,14 +7,12 @@
 #include "common/recording.h"
 #include "locavant/problem/model_table.h"
 #include "locavant/problem/settings_table.h"
+#include "locavant/shell/run_setup.h"
 #include "locavant/shell/run_validation.h"
 
 namespace locavant::cli {
 
 namespace {
-
-// The seed the run form sets when it is first shown.
-constexpr std::uint32_t kRunFormSeed = 9873573u;
 
 constexpr const char* kNotAvailable = "not available in this version";
 
@@ -94,32 +92,6 @@ std::string Choose_Algorithm(Problem& p, const SolveOptions& o) {
       break;
   }
   return alg;
-}
-
-// Choose_Model: what the run form sets when the model is picked.
-void Choose_Model(Problem& p, char model) {
-  p.MODEL_CODE = model;
-  switch (model) {
-    case 'S':
-    case 'P':
-    case '&':
-      p.RUN_ALG_CLASS = 2;
-      break;
-    case '%':
-      p.RUN_ALG_CLASS = 2;
-      p.DO_WEIGHTED = false;
-      break;
-    case 'V':
-      p.FIXED_ALG = p.KOVEX_ALG = 'L';
-      p.RUN_ALG_CLASS = 2;
-      p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
-      p.SETTINGS.FIX_AVG_MULT = 10;
-      p.SETTINGS.FIX_FIXED_MULT = 10;
-      break;
-    default:
-      break;
-  }
-  p.SOLVED_MODEL = model;
 }
 
 }  // namespace
@@ -210,10 +182,8 @@ void Check_Solve_Options(const SolveOptions& o) {
 
 std::string Apply_Run_Form(Problem& p, const SolveOptions& o) {
   // Show_Run_Form, first showing and rebuild.
-  p.RANDOM.seed = kRunFormSeed;
-  p.DO_WEIGHTED = false;
-  p.NUMB_TO_LOCATE = 1;
-  p.NUMB_FIXED_TO_LOCATE = 1;
+  First_Run_Form_Show(p);
+  Start_Run_Numbers(p);
   p.COVER_TYPE = ' ';
   p.COVER_FRACTION = 1;
   p.NODES_TO_COVER = p.NUMB_DEMANDS;
@@ -221,7 +191,7 @@ std::string Apply_Run_Form(Problem& p, const SolveOptions& o) {
   p.LOWER_ESTIMATE = 0;
 
   const char model = Model_Code(o.model);
-  Choose_Model(p, model);
+  Choose_Model_Settings(p, model);
   const std::string algorithm = Choose_Algorithm(p, o);
   p.EXCHANGE_WHEN = o.exchange_when == "every" ? 'E' : 'L';
   p.ADD_DROP_FIRST = o.first == "add" ? 'A' : 'D';

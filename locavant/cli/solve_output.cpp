@@ -1,5 +1,6 @@
 #include "locavant/cli/solve_output.h"
 
+#include <cmath>
 #include <vector>
 
 #include "common/format.h"
@@ -146,7 +147,7 @@ void Print_Solve_Text(std::ostream& out, const Problem& p, const std::string& al
 }
 
 void Print_Solve_Json(std::ostream& out, const Problem& p, const std::string& algorithm,
-                      bool stopped, const ToolDialogs& dialogs) {
+                      bool stopped, double seconds, const ToolDialogs& dialogs) {
   using nlohmann::ordered_json;
   ordered_json j;
   j["model"] = Model_Name(p.MODEL_CODE);
@@ -171,7 +172,8 @@ void Print_Solve_Json(std::ostream& out, const Problem& p, const std::string& al
   j["best_lb"] = bounds ? ordered_json(static_cast<double>(Lower_Bound(p))) : nullptr;
   j["lag_iterations"] = Exact(p) ? ordered_json(p.LAG_ITER) : nullptr;
   j["bb_nodes"] = Exact(p) ? ordered_json(p.BB_NODES) : nullptr;
-  j["seconds"] = Run_Seconds(p);
+  // Rounded to the microsecond the clock measured.
+  j["seconds"] = std::round(seconds * 1e6) / 1e6;
   j["stopped"] = stopped;
   j["messages"] = Messages_Json(dialogs.log);
   Write_Readable(out, j);

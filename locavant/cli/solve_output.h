@@ -15,8 +15,8 @@ void Print_Solve_Text(std::ostream& out, const Problem& p, const std::string& al
                       bool cost_given);
 
 // The JSON object of the run (keys in the documented order); `stopped` tells an aborted or
-// fatal run.
+// fatal run; `seconds` is the solve's own time on a monotonic clock.
 void Print_Solve_Json(std::ostream& out, const Problem& p, const std::string& algorithm,
-                      bool stopped, const ToolDialogs& dialogs);
+                      bool stopped, double seconds, const ToolDialogs& dialogs);
 
 }  // namespace locavant::cli

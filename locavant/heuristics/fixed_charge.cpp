@@ -247,7 +247,7 @@ void fixed_swap(Problem& p, RunContext& ctx, int out, int in, Extended saving) {
       3);
 }
 
-bool fixed_exchange(Problem& p, RunContext& ctx, int /*open_count*/) {
+bool fixed_exchange(Problem& p, RunContext& ctx) {
   const bool any_open = [&] {
     for (int j = 1; j <= p.Numbnodes; ++j)
       if (p.NODE[j].LOCATED) return true;
@@ -305,7 +305,7 @@ bool fixed_exchange(Problem& p, RunContext& ctx, int /*open_count*/) {
   return swapped;
 }
 
-void fixed_neighborhood(Problem& p, RunContext& ctx, int /*open_count*/) {
+void fixed_neighborhood(Problem& p, RunContext& ctx) {
   if (!Quiet(p)) {
     std::vector<std::string> lines = {"<<< PROCESSING NEIGHBORHOOD OPPORTUNITIES ... HANG ON >>>"};
     if (p.RUN_ALG_CLASS == 0) {

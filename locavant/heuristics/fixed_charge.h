@@ -23,10 +23,10 @@ int fixed_add(Problem& p, RunContext& ctx, int number);
 int fixed_drop(Problem& p, RunContext& ctx, int number);
 // Best-pair exchange of an allowed open site for an allowed closed one until no swap saves.
 // True when a swap was made; WEIGHTED_DISTANCE holds Median_Objective afterwards.
-bool fixed_exchange(Problem& p, RunContext& ctx, int open_count);
+bool fixed_exchange(Problem& p, RunContext& ctx);
 // Moves facilities to closed nodes they serve while that saves, reassigning demand after each
 // pass; CURVE_VALUE[number of open sites] receives the final cost.
-void fixed_neighborhood(Problem& p, RunContext& ctx, int open_count);
+void fixed_neighborhood(Problem& p, RunContext& ctx);
 
 // Decrease of total cost if open site `out` is closed and closed site `in` opened (second-closest
 // sites recomputed first when stale).

@@ -27,12 +27,13 @@ struct Search {
   Extended required = 0;
   std::vector<Extended> factors;  // the true demands: weights of the weighted partial model
   StatusSnapshot statuses;
-  std::vector<std::string>& messages;
+  bool lines_started;
   Int32& nodes;
 
+  // The search's lines replace whatever the progress list held before them.
   void Message(const std::string& line) {
-    if (messages.empty()) ctx.progress.ClearLines();
-    messages.push_back(line);
+    if (!lines_started) ctx.progress.ClearLines();
+    lines_started = true;
     ctx.progress.AddLine(line);
   }
 
@@ -80,10 +81,10 @@ struct Search {
 }  // namespace
 
 void Center_Search(Problem& p, LagState& s, RunContext& ctx, bool& found, Int32& nodes,
-                   bool partial, std::vector<std::string>& messages) {
+                   bool partial) {
   const int P = p.NUMB_TO_LOCATE;
   found = false;
-  Search search{p, s, ctx, P, partial, partial && p.DO_WEIGHTED, 0, {}, {}, messages, nodes};
+  Search search{p, s, ctx, P, partial, partial && p.DO_WEIGHTED, 0, {}, {}, false, nodes};
   search.statuses.Take(p);
   Count_Status_Short(p);
   p.NUMB_OPEN = static_cast<Word>(P);

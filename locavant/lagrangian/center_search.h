@@ -18,8 +18,8 @@ inline constexpr int kMaxDoublings = 40;
 // it). `partial` selects the partial model (COVER_TYPE 'N' with NODES_TO_COVER, else the
 // fraction COVER_FRACTION; DO_WEIGHTED weights distances by demand). Leaves the objective in
 // COVERAGE_DISTANCE with its cover lists built, the answer in LOCATED, BEST_LOCATED and NTIMES;
-// `found` tells whether every demand node is covered. Message lines go to `messages`.
+// `found` tells whether every demand node is covered. Its message lines go to the progress list.
 void Center_Search(Problem& p, LagState& s, RunContext& ctx, bool& found, Int32& nodes,
-                   bool partial, std::vector<std::string>& messages);
+                   bool partial);
 
 }  // namespace locavant

@@ -90,7 +90,7 @@ void Fixed_Upper_Bound(Problem& p, LagState& s, RunContext& ctx) {
     p.NUMB_OPEN = static_cast<Word>(located);
     if (s.NEIGH_ON_IMPROVE && located >= 1) {
       Assign_From_Located(p, ctx);
-      fixed_neighborhood(p, ctx, located);
+      fixed_neighborhood(p, ctx);
       p.BEST_UB = fixed_total_cost(p);
     }
   }
@@ -222,9 +222,9 @@ void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& pro
   p.SECOND_VALID = false;
   if (p.SUBSTITUTE && s.LAG_GAP > set.PCT_DIFF_COVER && p.BEST_LB <= cutoff && located >= 1) {
     if (set.FIXED_TERMINAL_ALG == 'E')
-      fixed_exchange(p, ctx, located);
+      fixed_exchange(p, ctx);
     else
-      fixed_neighborhood(p, ctx, located);
+      fixed_neighborhood(p, ctx);
     p.BEST_UB = fixed_total_cost(p);
   } else if (p.DIST_WEIGHT == 0 && located >= 1) {
     p.BEST_UB = fixed_total_cost(p);

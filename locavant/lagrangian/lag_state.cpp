@@ -18,11 +18,6 @@ bool Poll_Abort(Problem& p, RunContext& ctx) {
   return p.ABORT_REQUESTED;
 }
 
-void Clear_Abort(Problem& p, RunContext& ctx) {
-  p.ABORT_REQUESTED = false;
-  ctx.progress.ClearAbort();
-}
-
 void Count_Forced(Problem& p) {
   Count_Status_Short(p);
 }

@@ -63,8 +63,6 @@ struct LagState {
 
 // Polls the abort button; copies a request into ABORT_REQUESTED and returns that flag.
 bool Poll_Abort(Problem& p, RunContext& ctx);
-// Clears the abort request before a run.
-void Clear_Abort(Problem& p, RunContext& ctx);
 // Count_Forced: NUMB_FORCED_IN and NUMB_FORCED_OUT recounted from STATUS.
 void Count_Forced(Problem& p);
 // The number of LOCATED nodes.

@@ -11,21 +11,21 @@
 #include "locavant/lagrangian/lag_progress.h"
 #include "locavant/lagrangian/median_lagrangian.h"
 #include "locavant/problem/coverage.h"
+#include "locavant/problem/locate_bounds.h"
+#include "locavant/problem/model_table.h"
 
 namespace locavant {
 
 namespace {
 
 // The number of facilities must fit the statuses: at least the forced-in sites (and one), at
-// most the sites not forced out. Shows the run form's message otherwise.
-bool Check_Number(Problem& p, RunContext& ctx, int P, bool minus_one_allowed) {
+// most the sites not forced out (the initial solution does not count for an exact run). Shows
+// the run form's message otherwise.
+bool Check_Number(Problem& p, RunContext& ctx, int P) {
   Count_Status_Short(p);
-  const int low = std::max<int>(1, p.NUMB_FORCED_IN);
-  const int high = p.Numbnodes - p.NUMB_FORCED_OUT;
-  if ((minus_one_allowed && P == -1) || (P >= low && P <= high)) return true;
-  ctx.dialogs.Warning(std::string("Invalid number of facilities to locate.  Must have ") +
-                      (minus_one_allowed ? "-1 or " : "") + std::to_string(low) +
-                      " <= X <= " + std::to_string(high));
+  const LocateBounds bounds = Number_To_Locate_Bounds(p, false);
+  if (Within_Bounds(bounds, P)) return true;
+  ctx.dialogs.Warning(Invalid_Number_Text(bounds));
   p.STOP_RUN = true;
   return false;
 }
@@ -36,13 +36,13 @@ void Start_Tree(Problem& p, LagState& s, RunContext& ctx) {
   p.TOTAL_LAG_ITER = 0;
   p.ROOT_FORCED_IN = p.ROOT_FORCED_OUT = 0;
   p.TREE_PATH.clear();
-  p.RUN_ALG_CLASS = 2;
+  p.RUN_ALG_CLASS = kExactClass;
   s.AT_ROOT = true;
   if (p.SHOW_LAG_PROGRESS) Show_Lag_Form(p, s, ctx);
 }
 
 void Solve_Max_Cover(Problem& p, LagState& s, RunContext& ctx) {
-  p.SOLVED_MODEL = 'C';
+  p.SOLVED_MODEL = kMaxCovering;
   Clear_Located(p);
   p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
   Start_Tree(p, s, ctx);
@@ -118,9 +118,7 @@ void Solve_Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
 
 bool Solve_Lagrangian(Problem& p, RunContext& ctx) {
   const char model = p.MODEL_CODE;
-  if (model != 'C' && model != 'M' && model != 'F' && model != 'S' && model != '&' &&
-      model != 'P' && model != '%')
-    return false;
+  if (!Has_Exact_Solver(model)) return false;
   if (p.Numbnodes == 0 || p.NUMB_DEMANDS == 0) {
     p.STOP_RUN = true;
     return true;
@@ -134,40 +132,39 @@ bool Solve_Lagrangian(Problem& p, RunContext& ctx) {
   const auto s = std::make_unique<LagState>();  // large arrays: kept off the stack
 
   switch (model) {
-    case 'C':
-      if (Check_Number(p, ctx, p.NUMB_TO_LOCATE, false)) Solve_Max_Cover(p, *s, ctx);
+    case kMaxCovering:
+      if (Check_Number(p, ctx, p.NUMB_TO_LOCATE)) Solve_Max_Cover(p, *s, ctx);
       break;
-    case 'M':
-      if (Check_Number(p, ctx, p.NUMB_TO_LOCATE, false)) Solve_Median_Lagrangian(p, *s, ctx);
+    case kPMedian:
+      if (Check_Number(p, ctx, p.NUMB_TO_LOCATE)) Solve_Median_Lagrangian(p, *s, ctx);
       break;
-    case 'F':
-      if (Check_Number(p, ctx, p.NUMB_FIXED_TO_LOCATE, true)) Solve_Fixed_Lagrangian(p, *s, ctx);
+    case kFixedCharge:
+      if (Check_Number(p, ctx, p.NUMB_FIXED_TO_LOCATE)) Solve_Fixed_Lagrangian(p, *s, ctx);
       break;
-    case 'S':
-    case '&': {
+    case kSetCovering:
+    case kPartialSetCovering: {
       p.SOLVED_MODEL = model;
       p.BB_NODES = 0;
       p.TREE_PATH.clear();
       if (p.SHOW_LAG_PROGRESS) Show_Lag_Form(p, *s, ctx);
       bool found = false;
       Int32 nodes = 0;
-      Solve_Set_Cover(p, *s, ctx, found, nodes, model == '&');
+      Solve_Set_Cover(p, *s, ctx, found, nodes, model == kPartialSetCovering);
       p.LAG_ITER = p.TOTAL_LAG_ITER;
       p.DOMINATION_STALE = true;
-      if (model == 'S' && !found) p.STOP_RUN = true;
+      if (model == kSetCovering && !found) p.STOP_RUN = true;
       break;
     }
-    case 'P':
-    case '%': {
+    case kPCenter:
+    case kPartialPCenter: {
       p.SOLVED_MODEL = model;
-      if (!Check_Number(p, ctx, p.NUMB_TO_LOCATE, false)) break;
+      if (!Check_Number(p, ctx, p.NUMB_TO_LOCATE)) break;
       p.BB_NODES = 0;
       p.TREE_PATH.clear();
       if (p.SHOW_LAG_PROGRESS) Show_Lag_Form(p, *s, ctx);
       bool found = false;
       Int32 nodes = 0;
-      std::vector<std::string> messages;
-      Center_Search(p, *s, ctx, found, nodes, model == '%', messages);
+      Center_Search(p, *s, ctx, found, nodes, model == kPartialPCenter);
       p.LAG_ITER = p.TOTAL_LAG_ITER;
       break;
     }

@@ -8,6 +8,11 @@ const ModelInfo* Find_Model(char code) {
   return nullptr;
 }
 
+bool Has_Exact_Solver(char code) {
+  const ModelInfo* m = Find_Model(code);
+  return m != nullptr && m->exact_solver;
+}
+
 std::string Progress_Caption_Suffix(char model) {
   const ModelInfo* m = Find_Model(model);
   return m ? m->caption_suffix : "";

@@ -8,6 +8,7 @@
 
 #include "common/random.h"
 #include "common/types.h"
+#include "locavant/problem/model_table.h"
 #include "locavant/problem/settings.h"
 
 namespace locavant {

@@ -105,21 +105,6 @@ Extended Limit_Value(SettingLimit limit, Extended own, const Settings& s, const 
   return own;
 }
 
-// Reads the current value of a row as a number (flags 0/1, letters their code).
-Extended Read_Value(const Settings& s, const Problem* p, const SettingTarget& target) {
-  return std::visit(
-      [&](auto member) -> Extended {
-        using M = decltype(member);
-        if constexpr (std::is_same_v<M, bool Problem::*> ||
-                      std::is_same_v<M, Extended Problem::*>) {
-          return p != nullptr ? static_cast<Extended>(p->*member) : 0;
-        } else {
-          return static_cast<Extended>(s.*member);
-        }
-      },
-      target);
-}
-
 // Stores a checked value; false when the row lives in the problem and none was given.
 bool Write_Value(Settings& s, Problem* p, const SettingTarget& target, Extended v) {
   return std::visit(
@@ -249,21 +234,6 @@ bool Set_Setting_From_Text(Settings& s, const std::string& name, const std::stri
 bool Set_Setting_From_Text(Problem& p, const std::string& name, const std::string& value,
                            std::string& error) {
   return Set_From_Text(p.SETTINGS, &p, name, value, error);
-}
-
-std::string Setting_Value_Text(const Problem& p, const SettingRow& row) {
-  const Extended v = Read_Value(p.SETTINGS, &p, row.target);
-  switch (row.kind) {
-    case K::Flag:
-      return v != 0 ? "1" : "0";
-    case K::Letter:
-      return std::string(1, static_cast<char>(v));
-    case K::Integer:
-      return std::to_string(static_cast<long long>(v));
-    case K::Real:
-      return suite::FormatGeneral(v, 18);
-  }
-  return {};
 }
 
 void Settings::Reset() {

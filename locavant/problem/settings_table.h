@@ -66,9 +66,6 @@ bool Set_Setting_From_Text(Settings& s, const std::string& name, const std::stri
 bool Set_Setting_From_Text(Problem& p, const std::string& name, const std::string& value,
                            std::string& error);
 
-// Current value of a setting as text ("1"/"0" for flags).
-std::string Setting_Value_Text(const Problem& p, const SettingRow& row);
-
 // Every setting of the table back to its default, the problem-held ones included.
 void Reset_All_Settings(Problem& p);
 

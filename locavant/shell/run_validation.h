@@ -5,24 +5,13 @@
 #include <string_view>
 
 #include "common/interaction.h"
+#include "locavant/problem/locate_bounds.h"
 #include "locavant/problem/problem.h"
 
 namespace locavant {
 
-// -1 ("optimise over the number") is allowed for the fixed-charge and integrated models only.
-bool Minus_One_Allowed(char model);
 // Key filter of the number field: digits and backspace, '-' only while minus one is allowed.
 bool Number_Key_Allowed(char key, bool minus_one_allowed);
-
-struct LocateBounds {
-  int low = 1;   // max(1, m): forced-in sites, plus initial-solution sites for heuristics
-  int high = 0;  // Numbnodes - forced-out sites
-  bool minus_one = false;
-};
-// Bounds for MODEL_CODE with FIXED_ALG / RUN_ALG_CLASS as the form has set them.
-LocateBounds Number_To_Locate_Bounds(const Problem& p);
-// The warning for a value outside the bounds.
-std::string Invalid_Number_Text(const LocateBounds& bounds);
 
 enum class LocateCheck { Valid, OutOfRange, NotNumeric };
 struct LocateOutcome {

@@ -119,9 +119,9 @@ bool Solve_Fixed_Charge(Problem& p, RunContext& ctx) {
     case 'N':
       located = p.ADD_DROP_FIRST == 'D' ? fixed_drop(p, ctx, number) : fixed_add(p, ctx, number);
       if (p.FIXED_ALG == 'E')
-        fixed_exchange(p, ctx, located);
+        fixed_exchange(p, ctx);
       else
-        fixed_neighborhood(p, ctx, located);
+        fixed_neighborhood(p, ctx);
       break;
     case 'L':
       if (!Run_Exact(p, ctx, true)) return false;

@@ -21,6 +21,7 @@
 #include "locavant/problem/model_table.h"
 #include "locavant/problem/settings_table.h"
 #include "locavant/shell/forms/progress_forms.h"
+#include "locavant/shell/run_setup.h"
 #include "locavant/shell/run_validation.h"
 #include "locavant/shell/solve.h"
 #include "ui/numeric_edit.h"
@@ -33,9 +34,6 @@ namespace {
 constexpr std::size_t kRunFormModels = 8;
 static_assert(kModelTable[kRunFormModels - 1].caption != nullptr &&
               kModelTable[kRunFormModels].caption == nullptr);
-
-constexpr const char* kInvalidNumeric = "Invalid numeric input";
-constexpr std::uint32_t kFirstSeed = 9873573u;
 
 // Algorithm letters of the fixed-charge (and integrated) and median lists, in list order.
 constexpr std::array<char, 5> kFixedLetters{'A', 'D', 'E', 'N', 'L'};
@@ -57,14 +55,6 @@ QStringList AlgorithmItems(char model) {
     default:
       return {};
   }
-}
-
-// An estimate field's text as a whole distance; nothing when it is no number or does not fit
-// a 32-bit distance (the product with 10000 then always fits 64 bits).
-std::optional<Int64> EstimateFromText(const QString& text) {
-  const auto v = suite::TextToInt(text.trimmed().toStdString());
-  if (!v || *v < 0 || *v > INT32_MAX) return std::nullopt;
-  return *v * 10000;
 }
 
 QString Text(const std::string& s) {
@@ -325,9 +315,7 @@ void TRunModelsForm::FormShow() {
   if (FreeTradeoffs) FreeTradeoffs();
   if (!first_show_done_) {
     first_show_done_ = true;
-    p.RANDOM.seed = kFirstSeed;
-    p.DO_WEIGHTED = false;
-    Reset_All_Settings(p);
+    First_Run_Form_Show(p);
   }
   // The numbers, the minus-one flag and the return button start over with a new choice only:
   // coming back from a settings form must not replace a number already accepted by 1.
@@ -339,8 +327,7 @@ void TRunModelsForm::FormShow() {
 
 void TRunModelsForm::Rebuild() {
   Problem& p = forms_.problem;
-  p.NUMB_TO_LOCATE = 1;
-  p.NUMB_FIXED_TO_LOCATE = 1;
+  Start_Run_Numbers(p);
   SetMinusOne(false);
   ReturnButton->setEnabled(false);
   ReturnButton->hide();
@@ -390,7 +377,7 @@ void TRunModelsForm::ProblemSelectorClick(int index) {
     return;
   }
   const char code = kModelTable[static_cast<std::size_t>(index)].code;
-  p.MODEL_CODE = code;
+  Choose_Model_Settings(p, code);
   switch (code) {
     case 'C':
     case 'M':
@@ -406,26 +393,20 @@ void TRunModelsForm::ProblemSelectorClick(int index) {
       }
       break;
     case 'S':
-      p.RUN_ALG_CLASS = 2;
       CoveringAlg->setEnabled(false);
       ShowLagOptions(true);
       Execute->setEnabled(true);
       break;
     case 'P':
     case '%':
-      p.RUN_ALG_CLASS = 2;
       CoveringAlg->setEnabled(false);
       ShowLagOptions(true);
       NumbInput->setText(QString::number(p.NUMB_TO_LOCATE));
       NumbInput->show();
       InputNumber->show();
-      if (code == '%') {
-        p.DO_WEIGHTED = false;
-        DoWeighted->setChecked(false);
-      }
+      if (code == '%') DoWeighted->setChecked(false);
       break;
     case '&':
-      p.RUN_ALG_CLASS = 2;
       CoveringAlg->setEnabled(false);
       ShowLagOptions(true);
       CoverTypeSelector->show();
@@ -436,10 +417,6 @@ void TRunModelsForm::ProblemSelectorClick(int index) {
       CoveringAlg->SetItemIndex(4);
       CoveringAlg->show();
       CoveringAlg->setEnabled(false);
-      p.FIXED_ALG = 'L';
-      p.KOVEX_ALG = 'L';
-      p.RUN_ALG_CLASS = 2;
-      p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
       CostPerMile->hide();
       CostLabel->hide();
       SetMinusOne(true);
@@ -447,8 +424,6 @@ void TRunModelsForm::ProblemSelectorClick(int index) {
       NumbInput->show();
       InputNumber->show();
       NumberMinusOne->show();
-      p.SETTINGS.FIX_AVG_MULT = 10;
-      p.SETTINGS.FIX_FIXED_MULT = 10;
       ShowLagOptions(true);
       Execute->setEnabled(false);
       ReturnButton->setEnabled(true);
@@ -457,7 +432,6 @@ void TRunModelsForm::ProblemSelectorClick(int index) {
     default:
       break;
   }
-  p.SOLVED_MODEL = p.MODEL_CODE;
   ProblemSelector->setEnabled(false);
   NumbInput->setEnabled(true);
   InputNumber->setEnabled(true);
@@ -680,27 +654,10 @@ void TRunModelsForm::CovAmountExit() {
   Problem& p = forms_.problem;
   const QString text = CovAmount->text().trimmed();
   if (text.isEmpty() || (p.COVER_TYPE != 'F' && p.COVER_TYPE != 'N')) return;
-  auto refuse = [&](const std::string& message) {
-    forms_.dialogs.Warning(message);
-    if (p.COVER_TYPE == 'F')
-      p.COVER_FRACTION = 1;
-    else
-      p.NODES_TO_COVER = p.NUMB_DEMANDS;
+  if (!Check_Cover_Amount(p, text.toStdString(), forms_.dialogs)) {
     CovAmount->clear();
     Execute->setEnabled(false);
-  };
-  if (p.COVER_TYPE == 'F') {
-    const auto v = suite::TextToFloat(text.toStdString());
-    if (!v) return refuse(kInvalidNumeric);
-    if (!(*v > 0 && *v <= 1)) return refuse("Invalid fraction.  Must have 0 < X <= 1");
-    p.COVER_FRACTION = static_cast<double>(*v);
-  } else {
-    const auto v = suite::TextToInt(text.toStdString());
-    if (!v) return refuse(kInvalidNumeric);
-    if (*v < 1 || *v > p.NUMB_DEMANDS)
-      return refuse("Invalid number of nodes to cover.  Must have 1 <= X <= " +
-                    std::to_string(p.NUMB_DEMANDS));
-    p.NODES_TO_COVER = static_cast<Int32>(*v);
+    return;
   }
   if (p.MODEL_CODE == '&') {
     Execute->setEnabled(true);
@@ -713,67 +670,40 @@ void TRunModelsForm::CovAmountExit() {
 }
 
 void TRunModelsForm::UPPERExit() {
-  EndTyping();
-  Problem& p = forms_.problem;
-  const QString text = UPPER->text().trimmed();
-  if (text.isEmpty()) {
-    Execute->setEnabled(false);
-    UpperEntered = false;
-    p.UPPER_ESTIMATE = 10000;
-    return;
-  }
-  const auto v = EstimateFromText(text);
-  if (!v) {
-    forms_.dialogs.Warning(kInvalidNumeric);
-    p.UPPER_ESTIMATE = 10000;
-    UPPER->clear();
-    UpperEntered = false;
-    Execute->setEnabled(false);
-    return;
-  }
-  p.UPPER_ESTIMATE = *v;
-  if (LowerEntered && p.LOWER_ESTIMATE >= p.UPPER_ESTIMATE) {
-    forms_.dialogs.Warning("Invalid Distance.  Must be >= " +
-                           suite::FormatNumber(p.LOWER_ESTIMATE / 10000 + 1, 18, 0));
-    UPPER->clear();
-    UpperEntered = false;
-    Execute->setEnabled(false);
-    return;
-  }
-  UpperEntered = true;
-  Execute->setEnabled(LowerEntered);
+  EstimateExit(true);
 }
 
 void TRunModelsForm::LOWERExit() {
+  EstimateExit(false);
+}
+
+void TRunModelsForm::EstimateExit(bool upper) {
   EndTyping();
   Problem& p = forms_.problem;
-  const QString text = LOWER->text().trimmed();
+  ui::NumericEdit* field = upper ? UPPER : LOWER;
+  bool& entered = upper ? UpperEntered : LowerEntered;
+  const bool other_entered = upper ? LowerEntered : UpperEntered;
+  const QString text = field->text().trimmed();
   if (text.isEmpty()) {
     Execute->setEnabled(false);
-    LowerEntered = false;
-    p.LOWER_ESTIMATE = 0;
+    entered = false;
+    (upper ? p.UPPER_ESTIMATE : p.LOWER_ESTIMATE) = upper ? 10000 : 0;
     return;
   }
-  const auto v = EstimateFromText(text);
-  if (!v) {
-    forms_.dialogs.Warning(kInvalidNumeric);
-    p.LOWER_ESTIMATE = 0;
-    LOWER->setText(QStringLiteral("0"));
-    LowerEntered = false;
+  const EstimateCheck check =
+      Check_Estimate(p, upper, text.toStdString(), other_entered, forms_.dialogs);
+  if (check != EstimateCheck::Valid) {
+    // A lower estimate that is no number shows the value it was reset to.
+    if (check == EstimateCheck::NotNumeric && !upper)
+      field->setText(QStringLiteral("0"));
+    else
+      field->clear();
+    entered = false;
     Execute->setEnabled(false);
     return;
   }
-  p.LOWER_ESTIMATE = *v;
-  if (UpperEntered && p.LOWER_ESTIMATE >= p.UPPER_ESTIMATE) {
-    forms_.dialogs.Warning("Invalid Distance.  Must be <= " +
-                           suite::FormatNumber(p.UPPER_ESTIMATE / 10000 - 1, 18, 0));
-    LOWER->clear();
-    LowerEntered = false;
-    Execute->setEnabled(false);
-    return;
-  }
-  LowerEntered = true;
-  Execute->setEnabled(UpperEntered);
+  entered = true;
+  Execute->setEnabled(other_entered);
 }
 
 void TRunModelsForm::ViewLagClick() {
@@ -822,8 +752,7 @@ void TRunModelsForm::ExecuteClick() {
   } else {
     nav.Enable_Results(out.results_enabled, out.exchange_enabled);
   }
-  if (p.MODEL_CODE == '%' && p.DO_WEIGHTED)
-    forms_.dialogs.Warning("IMPORTANT WARNING!!\rCOVERAGE MATRIX is likely to be assymetric.");
+  if (Warn_Asymmetric_Coverage(p)) forms_.dialogs.Warning(kAsymmetricCoverageWarning);
   nav.Show_Main_Menu();
 }
 

@@ -116,6 +116,8 @@ class TRunModelsForm : public QWidget {
 
  private:
   void Rebuild();
+  // Leaving the upper or lower estimate field.
+  void EstimateExit(bool upper);
   void ShowNumberField();
   void ShowLagOptions(bool shown);
   void SetMinusOne(bool allowed);

@@ -200,8 +200,10 @@ void TParameterForm::CostPerMileExit() {
   if (text.empty()) return;
   const auto value = suite::TextToFloat(text);
   if (!value) {
-    forms_.dialogs.Error("'" + CostPerMile->text().trimmed().toStdString() +
-                         "' is not a valid floating point value");
+    std::string message(1, '\'');
+    message += CostPerMile->text().trimmed().toStdString();
+    message += "' is not a valid floating point value";
+    forms_.dialogs.Error(message);
     return;
   }
   Problem& p = forms_.problem;

@@ -125,9 +125,9 @@ TEST(FixedExchange, EndsWithNoImprovingSwap) {
     p.COST_PER_MILE = 2;
     ScriptedRun run;
     p.RUN_ALG_CLASS = seed % 2 ? 2 : 0;
-    const int k = fixed_add(p, run.ctx, 3);
+    ASSERT_EQ(fixed_add(p, run.ctx, 3), 3);
     const long double start_cost = Fixed_Cost_Of(p, Open_Set(p));
-    fixed_exchange(p, run.ctx, k);
+    fixed_exchange(p, run.ctx);
     const auto open = Open_Set(p);
     ASSERT_EQ(open.size(), 3u);
     ASSERT_TRUE(testing::Assignments_Consistent(p));
@@ -168,7 +168,7 @@ TEST(FixedExchange, SwapLinesAndBestSwap) {
   fixed_add(p, run.ctx, 2);
   ASSERT_EQ(Open_Set(p), (std::vector<int>{1, 3}));
   run.progress.lines.clear();
-  EXPECT_TRUE(fixed_exchange(p, run.ctx, 2));
+  EXPECT_TRUE(fixed_exchange(p, run.ctx));
   const std::vector<std::string> expected = {
       "Removing node 3 and ",
       "  Replacing it with node 4",
@@ -223,7 +223,7 @@ TEST(FixedNeighborhood, MovesFacilitiesWithinTheirNeighborhoods) {
   ScriptedRun run;
   fixed_add(p, run.ctx, 2);  // {1, 3}, cost 16
   run.progress.lines.clear();
-  fixed_neighborhood(p, run.ctx, 2);
+  fixed_neighborhood(p, run.ctx);
   EXPECT_EQ(Open_Set(p), (std::vector<int>{1, 4}));
   EXPECT_EQ(p.CURVE_VALUE[2], 12);
   EXPECT_EQ(fixed_total_cost(p), Fixed_Cost_Of(p, Open_Set(p)));

@@ -25,7 +25,7 @@ Problem Line_Problem() {
   return fixture::MakeProblem(5, d);
 }
 
-// The savings of the Part's formulas, summed over every demand node in node order.
+// The savings as the plain definition gives them, summed over every demand node in node order.
 int Naive_Best_Median_Site(const Problem& p) {
   Extended best = 0;
   int site = 0;
