@@ -28,11 +28,17 @@ const char* FieldCaption(int field) {
   return "field";
 }
 
-// A real field of a node line: it must convert and fit a double.
+// Demands and fixed costs are written back 15 characters wide without decimals, and their
+// products with distances and costs per mile must stay finite: below 1e15 in magnitude.
+constexpr Extended kLargestNodeValue = 1e15L;
+
+// A real field of a node line: it must convert and fit a double (coordinates) or stay below
+// kLargestNodeValue (demands and fixed cost, fields 4 to 6).
 std::optional<Extended> RealField(const NodeLineFields& f, int field, NodeFieldError* error) {
   const std::string& text = f[field - 1];
   const auto v = text.empty() ? std::nullopt : suite::TextToFloat(text);
-  if (v && std::fabs(*v) <= static_cast<Extended>(DBL_MAX)) return v;
+  const Extended limit = field >= 4 ? kLargestNodeValue : static_cast<Extended>(DBL_MAX);
+  if (v && (field >= 4 ? std::fabs(*v) < limit : std::fabs(*v) <= limit)) return v;
   if (error) *error = NodeFieldError{field, text};
   return std::nullopt;
 }

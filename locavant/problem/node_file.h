@@ -43,8 +43,8 @@ struct NodeFieldError {
 };
 
 // Converts one line: demand = weight * field 4 + (1 - weight) * field 5 for demand nodes, both
-// fields 0 or more; the name (cleaned) only when `with_name`. On failure `error` names the first
-// bad field.
+// fields 0 or more; demands and the fixed cost below 1e15 in magnitude; the name (cleaned) only
+// when `with_name`. On failure `error` names the first bad field.
 std::optional<NodeValues> Parse_Node_Line(std::string_view line, NodeKind kind, double weight,
                                           bool with_name, NodeFieldError* error);
 

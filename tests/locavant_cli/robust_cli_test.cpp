@@ -5,28 +5,18 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "locavant/cli/info_command.h"
-#include "locavant/cli/solve_command.h"
+#include "tests/locavant_cli/tool_run.h"
 
 namespace locavant::cli {
 namespace {
 
 const std::string kCity = std::string(SUITE_SAMPLES_DIR) + "/city25.euc";
 
-struct Result {
-  int code;
-  std::string out, err;
-};
+using tool_test::Result;
 
-Result RunTool(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  Tool tool(out, err);
-  Register_Info(tool);
-  Register_Solve(tool);
-  const int code = tool.Run(args);
-  return {code, out.str(), err.str()};
+Result RunTool(const std::vector<std::string>& args) {
+  return tool_test::Run_Tool(args);
 }
 
 std::vector<std::string> Median(std::vector<std::string> more) {

@@ -36,7 +36,7 @@ std::vector<std::string> Odd_Paths() {
   return {"/dev/zero", "/dev/urandom", fifo, std::filesystem::temp_directory_path().string()};
 }
 
-TEST(RobustInput, NegativeDemandsAreRefusedNamingFileLineAndField) {
+TEST(RobustInput, NegativeOrHugeDemandsAreRefusedNamingFileLineAndField) {
   struct Case {
     const char* line;
     const char* message;  // empty: accepted
@@ -50,6 +50,13 @@ TEST(RobustInput, NegativeDemandsAreRefusedNamingFileLineAndField) {
            Case{"1 0 0 5 -0.5 1",
                 "Cannot read field 5 (demand 2) on line 2 of file [d.euc]: \"-0.5\" is negative "
                 "(demands are 0 or more)"},
+           Case{"1 0 0 999999999999999 0 -999999999999999", ""},
+           Case{"1 0 0 1e308 0 1",
+                "Cannot read field 4 (demand 1) on line 2 of file [d.euc]: \"1e308\" is out of "
+                "range"},
+           Case{"1 0 0 1 0 -1e15",
+                "Cannot read field 6 (fixed cost) on line 2 of file [d.euc]: \"-1e15\" is out of "
+                "range"},
        }) {
     SCOPED_TRACE(c.line);
     const std::string path = TempPath("d.euc");
