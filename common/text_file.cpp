@@ -1,6 +1,10 @@
 #include "common/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,47 +12,158 @@
 
 namespace suite {
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  const std::string data = buf.str();
-  std::vector<std::string> lines;
-  std::string cur;
-  for (std::size_t k = 0; k < data.size(); ++k) {
-    const char c = data[k];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(cur);
-      cur.clear();
-      if (c == '\r' && k + 1 < data.size() && data[k + 1] == '\n') ++k;
-    } else {
-      cur.push_back(c);
+LineReader::LineReader(const std::string& path, std::size_t max_line_chars)
+    : max_line_chars_(max_line_chars) {
+  // Non-blocking, so that opening a FIFO without a writer does not wait; the descriptor is kept
+  // only for a regular file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return;
+  }
+  fd_ = fd;
+}
+
+LineReader::~LineReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool LineReader::Fill() {
+  if (eof_ || failed_ || fd_ < 0) return false;
+  buffer_.erase(0, pos_);
+  pos_ = 0;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+    if (n > 0) {
+      buffer_.append(chunk, static_cast<std::size_t>(n));
+      return true;
+    }
+    if (n == 0) {
+      eof_ = true;
+      return false;
+    }
+    if (errno != EINTR) {
+      failed_ = true;
+      return false;
     }
   }
-  if (!cur.empty()) lines.push_back(cur);
+}
+
+std::optional<std::string> LineReader::Next() {
+  if (fd_ < 0) return std::nullopt;
+  std::string line;
+  bool any = false;
+  for (;;) {
+    if (pos_ >= buffer_.size() && !Fill()) {
+      if (failed_) return std::nullopt;
+      return any && !line.empty() ? std::optional<std::string>(line) : std::nullopt;
+    }
+    any = true;
+    const char c = buffer_[pos_++];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r') {
+        if (pos_ >= buffer_.size()) Fill();
+        if (pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
+      }
+      return line;
+    }
+    if (line.size() < max_line_chars_) line.push_back(c);
+  }
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path,
+                                                      std::size_t max_lines,
+                                                      std::size_t max_line_chars) {
+  LineReader reader(path, max_line_chars);
+  if (!reader.Open()) return std::nullopt;
+  std::vector<std::string> lines;
+  while (lines.size() < max_lines) {
+    auto line = reader.Next();
+    if (!line) break;
+    lines.push_back(std::move(*line));
+  }
+  if (reader.Failed()) return std::nullopt;
   return lines;
 }
 
+namespace {
+
+// The file a save really writes: a symbolic link is followed to its target (which need not
+// exist yet), so the link stays a link.
+std::string Resolve_Links(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path p(path);
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(p, ec)) break;
+    const fs::path target = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = target.is_absolute() ? target : p.parent_path() / target;
+  }
+  return p.string();
+}
+
+// Writes all of `data` to `fd`, retrying short writes; false on any error.
+bool Write_All(int fd, const char* data, std::size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, data, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    data += w;
+    n -= static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+// The bytes a save writes: all of `content`, or the part a test lets through.
+std::size_t Bytes_To_Write(std::string_view content, const WriteFaults* faults, bool& ok) {
+  if (faults && faults->fail_after_bytes < content.size()) {
+    ok = false;
+    return faults->fail_after_bytes;
+  }
+  return content.size();
+}
+
+// A character device (a terminal, /dev/null, /dev/full) cannot be replaced by renaming; it is
+// written in place and every step is checked, so a full device reports the failure.
+bool Write_In_Place(const std::string& path, std::string_view content, const WriteFaults* faults) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = true;
+  const std::size_t n = Bytes_To_Write(content, faults, ok);
+  if (!Write_All(fd, content.data(), n)) ok = false;
+  if (::close(fd) != 0) ok = false;
+  return ok;
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const std::string& path, std::string_view content,
                          const WriteFaults* faults) {
-  const std::string tmp = path + ".tmp~";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
+  const std::string target = Resolve_Links(path);
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && S_ISCHR(st.st_mode)) return Write_In_Place(target, content, faults);
+  // Directories, pipes, sockets and block devices are never overwritten by a save.
+  if (exists && !S_ISREG(st.st_mode)) return false;
+
+  const std::string tmp = target + ".tmp~";
+  ::unlink(tmp.c_str());  // a stale temporary of an earlier failure (or a planted link)
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
   bool ok = true;
-  std::size_t n = content.size();
-  if (faults && faults->fail_after_bytes < n) {
-    n = faults->fail_after_bytes;
-    ok = false;
-  }
-  if (n > 0 && std::fwrite(content.data(), 1, n, f) != n) ok = false;
-  if (std::fflush(f) != 0) ok = false;
-  if (ok && ::fsync(fileno(f)) != 0) ok = false;
-  if (std::fclose(f) != 0) ok = false;
+  // The replacement keeps the permissions of the file it replaces.
+  if (exists && ::fchmod(fd, st.st_mode & 07777) != 0) ok = false;
+  const std::size_t n = Bytes_To_Write(content, faults, ok);
+  if (ok && !Write_All(fd, content.data(), n)) ok = false;
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
   if (ok && faults && faults->fail_on_rename) ok = false;
-  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) std::remove(tmp.c_str());
+  if (ok && std::rename(tmp.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) ::unlink(tmp.c_str());
   return ok;
 }
 

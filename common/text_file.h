@@ -12,9 +12,39 @@
 
 namespace suite {
 
-// Reads a text file into lines, accepting CR LF, LF or a lone CR as line end. A final line
-// without a line end counts as a line. Nothing when the file cannot be opened or read.
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
+// Reads a text file line by line, accepting CR LF, LF or a lone CR as line end; a final line
+// without a line end counts as a line. Only regular files are opened (a pipe, a terminal or a
+// device never ends or never answers), and a line keeps at most `max_line_chars` characters
+// (the rest of it is read and dropped), so memory stays bounded whatever the input.
+class LineReader {
+ public:
+  static constexpr std::size_t kDefaultLineChars = 65536;
+  explicit LineReader(const std::string& path, std::size_t max_line_chars = kDefaultLineChars);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // The file is open: it exists, is a regular file and could be opened for reading.
+  bool Open() const { return fd_ >= 0; }
+  // The next line; nothing at the end of the file or after a read error (see Failed).
+  std::optional<std::string> Next();
+  bool Failed() const { return failed_; }
+
+ private:
+  bool Fill();
+  int fd_ = -1;
+  std::size_t max_line_chars_;
+  std::string buffer_;
+  std::size_t pos_ = 0;
+  bool eof_ = false;
+  bool failed_ = false;
+};
+
+// The first `max_lines` lines of a text file read with LineReader. Nothing when the file is not
+// a regular file or cannot be opened or read.
+std::optional<std::vector<std::string>> ReadTextLines(
+    const std::string& path, std::size_t max_lines = std::numeric_limits<std::size_t>::max(),
+    std::size_t max_line_chars = LineReader::kDefaultLineChars);
 
 // Faults a test can inject into WriteFileAtomically.
 struct WriteFaults {
@@ -23,7 +53,11 @@ struct WriteFaults {
 };
 
 // Writes `content` to a temporary file beside `path` and renames it over `path`, so an existing
-// file survives any failure. False on failure (the temporary file is removed).
+// file survives any failure; the replacement keeps the old file's permissions. A symbolic link
+// is followed and its target replaced (the link stays). A character device is written in place;
+// any other file that is not a regular one (directory, pipe, socket, block device) is refused.
+// Every write, the flush to disk and the close are checked. False on failure (the temporary file
+// is removed).
 bool WriteFileAtomically(const std::string& path, std::string_view content,
                          const WriteFaults* faults = nullptr);
 

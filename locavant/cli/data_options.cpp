@@ -1,8 +1,10 @@
 #include "locavant/cli/data_options.h"
 
 #include <cctype>
+#include <filesystem>
 
 #include "common/text_file.h"
+#include "locavant/cli/option_checks.h"
 
 namespace locavant::cli {
 
@@ -15,13 +17,17 @@ struct MetricName {
 constexpr MetricName kMetricNames[] = {
     {'E', "euclidean"}, {'G', "great-circle"}, {'M', "manhattan"}, {'N', "network"}};
 
-bool Exists(const std::string& path, suite::Dialogs& dialogs) {
+}  // namespace
+
+bool Input_File_Usable(const std::string& path, suite::Dialogs& dialogs) {
   if (suite::FileExists(path)) return true;
-  dialogs.Error("File [" + path + "] does not exist");
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec))
+    dialogs.Error("File [" + path + "] is not a regular file");
+  else
+    dialogs.Error("File [" + path + "] does not exist");
   return false;
 }
-
-}  // namespace
 
 void Add_Data_Options(CLI::App& command, DataOptions& o) {
   command.add_option("--metric", o.metric, "euclidean|great-circle|manhattan|network (or E|G|M|N)")
@@ -32,8 +38,7 @@ void Add_Data_Options(CLI::App& command, DataOptions& o) {
                    "generate circle points as extra sites (Euclidean, few demand nodes)");
   command.add_option("--distances", o.distances, "distance file (required for network data)");
   command.add_flag("--kilometers", o.kilometers, "great-circle distances in kilometres");
-  command.add_option("--weight", o.weight, "weight W on demand set 1 (0..1, default 1)")
-      ->check(CLI::Range(0.0, 1.0));
+  command.add_option("--weight", o.weight, "weight W on demand set 1 (0..1, default 1)");
   command.add_option("--save-distances", o.save_distances, "write the computed distances here");
 }
 
@@ -68,15 +73,16 @@ int Load_Problem(const DataOptions& o, Problem& p, suite::Dialogs& dialogs) {
                                "needs Euclidean data and no file of extra sites");
   if (!o.save_distances.empty() && read_distances)
     throw CLI::ValidationError("--save-distances", "needs computed distances (no --distances)");
+  Check_Weight_Option(o.weight);
 
   LoadChoices c;
   Choose_Metric(c, metric);
   c.weight = o.weight;
-  if (!Exists(o.demand, dialogs) ||
+  if (!Input_File_Usable(o.demand, dialogs) ||
       Select_Demand_File(c, o.demand, dialogs) != SelectStatus::Accepted)
     return kExitUnusableFile;
   if (!o.extra.empty()) {
-    if (!Exists(o.extra, dialogs)) return kExitUnusableFile;
+    if (!Input_File_Usable(o.extra, dialogs)) return kExitUnusableFile;
     // Too many total nodes drops the extra file, as the form does, and the load goes on.
     if (Select_Extra_File(c, o.extra, dialogs) == SelectStatus::Unreadable)
       return kExitUnusableFile;
@@ -91,14 +97,16 @@ int Load_Problem(const DataOptions& o, Problem& p, suite::Dialogs& dialogs) {
   }
   if (o.kilometers) Set_Kilometers(c, true, dialogs);
   if (read_distances) {
-    if (!Exists(o.distances, dialogs) ||
+    if (!Input_File_Usable(o.distances, dialogs) ||
         Select_Distance_File(c, o.distances, dialogs) != SelectStatus::Accepted)
       return kExitUnusableFile;
   }
   if (Load_Data(p, c, dialogs) != LoadStatus::Loaded) return kExitUnusableFile;
-  if (!o.save_distances.empty() && !Save_Computed_Distances(p, o.save_distances, dialogs))
-    return kExitUnusableFile;
   return kExitOk;
+}
+
+bool Save_Distances_Option(const DataOptions& o, Problem& p, suite::Dialogs& dialogs) {
+  return o.save_distances.empty() || Save_Computed_Distances(p, o.save_distances, dialogs);
 }
 
 }  // namespace locavant::cli

@@ -31,9 +31,16 @@ char Metric_Letter(const std::string& text);
 const char* Metric_Name(char metric);
 
 // Loads the problem as the load form would with these choices: each file goes through the
-// form's selection step (Too many nodes, distance count) and then Load_Data runs; computed
-// distances are written to --save-distances. Messages go to `dialogs`. Throws
-// CLI::ValidationError for contradictory options; returns kExitOk or kExitUnusableFile.
+// form's selection step (Too many nodes, distance count) and then Load_Data runs. Messages go to
+// `dialogs`. Throws CLI::ValidationError for contradictory options or a weight outside 0..1;
+// returns kExitOk or kExitUnusableFile.
 int Load_Problem(const DataOptions& options, Problem& p, suite::Dialogs& dialogs);
+// Writes the computed distances to --save-distances when given, once every option has been
+// accepted. False (after the write-error message) when the write failed.
+bool Save_Distances_Option(const DataOptions& options, Problem& p, suite::Dialogs& dialogs);
+
+// An input file named on the command line exists and is a regular file; otherwise an error
+// message ("does not exist" or "is not a regular file") and false.
+bool Input_File_Usable(const std::string& path, suite::Dialogs& dialogs);
 
 }  // namespace locavant::cli

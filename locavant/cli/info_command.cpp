@@ -7,6 +7,7 @@
 #include "common/distance.h"
 #include "common/format.h"
 #include "locavant/cli/data_options.h"
+#include "locavant/cli/option_checks.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/distance_file.h"
 
@@ -19,14 +20,6 @@ struct InfoOptions {
   std::string coverage;
   bool json = false;
 };
-
-// The coverage distance as the parameter form stores it: D * 10000, halves to even.
-Int64 Coverage_Fixed_Point(const std::string& text) {
-  const auto d = suite::TextToFloat(text);
-  if (!d || *d * 10000 > 9e18L || *d * 10000 < -9e18L)
-    throw CLI::ValidationError("--coverage", "\"" + text + "\" is not a coverage distance");
-  return suite::RoundHalfEven(*d * 10000);
-}
 
 void Print_Text(std::ostream& out, const Problem& p, bool coverage,
                 const std::vector<int>& dominated) {
@@ -68,10 +61,11 @@ void Print_Json(std::ostream& out, const Problem& p, bool coverage,
 
 int Run_Info(const InfoOptions& o, Tool& tool) {
   const bool coverage = !o.coverage.empty();
-  const Int64 coverage_distance = coverage ? Coverage_Fixed_Point(o.coverage) : kCoverageUnset;
+  const Int64 coverage_distance = Coverage_Option(o.coverage);
   ToolDialogs dialogs(o.json ? nullptr : &tool.err);
   auto p = std::make_unique<Problem>();
-  const int rc = Load_Problem(o.data, *p, dialogs);
+  int rc = Load_Problem(o.data, *p, dialogs);
+  if (rc == kExitOk && !Save_Distances_Option(o.data, *p, dialogs)) rc = kExitUnusableFile;
   std::vector<int> dominated;
   int status = rc;
   if (rc == kExitOk && coverage) {
@@ -108,7 +102,10 @@ void Register_Info(Tool& tool) {
   info->add_option("--coverage", options->coverage,
                    "coverage distance: also build the cover lists and find dominated sites");
   info->add_flag("--json", options->json, "print one JSON object");
-  info->callback([&tool, options] { tool.exit_code = Run_Info(*options, tool); });
+  info->callback([&tool, options, info] {
+    Refuse_Empty_Values(*info);
+    tool.exit_code = Run_Info(*options, tool);
+  });
 }
 
 }  // namespace locavant::cli

@@ -9,6 +9,7 @@
 #include "common/distance.h"
 #include "common/recording.h"
 #include "locavant/cli/data_options.h"
+#include "locavant/cli/option_checks.h"
 #include "locavant/cli/solve_options.h"
 #include "locavant/cli/solve_output.h"
 #include "locavant/problem/assignment_file.h"
@@ -20,13 +21,6 @@
 namespace locavant::cli {
 
 namespace {
-
-Int64 Coverage_Fixed_Point(const std::string& text) {
-  const auto d = suite::TextToFloat(text);
-  if (!d || *d * 10000 > 9e18L || *d * 10000 < -9e18L)
-    throw CLI::ValidationError("--coverage", "\"" + text + "\" is not a coverage distance");
-  return suite::RoundHalfEven(*d * 10000);
-}
 
 // The files the results menu would save, written under the names given. False when a write
 // failed (its message is in the dialogs).
@@ -40,12 +34,9 @@ bool Save_Results(const Problem& p, const SolveOptions& o, suite::Dialogs& dialo
 
 int Run_Solve(const SolveOptions& o, Tool& tool) {
   Check_Solve_Options(o);
-  const Int64 coverage = o.coverage.empty() ? kCoverageUnset : Coverage_Fixed_Point(o.coverage);
-  std::optional<Extended> cost;
-  if (!o.cost_per_mile.empty()) {
-    cost = suite::TextToFloat(o.cost_per_mile);
-    if (!cost) throw CLI::ValidationError("--cost-per-mile", "Conversion Error");
-  }
+  Check_Coverage_Needed(Model_Code(o.model), o.coverage);
+  const Int64 coverage = Coverage_Option(o.coverage);
+  const std::optional<Extended> cost = Cost_Option(o.cost_per_mile);
 
   ToolDialogs dialogs(o.json ? nullptr : &tool.err);
   auto fail = [&](int code) {
@@ -54,6 +45,8 @@ int Run_Solve(const SolveOptions& o, Tool& tool) {
         tool.err << suite::MessageKindName(m.kind) << ": " << Terminal_Text(m.text) << '\n';
     return code;
   };
+  for (const std::string* file : {&o.status_file, &o.initial_file})
+    if (!file->empty() && !Input_File_Usable(*file, dialogs)) return fail(kExitUnusableFile);
   auto p = std::make_unique<Problem>();
   const int rc = Load_Problem(o.data, *p, dialogs);
   if (rc != kExitOk) return fail(rc);
@@ -73,6 +66,8 @@ int Run_Solve(const SolveOptions& o, Tool& tool) {
   // "Run Models", the run form and "Quit and Run".
   Restore_Demands(*p);
   const std::string algorithm = Apply_Run_Form(*p, o);
+  // Every option is accepted: only now is anything written.
+  if (!Save_Distances_Option(o.data, *p, dialogs)) return fail(kExitUnusableFile);
   suite::RecordingProgress progress;
   progress.echo = o.progress ? &tool.err : nullptr;
   suite::SystemClock clock;
@@ -101,7 +96,10 @@ void Register_Solve(Tool& tool) {
   auto o = std::make_shared<SolveOptions>();
   CLI::App* solve = tool.app.add_subcommand("solve", "run one model with one algorithm");
   Add_Solve_Options(*solve, *o);
-  solve->callback([&tool, o] { tool.exit_code = Run_Solve(*o, tool); });
+  solve->callback([&tool, o, solve] {
+    Refuse_Empty_Values(*solve);
+    tool.exit_code = Run_Solve(*o, tool);
+  });
 }
 
 }  // namespace locavant::cli

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/format.h"
+#include "locavant/heuristics/cycle_guard.h"
 #include "locavant/heuristics/median.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/progress_lines.h"
@@ -316,6 +317,7 @@ void fixed_neighborhood(Problem& p, RunContext& ctx) {
   }
   List_Open_Sites(p);
   const int c = p.NUMB_OPEN;
+  Cycle_Guard guard;
   bool improved;
   do {
     improved = false;
@@ -342,7 +344,7 @@ void fixed_neighborhood(Problem& p, RunContext& ctx) {
         improved = true;
       }
     }
-    if (improved) improved = Reassign_Fixed(p, ctx, c);
+    if (improved) improved = Reassign_Fixed(p, ctx, c) && !guard.Repeats(p);
   } while (improved);
   Set_Curve(p, c);
   p.SOLUTION_READY = false;

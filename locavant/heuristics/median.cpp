@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "locavant/heuristics/cycle_guard.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/progress_lines.h"
 
@@ -324,6 +325,7 @@ bool Neighborhood_Search(Problem& p, RunContext& ctx, int k, bool report) {
                      {"<<< PROCESSING NEIGHBORHOOD OPPORTUNITIES ... HANG ON >>>"});
   List_Open_Sites(p);
   bool moved = false;
+  Cycle_Guard guard;
   for (;;) {
     bool pass = false;
     for (int pos = 1; pos <= Open_Count(p, k); ++pos) {
@@ -334,7 +336,7 @@ bool Neighborhood_Search(Problem& p, RunContext& ctx, int k, bool report) {
         pass = moved = true;
       }
     }
-    if (!pass || !Reassign_To_Open(p, ctx, k, report)) break;
+    if (!pass || !Reassign_To_Open(p, ctx, k, report) || guard.Repeats(p)) break;
   }
   if (k >= 1 && k <= kMaxNodes) p.CURVE_VALUE[k] = Average(p);
   p.SOLUTION_READY = true;

@@ -18,20 +18,32 @@ struct FileLine {
   std::vector<std::string> texts;
 };
 
-std::vector<FileLine> SplitLines(const std::vector<std::string>& lines) {
-  std::vector<FileLine> out;
-  for (const std::string& line : lines) {
-    FileLine f;
-    std::size_t pos = 0;
-    while ((pos = line.find_first_not_of(" \t", pos)) != std::string::npos) {
-      const std::size_t end = line.find_first_of(" \t", pos);
-      const std::string item = line.substr(pos, end - pos);
-      f.texts.push_back(item);
-      f.numbers.push_back(suite::TextToInt(item));
-      pos = end;
-    }
-    if (!f.numbers.empty()) out.push_back(std::move(f));
+FileLine SplitLine(const std::string& line) {
+  FileLine f;
+  std::size_t pos = 0;
+  while ((pos = line.find_first_not_of(" \t", pos)) != std::string::npos) {
+    const std::size_t end = line.find_first_of(" \t", pos);
+    const std::string item = line.substr(pos, end - pos);
+    f.texts.push_back(item);
+    f.numbers.push_back(suite::TextToInt(item));
+    pos = end;
   }
+  return f;
+}
+
+// The lines that hold numbers, one per facility: at most `max_lines` of them (a file holds one
+// line per open site). Nothing when the file cannot be read or holds more.
+std::optional<std::vector<FileLine>> ReadLines(const std::string& name, int max_lines) {
+  suite::LineReader reader(name);
+  if (!reader.Open()) return std::nullopt;
+  std::vector<FileLine> out;
+  while (const auto line = reader.Next()) {
+    FileLine f = SplitLine(*line);
+    if (f.numbers.empty()) continue;
+    if (static_cast<int>(out.size()) >= max_lines) return std::nullopt;
+    out.push_back(std::move(f));
+  }
+  if (reader.Failed()) return std::nullopt;
   return out;
 }
 
@@ -105,13 +117,13 @@ bool Save_Assignments(const Problem& p, suite::Dialogs& dialogs) {
 
 bool Read_Assignment_File(Problem& p, AssignmentReadMode mode, const std::string& name,
                           suite::Dialogs& dialogs) {
-  const auto text = suite::ReadTextLines(name);
-  if (!text) {
+  const auto read = ReadLines(name, p.Numbnodes);
+  if (!read) {
     dialogs.Beep();
     dialogs.Warning(ReadErrorText(name));
     return false;
   }
-  const std::vector<FileLine> lines = SplitLines(*text);
+  const std::vector<FileLine>& lines = *read;
   const bool force = mode == AssignmentReadMode::ForceFacilities;
   const std::string refusal =
       force ? "But it is not a valid facility number ... " : "But it is not a facility ... ";

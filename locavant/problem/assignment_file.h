@@ -35,7 +35,8 @@ enum class AssignmentReadMode {
 // facility was refused), and every node whose facility is not open, goes to its nearest open
 // site (node 1 is opened and required when none is open). Sets RUN_ALG_CLASS to 1 and keeps
 // OPEN_SITES and NTIMES consistent with LOCATED. Returns whether the file was applied as stored;
-// an unreadable file changes nothing.
+// a file that cannot be read (not a regular file, or more lines of numbers than there are
+// nodes) changes nothing.
 bool Read_Assignment_File(Problem& p, AssignmentReadMode mode, const std::string& name,
                           suite::Dialogs& dialogs);
 // The two read buttons: open dialog with the missing-file loop, then Read_Assignment_File.

@@ -32,8 +32,9 @@ bool Read_Distance_File(Problem& p, const std::string& path, suite::Dialogs& dia
   const int n = p.Numbnodes;
   for (int i = 1; i <= n; ++i) p.DIST[i].fill(0);
   p.MAX_DIST_READ = 0;
-  const auto lines = suite::ReadTextLines(path);
   const long long total = static_cast<long long>(n) * n;
+  // One integer per line: the n * n lines of the matrix and nothing more are read.
+  const auto lines = suite::ReadTextLines(path, static_cast<std::size_t>(total), 256);
   bool any = false;
   for (long long k = 0; k < total; ++k) {
     const auto v = lines && k < static_cast<long long>(lines->size())

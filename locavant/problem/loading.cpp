@@ -113,7 +113,8 @@ std::string Kilometers_Message(bool kilometers) {
 }
 
 std::optional<NodeFileInfo> Scan_Node_File(const std::string& path) {
-  const auto lines = suite::ReadTextLines(path);
+  // One line more than a node file may hold tells that it holds too many.
+  const auto lines = suite::ReadTextLines(path, kMaxNodes + 1);
   if (!lines) return std::nullopt;
   NodeFileInfo info;
   info.path = path;
@@ -124,7 +125,8 @@ std::optional<NodeFileInfo> Scan_Node_File(const std::string& path) {
 }
 
 std::optional<long> Count_Lines(const std::string& path) {
-  const auto lines = suite::ReadTextLines(path);
+  // Distance files are the longest of the suite: counting stops one line past the largest.
+  const auto lines = suite::ReadTextLines(path, kMaxNodes * kMaxNodes + 1, 256);
   if (!lines) return std::nullopt;
   return static_cast<long>(lines->size());
 }

@@ -70,9 +70,11 @@ std::string Node_Count_Label(const NodeFileInfo& info);  // "25 Nodes in file wi
 std::string Weight_Label(double weight);                 // "Specify Weight on Demand 1 (W=1)"
 std::string Kilometers_Message(bool kilometers);
 
-// Counts the lines of a file and reads its first line; nothing when it cannot be read.
+// Counts the lines of a file (up to one more than a node file may hold) and reads its first
+// line; nothing when it cannot be read.
 std::optional<NodeFileInfo> Scan_Node_File(const std::string& path);
-// Lines of a file; nothing when it cannot be read.
+// Lines of a file, up to one more than the longest distance file; nothing when it cannot be
+// read.
 std::optional<long> Count_Lines(const std::string& path);
 
 enum class SelectStatus {

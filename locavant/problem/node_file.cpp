@@ -28,13 +28,31 @@ const char* FieldCaption(int field) {
   return "field";
 }
 
-// A real field of a node line: it must convert and fit a double.
+// Demands and fixed costs are written back 15 characters wide without decimals, and their
+// products with distances and costs per mile must stay finite: below 1e15 in magnitude.
+constexpr Extended kLargestNodeValue = 1e15L;
+
+// A real field of a node line: it must convert and fit a double (coordinates) or stay below
+// kLargestNodeValue (demands and fixed cost, fields 4 to 6).
 std::optional<Extended> RealField(const NodeLineFields& f, int field, NodeFieldError* error) {
   const std::string& text = f[field - 1];
   const auto v = text.empty() ? std::nullopt : suite::TextToFloat(text);
-  if (v && std::fabs(*v) <= static_cast<Extended>(DBL_MAX)) return v;
+  const Extended limit = field >= 4 ? kLargestNodeValue : static_cast<Extended>(DBL_MAX);
+  if (v && (field >= 4 ? std::fabs(*v) < limit : std::fabs(*v) <= limit)) return v;
   if (error) *error = NodeFieldError{field, text};
   return std::nullopt;
+}
+
+// A demand field: a real field that is not negative. Every model weighs distances or coverage
+// by the demands, and the searches rely on a move that saves weighted distance making the
+// solution better.
+std::optional<Extended> DemandField(const NodeLineFields& f, int field, NodeFieldError* error) {
+  const auto v = RealField(f, field, error);
+  if (v && *v < 0) {
+    if (error) *error = NodeFieldError{field, f[field - 1], true};
+    return std::nullopt;
+  }
+  return v;
 }
 
 }  // namespace
@@ -78,9 +96,9 @@ std::optional<NodeValues> Parse_Node_Line(std::string_view line, NodeKind kind, 
   v.x = static_cast<double>(*x);
   v.y = static_cast<double>(*y);
   if (kind == NodeKind::Demand) {
-    const auto d1 = RealField(f, 4, error);
+    const auto d1 = DemandField(f, 4, error);
     if (!d1) return std::nullopt;
-    const auto d2 = RealField(f, 5, error);
+    const auto d2 = DemandField(f, 5, error);
     if (!d2) return std::nullopt;
     const Extended w = weight;
     v.demand = w * *d1 + (1 - w) * *d2;
@@ -98,13 +116,14 @@ std::string Node_Field_Message(const NodeFieldError& error, int line_number,
                      FieldCaption(error.field) + ") on line " + std::to_string(line_number) +
                      " of file [" + file_name + "]: ";
   if (error.text.empty()) return text + "the field is missing";
+  if (error.negative) return text + "\"" + error.text + "\" is negative (demands are 0 or more)";
   if (suite::TextToFloat(error.text)) return text + "\"" + error.text + "\" is out of range";
   return text + "\"" + error.text + "\" is not a number";
 }
 
 bool Read_Node_File(Problem& p, const std::string& path, const std::string& file_name,
                     NodeKind kind, bool with_names, suite::Dialogs& dialogs) {
-  const auto lines = suite::ReadTextLines(path);
+  const auto lines = suite::ReadTextLines(path, static_cast<std::size_t>(kMaxNodes - p.Numbnodes));
   if (!lines) {
     dialogs.Error("Cannot read file [" + file_name + "]");
     return false;

@@ -37,12 +37,14 @@ struct NodeValues {
 
 // The first field of a line that does not convert.
 struct NodeFieldError {
-  int field = 0;     // 2..6
-  std::string text;  // the field as read; empty when missing
+  int field = 0;          // 2..6
+  std::string text;       // the field as read; empty when missing
+  bool negative = false;  // a demand field that converts but is below 0
 };
 
-// Converts one line: demand = weight * field 4 + (1 - weight) * field 5 for demand nodes; the
-// name (cleaned) only when `with_name`. On failure `error` names the first bad field.
+// Converts one line: demand = weight * field 4 + (1 - weight) * field 5 for demand nodes, both
+// fields 0 or more; demands and the fixed cost below 1e15 in magnitude; the name (cleaned) only
+// when `with_name`. On failure `error` names the first bad field.
 std::optional<NodeValues> Parse_Node_Line(std::string_view line, NodeKind kind, double weight,
                                           bool with_name, NodeFieldError* error);
 

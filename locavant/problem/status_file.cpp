@@ -9,40 +9,43 @@ namespace locavant {
 namespace {
 
 // Reads whole numbers the way the files are laid out: a number may follow blanks and line ends;
-// after it the rest of its line is skipped.
+// after it the rest of its line is skipped. Lines are taken from the file one at a time, so a
+// read stops after the numbers the format holds, however long the file.
 class NumberCursor {
  public:
-  explicit NumberCursor(const std::vector<std::string>& lines) : lines_(lines) {}
+  explicit NumberCursor(suite::LineReader& reader) : reader_(reader) {}
 
   // The next number as a whole number; nothing at the end of the file or when the next item is
   // no number (its line is then skipped all the same).
   std::optional<std::int64_t> NextOnLine() {
-    std::optional<std::int64_t> value;
-    while (line_ < lines_.size()) {
-      const std::string& text = lines_[line_];
-      const auto start = text.find_first_not_of(" \t");
-      if (start == std::string::npos) {
-        ++line_;  // blank lines are passed over on the way to the number
-        continue;
-      }
-      const auto end = text.find_first_of(" \t", start);
-      value = suite::TextToInt(std::string_view(text).substr(start, end - start));
-      ++line_;
-      return value;
+    while (const auto text = reader_.Next()) {
+      const auto start = text->find_first_not_of(" \t");
+      if (start == std::string::npos) continue;  // blank lines are passed over
+      const auto end = text->find_first_of(" \t", start);
+      return suite::TextToInt(std::string_view(*text).substr(start, end - start));
     }
-    return value;
+    return std::nullopt;
   }
 
  private:
-  const std::vector<std::string>& lines_;
-  std::size_t line_ = 0;
+  suite::LineReader& reader_;
 };
+
+// The longest part of a line worth keeping: a number of a node file fits in far less.
+constexpr std::size_t kNodeFileLineChars = 4096;
 
 std::string CountErrorText(const std::string& name, std::int64_t on_file, int entered) {
   return "NUMBER OF NODES on FILE <" + name + ">" + "\r" +
          "IS INCOMPATIBLE WITH THE NUMBER ENTERED BEFORE...FATAL ERROR" + "\r" +
          "NODES ON FILE     = " + std::to_string(on_file) + "\r" +
          "NUMBER OF NODES ENTERED = " + std::to_string(entered);
+}
+
+// A number right-aligned in 10 characters, with a blank before it when it fills them, so that
+// neighbouring numbers never run together.
+std::string Spaced_Field(std::int64_t v) {
+  std::string text = suite::FieldInt(v, 10);
+  return text.front() == ' ' ? text : " " + text;
 }
 
 void ShowReadError(suite::Dialogs& dialogs, const std::string& name) {
@@ -70,11 +73,13 @@ std::vector<std::string> Node_File_Lines(const Problem& p, char kind) {
       lines.push_back(suite::FieldInt(node.STATUS, 10));
       continue;
     }
-    const bool assigned =
-        node.ASSIGNED_TO != 0 && node.ASSIGNED_TO <= p.Numbnodes && node.ASSIGNED_DIST >= 0;
-    lines.push_back(suite::FieldInt(node.LOCATED ? 1 : 0, 10) +
-                    suite::FieldInt(assigned ? node.ASSIGNED_TO : 0, 10) +
-                    suite::FieldInt(assigned ? node.ASSIGNED_DIST : 0, 10));
+    // Only a demand node has an assignment; a candidate-only node keeps the working values of
+    // the heuristics, which mean nothing in the file.
+    const bool assigned = i <= p.NUMB_DEMANDS && node.ASSIGNED_TO != 0 &&
+                          node.ASSIGNED_TO <= p.Numbnodes && node.ASSIGNED_DIST >= 0;
+    lines.push_back(Spaced_Field(node.LOCATED ? 1 : 0) +
+                    Spaced_Field(assigned ? node.ASSIGNED_TO : 0) +
+                    Spaced_Field(assigned ? node.ASSIGNED_DIST : 0));
   }
   return lines;
 }
@@ -91,12 +96,12 @@ bool Write_Node_File(const Problem& p, char kind, const std::string& name, suite
 
 bool Read_Node_File(Problem& p, char kind, const std::string& name, suite::Dialogs& dialogs) {
   if (kind != kStatusFile && kind != kInitialFile) return false;
-  const auto lines = suite::ReadTextLines(name);
-  if (!lines) {
+  suite::LineReader reader(name, kNodeFileLineChars);
+  if (!reader.Open()) {
     ShowReadError(dialogs, name);
     return false;
   }
-  NumberCursor cursor(*lines);
+  NumberCursor cursor(reader);
   const auto count = cursor.NextOnLine();
   if (!count) {
     // No node count at all: nothing can be matched with the nodes held.
@@ -119,7 +124,7 @@ bool Read_Node_File(Problem& p, char kind, const std::string& name, suite::Dialo
       error = true;  // the node keeps what it had
     }
   }
-  if (error) ShowReadError(dialogs, name);
+  if (error || reader.Failed()) ShowReadError(dialogs, name);
   p.DOMINATION_STALE = true;
   return true;
 }

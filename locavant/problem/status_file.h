@@ -25,8 +25,9 @@ bool Write_Node_File(const Problem& p, char kind, const std::string& name, suite
 
 // Read_Node_File: reads a status file ('F') into STATUS or a solution file's first column ('I')
 // into INITIAL_SOLN. A file whose node count differs from Numbnodes (or has none) is refused with
-// a message and changes nothing: false. Unreadable lines are skipped and reported once at the
-// end; the read still counts as done: true, with DOMINATION_STALE set.
+// a message and changes nothing: false, as does a name that is not a regular file. Reading
+// stops after the Numbnodes + 1 numbers the file holds. Unreadable lines are skipped and
+// reported once at the end; the read still counts as done: true, with DOMINATION_STALE set.
 bool Read_Node_File(Problem& p, char kind, const std::string& name, suite::Dialogs& dialogs);
 
 // The message of a read or format error in a node file.

@@ -6,6 +6,7 @@
 #include "locavant/lagrangian/branch_bound.h"
 #include "locavant/lagrangian/lagrangian_solve.h"
 #include "locavant/problem/coverage.h"
+#include "locavant/shell/solution_check.h"
 
 namespace locavant {
 
@@ -53,6 +54,7 @@ bool Solve_Covering(Problem& p, RunContext& ctx) {
   Clear_Located(p);
   if (p.RUN_ALG_CLASS != 2) {
     Greedy_Adding(p, ctx, p.NUMB_TO_LOCATE);
+    if (p.NUMB_OPEN == 0) Complete_Covering_Sites(p, ctx, p.NUMB_TO_LOCATE);
     p.SOLUTION_READY = true;
   } else {
     if (!Run_Exact(p, ctx, true)) return false;
@@ -79,10 +81,16 @@ bool Solve_Median(Problem& p, RunContext& ctx) {
     case 'E':
     case 'N':
       Median_Heuristic(p, ctx, p.NUMB_TO_LOCATE, p.MEDIAN_ALG, p.EXCHANGE_WHEN);
+      Complete_Median_Sites(p, ctx, p.NUMB_TO_LOCATE);
       break;
     case 'L': {
       if (!Run_Exact(p, ctx, true)) return false;
       Copy_Best_Located(p, ctx);
+      // Without demand there is no average per unit: the bounds are the totals, both 0.
+      if (p.TOTAL_DEMAND == 0) {
+        p.BEST_UB = p.BEST_UB_DD;
+        p.BEST_LB = p.BEST_LB_DD;
+      }
       if (p.BEST_UB_DD == 0 && p.BEST_LB_DD == 0) {
         p.BEST_UB_DD = p.BEST_UB;
         p.BEST_LB_DD = p.BEST_LB;
@@ -188,24 +196,34 @@ ExecuteOutcome Execute_Run(Problem& p, RunContext& ctx) {
           "Note that the COVERAGE DISTANCE is likely to have changed.\rBe sure to change it back "
           "before running other models.");
   };
-  if (p.STOP_RUN) {
+  auto fatal = [&] {
+    if (p.TOTAL_DEMAND == 0) ctx.dialogs.Warning(kNoDemand);
     ctx.dialogs.Beep();
     ctx.dialogs.Warning(kFatalError);
     out.fatal = true;
     coverage_note();
     return out;
-  }
+  };
+  if (p.STOP_RUN) return fatal();
   out.stopped_by_user = exact && p.ABORT_REQUESTED;
+  if (p.SOLVED_MODEL == 'V')
+    p.WEIGHTED_DISTANCE = Assignment_Cost(p);
+  else
+    p.WEIGHTED_DISTANCE = Evaluate_Weighted_Distance(p);
+  // Success needs a solution: a run the user did not stop must hand back open facilities
+  // serving every demand node.
+  const std::string fault = out.stopped_by_user ? std::string() : Solution_Fault(p);
+  if (!fault.empty()) {
+    p.STOP_RUN = true;
+    ctx.dialogs.Warning(fault);
+    return fatal();
+  }
   if (out.stopped_by_user) {
     ctx.dialogs.Beep();
     ctx.dialogs.Warning(kStoppedByUser);
   } else {
     ctx.dialogs.Information(kExecutionCompleted);
   }
-  if (p.SOLVED_MODEL == 'V')
-    p.WEIGHTED_DISTANCE = Assignment_Cost(p);
-  else
-    p.WEIGHTED_DISTANCE = Evaluate_Weighted_Distance(p);
   const char m = p.SOLVED_MODEL;
   out.results_enabled = !out.stopped_by_user;
   out.exchange_enabled =

@@ -11,6 +11,8 @@ namespace locavant {
 inline constexpr const char* kExecutionCompleted = "Execution Completed Satisfactorily";
 inline constexpr const char* kFatalError = "Fatal Error in execution of algorithm.";
 inline constexpr const char* kStoppedByUser = "Program Stopped at User Request";
+inline constexpr const char* kNoDemand =
+    "The total demand is 0: there is no demand to serve or to cover.";
 inline constexpr const char* kNotAvailable =
     "The selected algorithm is not available for this model.";
 
@@ -31,8 +33,9 @@ struct ExecuteOutcome {
   bool exchange_enabled = false;  // "Exchange Sites"
 };
 // Execute without the forms: clears STOP_RUN and, for heuristic runs, the progress list; Solve;
-// then the closing message, WEIGHTED_DISTANCE, FAR_CONSTANT_IN_USE and the coverage-distance
-// note of the center models.
+// then WEIGHTED_DISTANCE, the closing message, FAR_CONSTANT_IN_USE and the coverage-distance
+// note of the center models. A run that was not stopped by the user and hands back no solution
+// (Solution_Fault) ends as a fatal one, after a message saying what is missing.
 ExecuteOutcome Execute_Run(Problem& p, RunContext& ctx);
 
 // Seconds between RUN_START_TIME and RUN_NOW_TIME, across midnight too.

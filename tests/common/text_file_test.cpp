@@ -1,6 +1,7 @@
 #include "common/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,75 @@ TEST(TextFile, OpenLoopRetriesMissingFilesAndSaveLoopAsksToReplace) {
   EXPECT_EQ(s.log[0].text, "File [" + existing + "] exists.... Do you want to replace it?");
   RecordingDialogs c;
   EXPECT_EQ(ChooseSaveFile(c, {}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace suite
+
+namespace suite {
+namespace {
+
+// Paths that are no regular file: reading them would never end, block or fail half-way.
+std::vector<std::string> Odd_Inputs() {
+  const std::string fifo = TempPath("fifo");
+  std::filesystem::remove(fifo);
+  EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  return {"/dev/zero", "/dev/urandom", "/dev/null", fifo,
+          std::filesystem::temp_directory_path().string()};
+}
+
+TEST(TextFile, ReadersTakeRegularFilesOnlyAndStopWhereAsked) {
+  for (const std::string& path : Odd_Inputs()) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(ReadTextLines(path));
+    EXPECT_FALSE(LineReader(path).Open());
+  }
+  const auto p = TempPath("long.txt");
+  {
+    std::ofstream out(p, std::ios::binary);
+    for (int k = 0; k < 1000; ++k) out << k << "\r\n";
+    out << std::string(100000, 'x') << "\r\n";
+  }
+  EXPECT_EQ(*ReadTextLines(p, 3), (std::vector<std::string>{"0", "1", "2"}));
+  const auto all = ReadTextLines(p, 5000, 10);
+  ASSERT_EQ(all->size(), 1001u);
+  EXPECT_EQ(all->back(), std::string(10, 'x'));  // the rest of a long line is dropped
+}
+
+TEST(TextFile, SaveWritesThroughALinkAndIntoADevice) {
+  const auto target = TempPath("target.txt");
+  const auto link = TempPath("link.txt");
+  std::filesystem::remove(link);
+  ASSERT_TRUE(WriteFileAtomically(target, "old\r\n"));
+  std::filesystem::permissions(
+      target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink(target, link);
+  ASSERT_TRUE(WriteFileAtomically(link, "new\r\n"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(*ReadTextLines(target), std::vector<std::string>{"new"});
+  EXPECT_EQ(std::filesystem::status(target).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  // A dangling link creates its target.
+  std::filesystem::remove(target);
+  ASSERT_TRUE(WriteFileAtomically(link, "again\r\n"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(*ReadTextLines(target), std::vector<std::string>{"again"});
+
+  // A device is written in place, and a full one says so.
+  EXPECT_TRUE(WriteFileAtomically("/dev/null", "x\r\n"));
+  if (std::filesystem::exists("/dev/full")) {
+    EXPECT_FALSE(WriteFileAtomically("/dev/full", "x\r\n"));
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+
+  // A pipe or a directory is never replaced.
+  const auto fifo = TempPath("fifo_out");
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(WriteFileAtomically(fifo, "x"));
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_FALSE(WriteFileAtomically(std::filesystem::temp_directory_path().string(), "x"));
 }
 
 }  // namespace

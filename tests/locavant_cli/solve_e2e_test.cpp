@@ -289,7 +289,7 @@ TEST(SolveEndToEnd, UsageErrorsAndUnusableInput) {
       {City({"--model", "M", "--initial", kSamples + "roads8.ned"}), kExitUnusableFile, ""},
       {City({"--model", "M", "--save-solution", "/nonexistent-dir/x.SOL"}), kExitUnusableFile,
        "SERIOUS ERROR WRITING FILE [/nonexistent-dir/x.SOL]"},
-      {City({"--model", "S"}), kExitFatal, "Fatal Error in execution of algorithm."},
+      {City({"--model", "S"}), kExitUsage, "the set-covering model needs a coverage distance"},
   };
   for (const Case& c : cases) {
     std::string line;

@@ -11,24 +11,18 @@
 #include "locavant/cli/data_options.h"
 #include "locavant/shell/run_validation.h"
 #include "tests/locavant/heuristics/run_support.h"
+#include "tests/locavant_cli/tool_run.h"
 
 namespace locavant::cli {
 namespace {
 
 const std::string kSamples = std::string(SUITE_SAMPLES_DIR) + "/";
 
-struct Result {
-  int code;
-  std::string out, err;
-};
+using tool_test::Result;
 
 Result RunTool(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  Tool tool(out, err);
-  Register_Solve(tool);
   args.insert(args.begin(), "solve");
-  const int code = tool.Run(args);
-  return {code, out.str(), err.str()};
+  return tool_test::Run_Tool(args);
 }
 
 std::vector<std::string> Roads(std::vector<std::string> more) {

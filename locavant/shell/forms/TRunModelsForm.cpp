@@ -21,6 +21,7 @@
 #include "locavant/problem/model_table.h"
 #include "locavant/problem/settings_table.h"
 #include "locavant/shell/forms/progress_forms.h"
+#include "locavant/shell/parameter_checks.h"
 #include "locavant/shell/run_setup.h"
 #include "locavant/shell/run_validation.h"
 #include "locavant/shell/solve.h"
@@ -574,10 +575,12 @@ void TRunModelsForm::CostPerMileExit() {
   QString text = CostPerMile->text().trimmed();
   text.remove(QLatin1Char(','));
   if (!text.isEmpty()) {
-    if (const auto v = suite::TextToFloat(text.toStdString()))
-      p.COST_PER_MILE = *v;
+    const auto v = Check_Cost_Per_Mile(text.toStdString());
+    if (v.status == ParameterStatus::Valid)
+      p.COST_PER_MILE = v.value;
     else
-      forms_.dialogs.Warning("Conversion Error");
+      forms_.dialogs.Warning(v.status == ParameterStatus::NotNumber ? "Conversion Error"
+                                                                    : v.message);
   }
   CostPerMile->setText(Text(suite::FormatFixed(p.COST_PER_MILE, 15, 13)));
   Execute->setEnabled(execute_before_cost_);

@@ -7,28 +7,19 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <cfenv>
-#include <cmath>
 
-#include "common/convert.h"
 #include "common/format.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/forms/form_services.h"
+#include "locavant/shell/parameter_checks.h"
 #include "ui/numeric_edit.h"
 
 namespace locavant {
 
 std::optional<suite::Int64> Coverage_From_Text(const std::string& text) {
-  const auto v = suite::TextToFloat(text);
-  if (!v) return std::nullopt;
-  const Extended scaled = *v * 10000.0L;
-  // Beyond 2^62 the value cannot be a coverage distance of 32-bit distances anyway.
-  if (!std::isfinite(scaled) || std::fabs(scaled) > 4.6e18L) return std::nullopt;
-  const int mode = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const long long r = std::llrint(scaled);
-  std::fesetround(mode);
-  return r;
+  const auto c = Check_Coverage_Distance(text);
+  if (c.status != ParameterStatus::Valid) return std::nullopt;
+  return c.value;
 }
 
 namespace {
@@ -174,13 +165,17 @@ void TParameterForm::CovDistChange() {
   if (sender() == CovDist && !CovDist->EditedSinceLeft() && !CovDist->Typing()) return;
   const std::string text = WithoutSeparators(CovDist->text());
   if (text.empty()) return;
-  const auto value = Coverage_From_Text(text);
-  if (!value) {
+  const auto value = Check_Coverage_Distance(text);
+  if (value.status == ParameterStatus::NotNumber) {
     forms_.dialogs.Information(kCoverageConvertError);
     return;
   }
+  if (value.status == ParameterStatus::OutOfRange) {
+    forms_.dialogs.Warning(value.message);
+    return;
+  }
   Problem& p = forms_.problem;
-  p.COVERAGE_DISTANCE = *value;
+  p.COVERAGE_DISTANCE = value.value;
   CoverageEntered = true;
   Changed = true;
   if (p.COST_PER_MILE_SET) DoneAndRun->setEnabled(true);
@@ -198,16 +193,20 @@ void TParameterForm::CostPerMileExit() {
   }
   const std::string text = WithoutSeparators(CostPerMile->text());
   if (text.empty()) return;
-  const auto value = suite::TextToFloat(text);
-  if (!value) {
+  const auto value = Check_Cost_Per_Mile(text);
+  if (value.status == ParameterStatus::NotNumber) {
     std::string message(1, '\'');
     message += CostPerMile->text().trimmed().toStdString();
     message += "' is not a valid floating point value";
     forms_.dialogs.Error(message);
     return;
   }
+  if (value.status == ParameterStatus::OutOfRange) {
+    forms_.dialogs.Warning(value.message);
+    return;
+  }
   Problem& p = forms_.problem;
-  p.COST_PER_MILE = *value;
+  p.COST_PER_MILE = value.value;
   p.COST_PER_MILE_SET = true;
   Changed = true;
   if (CoverageEntered) DoneAndRun->setEnabled(true);
