@@ -38,6 +38,10 @@ void QtProgress::ShowLagrangian(const suite::LagrangianDisplay& display) {
   if (lagrangian_) lagrangian_(display);
 }
 
+void QtProgress::ShowLagrangianEnd(const suite::LagrangianDisplay& display) {
+  if (lagrangian_) lagrangian_(display);
+}
+
 void QtProgress::ShowExchange(const suite::ExchangeDisplay& display) {
   if (exchange_) exchange_(display);
 }
