@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
 #include <chrono>

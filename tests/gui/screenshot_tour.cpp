@@ -64,6 +64,14 @@ void ShootScreen(const char* name) {
   std::printf("%s\n", qPrintable(path));
 }
 
+// Prints where a window is now (frame included), after the window manager had its say.
+void Where(QWidget* w, const char* name) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    for (int i = 0; i < 10; ++i) QTest::qWait(30);
+  const QRect r = w->frameGeometry();
+  std::printf("  %s at %d,%d size %dx%d\n", name, r.x(), r.y(), r.width(), r.height());
+}
+
 // A message box as the program shows it over `owner`, pictured while open.
 void ShootMessage(QWidget* owner, suite::MessageKind kind, const char* text, const char* name) {
   const auto box = ui::MakeMessageBox(owner, kind, text,
@@ -105,6 +113,13 @@ int main(int argc, char** argv) {
   main.LoadDataClick();
   Shoot(&load, "04-load-empty");
   ShootScreen("04-load-empty");
+  // Opened again and again, the load form and the main menu stay where they were.
+  for (int i = 0; i < 3; ++i) {
+    Where(&load, "load form");
+    load.CancelButton->click();
+    Where(&main, "main menu");
+    main.LoadDataClick();
+  }
   load.MetricButtons->button(0)->click();
   dialogs.file_names.push_back(gui_test::Sample("city25.euc"));
   load.SpecifyDemand->click();
@@ -269,5 +284,10 @@ int main(int argc, char** argv) {
   run.Execute->click();
   Grab(&lag, "26-lagrangian-pmed15-end");
   for (const auto& m : dialogs.log) std::printf("  message: %s\n", m.text.c_str());
+  // After a network load the load form opens again at its own size, not stretched.
+  dialogs.answers.push_back(true);  // "You are about to LOAD new data..."
+  main.LoadDataClick();
+  Where(&load, "load form after a network load");
+  Shoot(&load, "27-load-after-network");
   return 0;
 }

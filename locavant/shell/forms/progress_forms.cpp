@@ -316,8 +316,16 @@ void TLagProgForm::ShowDisplay(const suite::LagrangianDisplay& d) {
   NumbIn->setText(QString::fromStdString(d.numb_in));
   NumbOut->setText(QString::fromStdString(d.numb_out));
   NumbUnc->setText(QString::fromStdString(d.numb_unknown));
-  ForceBox->clear();
-  for (const auto& line : d.force_box) ForceBox->addItem(QString::fromStdString(line));
+  // The statuses change only when the tree branches: the list is rebuilt only then.
+  QStringList force_lines;
+  for (const auto& line : d.force_box) force_lines << QString::fromStdString(line);
+  bool same = ForceBox->count() == force_lines.size();
+  for (int i = 0; same && i < force_lines.size(); ++i)
+    same = ForceBox->item(i)->text() == force_lines[i];
+  if (!same) {
+    ForceBox->clear();
+    ForceBox->addItems(force_lines);
+  }
 
   SetRow(Locations, d.locations, false);
   SetRow(Iterations, d.iterations, false);
@@ -330,9 +338,11 @@ void TLagProgForm::ShowDisplay(const suite::LagrangianDisplay& d) {
   SetRow(UpperBound, d.upper_bound, false);
   if (!d.upper_bound_label.empty())
     CaptionOf(UpperBound)->setText(QString::fromStdString(d.upper_bound_label));
-  QFont f = UpperBound->font();
-  f.setBold(d.upper_bound_bold);
-  UpperBound->setFont(f);
+  if (UpperBound->font().bold() != d.upper_bound_bold) {
+    QFont f = UpperBound->font();
+    f.setBold(d.upper_bound_bold);
+    UpperBound->setFont(f);
+  }
   SetRow(BestLagUB, d.best_lag_ub, true);
   SetRow(LagLB, d.lag_lb, true);
   SetRow(LowerBound, d.lower_bound, false);
