@@ -84,6 +84,9 @@ class Progress {
   // Moves the list selection down by `lines` (after a group of lines was added).
   virtual void MoveSelection(int lines) = 0;
   virtual void ShowLagrangian(const LagrangianDisplay& display) = 0;
+  // The display as the run ended, shown once after the last refresh and without a pause; a
+  // progress that keeps no form ignores it.
+  virtual void ShowLagrangianEnd(const LagrangianDisplay& display) { (void)display; }
   // Shows (or hides) the exchange display; a progress without that display ignores it.
   virtual void ShowExchange(const ExchangeDisplay& display) { (void)display; }
   // A whole percentage 0..100 on the active gauge.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace ui {
@@ -67,14 +68,23 @@ QString TitleOf(suite::MessageKind kind) {
 
 int Ask(QWidget* owner, suite::MessageKind kind, const std::string& text,
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton first) {
-  QMessageBox box(IconOf(kind), TitleOf(kind), DialogText(text), buttons, owner);
-  box.setDefaultButton(first);
-  return box.exec();
+  const auto box = MakeMessageBox(owner, kind, text, buttons);
+  box->setDefaultButton(first);
+  return box->exec();
 }
 
-std::optional<std::string> RunFileDialog(QWidget* owner, const suite::FileDialogRequest& request,
-                                         bool save) {
-  QFileDialog dialog(owner, QString::fromStdString(request.title));
+}  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, suite::MessageKind kind,
+                                            const std::string& text,
+                                            QMessageBox::StandardButtons buttons) {
+  return std::make_unique<QMessageBox>(IconOf(kind), TitleOf(kind), DialogText(text), buttons,
+                                       owner);
+}
+
+std::optional<std::string> QtDialogs::RunFileDialog(const suite::FileDialogRequest& request,
+                                                    bool save) {
+  QFileDialog dialog(Owner(), QString::fromStdString(request.title));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // The callers repeat on a missing file and ask before replacing one themselves.
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -84,15 +94,16 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const suite::FileDialog
   const int index = request.filter_index - 1;
   if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
   dialog.setDefaultSuffix(DefaultSuffix(request.default_ext));
+  if (!last_folder_.isEmpty()) dialog.setDirectory(last_folder_);
+  // A name with a folder of its own starts the dialog there.
   if (!request.initial_name.empty())
     dialog.selectFile(QString::fromStdString(request.initial_name));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+  last_folder_ = QFileInfo(chosen.front()).absolutePath();
   return chosen.front().toStdString();
 }
-
-}  // namespace
 
 QStringList NameFilters(const std::string& filter) {
   const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
@@ -116,8 +127,7 @@ QWidget* QtDialogs::Owner() const {
 }
 
 void QtDialogs::Message(suite::MessageKind kind, const std::string& text) {
-  QMessageBox box(IconOf(kind), TitleOf(kind), DialogText(text), QMessageBox::Ok, Owner());
-  box.exec();
+  MakeMessageBox(Owner(), kind, text, QMessageBox::Ok)->exec();
 }
 
 bool QtDialogs::AskYesNo(suite::MessageKind kind, const std::string& text) {
@@ -135,11 +145,11 @@ void QtDialogs::Beep() {
 }
 
 std::optional<std::string> QtDialogs::OpenFileName(const suite::FileDialogRequest& request) {
-  return RunFileDialog(Owner(), request, false);
+  return RunFileDialog(request, false);
 }
 
 std::optional<std::string> QtDialogs::SaveFileName(const suite::FileDialogRequest& request) {
-  return RunFileDialog(Owner(), request, true);
+  return RunFileDialog(request, true);
 }
 
 }  // namespace ui

@@ -1,9 +1,12 @@
 #pragma once
 // Message boxes and file dialogs of the Qt programs, behind the suite::Dialogs interface.
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 #include "common/interaction.h"
 
@@ -20,6 +23,12 @@ QStringList NameFilters(const std::string& filter);
 // The default suffix of a dialog from the suite's default extension ("*.brd", ".EUD", "SOL").
 QString DefaultSuffix(const std::string& default_ext);
 
+// The message box of a message or question, owned by `owner` (centred over it), not yet shown.
+// Texts, icon and title as every message of the suite shows them.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, suite::MessageKind kind,
+                                            const std::string& text,
+                                            QMessageBox::StandardButtons buttons);
+
 class QtDialogs final : public suite::Dialogs {
  public:
   explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
@@ -32,9 +41,15 @@ class QtDialogs final : public suite::Dialogs {
   std::optional<std::string> OpenFileName(const suite::FileDialogRequest& request) override;
   std::optional<std::string> SaveFileName(const suite::FileDialogRequest& request) override;
 
+  // The folder a file dialog starts in: the one of the last file chosen in this run of the
+  // program, the working directory before that.
+  QString LastFolder() const { return last_folder_; }
+
  private:
   QWidget* Owner() const;
+  std::optional<std::string> RunFileDialog(const suite::FileDialogRequest& request, bool save);
   QPointer<QWidget> parent_;
+  QString last_folder_;
 };
 
 }  // namespace ui

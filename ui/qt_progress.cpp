@@ -1,6 +1,7 @@
 #include "ui/qt_progress.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QListWidget>
 #include <QTimer>
@@ -38,6 +39,10 @@ void QtProgress::ShowLagrangian(const suite::LagrangianDisplay& display) {
   if (lagrangian_) lagrangian_(display);
 }
 
+void QtProgress::ShowLagrangianEnd(const suite::LagrangianDisplay& display) {
+  if (lagrangian_) lagrangian_(display);
+}
+
 void QtProgress::ShowExchange(const suite::ExchangeDisplay& display) {
   if (exchange_) exchange_(display);
 }
@@ -48,10 +53,14 @@ void QtProgress::SetGauge(int percent) {
 
 void QtProgress::Pause(int seconds, int milliseconds) {
   const int total = (seconds / 60) * 60000 + (seconds % 60) * 1000 + milliseconds;
+  // The end time is fixed first: the repaint done by the first round of events is part of the
+  // pause, not added to it.
+  const QDeadlineTimer end(std::max(total, 0), Qt::PreciseTimer);
   QCoreApplication::processEvents();
-  if (total <= 0) return;
+  const qint64 left = end.remainingTime();
+  if (left <= 0) return;
   QEventLoop loop;
-  QTimer::singleShot(total, &loop, &QEventLoop::quit);
+  QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec();
 }
 

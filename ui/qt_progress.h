@@ -29,6 +29,7 @@ class QtProgress final : public suite::Progress {
   void AddLine(const std::string& text) override;
   void MoveSelection(int lines) override;
   void ShowLagrangian(const suite::LagrangianDisplay& display) override;
+  void ShowLagrangianEnd(const suite::LagrangianDisplay& display) override;
   void SetGauge(int percent) override;
   void ShowExchange(const suite::ExchangeDisplay& display) override;
   // Processes window events for the given time (minutes are seconds div 60, as the pause

@@ -42,6 +42,14 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   InitialSolutionForm = std::make_unique<TInitialSolutionForm>(services);
   EditorForm = std::make_unique<TEditorForm>(services);
 
+  placement.SetAnchor(LocavantMain.get());
+  for (QWidget* form : std::initializer_list<QWidget*>{
+           LocavantMain.get(), LocavantMain->Splash.get(), LoadDataForm.get(), AboutBox.get(),
+           ParameterForm.get(), LagProgForm.get(), HeuristicProgressForm.get(), Running.get(),
+           RunModelsForm.get(), ShowForcedNodes.get(), ForceNodesMenu.get(),
+           InitialSolutionForm.get(), EditorForm.get()})
+    placement.Manage(form);
+
   ui::QtProgress& progress = services.progress;
   progress.SetLineList(HeuristicProgressForm->ProgressBox);
   progress.SetLagrangianView(

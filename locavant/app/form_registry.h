@@ -9,6 +9,7 @@
 #include "common/interaction.h"
 #include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/problem.h"
+#include "ui/placement.h"
 
 namespace locavant {
 
@@ -35,6 +36,8 @@ class LocavantForms : public Navigation {
   FormServices services;
   Problem& problem;
   suite::Dialogs& dialogs;
+  // Where every window opens: centred over the main form, then where the user left it.
+  ui::FormPlacement placement;
 
   std::unique_ptr<TLocavantMain> LocavantMain;
   std::unique_ptr<TLoadDataForm> LoadDataForm;

@@ -69,9 +69,10 @@ suite::LagrangianDisplay Build_Lag_Display(const Problem& p, const LagState& s, 
     d.numb_in = suite::Int_Pad(in, 3) + " In";
     d.numb_out = suite::Int_Pad(out, 3) + " Out";
     d.numb_unknown = suite::Int_Pad(free, 3) + " Unknown";
-    d.bb_nodes = Num(p.BB_NODES, 0);
-    d.bb_iterations = Num(static_cast<Extended>(s.ITER_OFFSET) + p.LAG_ITER, 0);
-    d.bb_level = Num(s.TREE_LEVEL - 1, 0);
+    // Counts, written like Iterations beside them.
+    d.bb_nodes = suite::Int_Pad(p.BB_NODES, 13);
+    d.bb_iterations = suite::Int_Pad(s.ITER_OFFSET + p.LAG_ITER, 13);
+    d.bb_level = suite::Int_Pad(s.TREE_LEVEL - 1, 13);
     if (model == 'F' || model == 'V') {
       if (s.BEST_COST < 1e30L) {
         d.target = FormatNumber(s.BEST_COST, 14, 1);
@@ -104,6 +105,30 @@ suite::LagrangianDisplay Build_Lag_Display(const Problem& p, const LagState& s, 
   d.gauge_percent = Tree_Gauge_Percent(p.TREE_PATH);
   d.time_done = suite::FormatFixed(suite::Elapsed_Fix(now - p.RUN_START_TIME), 18, 2);
   return d;
+}
+
+suite::LagrangianDisplay Build_Final_Lag_Display(const Problem& p, const LagState& s, double now) {
+  suite::LagrangianDisplay d = Build_Lag_Display(p, s, now);
+  const char model = p.MODEL_CODE;
+  if (p.SETTINGS.DO_BRANCH) d.bb_iterations = suite::Int_Pad(p.LAG_ITER, 13);
+  Extended ub = p.BEST_UB, lb = p.BEST_LB;
+  if (model == 'M') {
+    ub = p.BEST_UB_DD;
+    lb = p.BEST_LB_DD;
+    d.upper_bound = Num(ub, 2);
+    d.lower_bound = Num(lb, 2);
+  }
+  if (model == 'C' || model == 'M' || model == 'F') {
+    const Extended gap = lb > 0 ? (ub - lb) * 100 / lb : (ub > lb ? 1e8L : 0);
+    d.percent = Num(gap, 7);
+  }
+  if (!p.ABORT_REQUESTED && !p.STOP_RUN) d.gauge_percent = 100;
+  return d;
+}
+
+void Show_Final_Lag_Progress(const Problem& p, const LagState& s, RunContext& ctx) {
+  if (p.SHOW_LAG_PROGRESS)
+    ctx.progress.ShowLagrangianEnd(Build_Final_Lag_Display(p, s, p.RUN_NOW_TIME));
 }
 
 void Show_Lag_Form(Problem& p, const LagState& s, RunContext& ctx) {

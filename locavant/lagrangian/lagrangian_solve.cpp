@@ -173,6 +173,7 @@ bool Solve_Lagrangian(Problem& p, RunContext& ctx) {
   statuses.Put_Back(p);
   Count_Status(p);
   p.RUN_NOW_TIME = ctx.clock.Seconds();
+  Show_Final_Lag_Progress(p, *s, ctx);
   return true;
 }
 

@@ -1,10 +1,17 @@
 // Walks the locavant workflow on a sample data set with scripted dialogs and saves a picture
-// of every form it passes: gui_screenshot_tour [folder] (default "screenshots").
+// of every form it passes: gui_screenshot_tour [folder] (default "screenshots"). On a real
+// display (not the offscreen platform) it also saves the whole screen at a few steps, which
+// shows where the window manager put the windows.
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdio>
@@ -21,7 +28,9 @@
 #include "locavant/shell/forms/main_form.h"
 #include "locavant/shell/forms/parameter_form.h"
 #include "locavant/shell/forms/progress_forms.h"
+#include "tests/locavant/lagrangian/orlib_instances.h"
 #include "ui/numeric_edit.h"
+#include "ui/qt_dialogs.h"
 #include "ui/style.h"
 
 namespace {
@@ -37,9 +46,41 @@ void Grab(QWidget* w, const char* name) {
 
 void Shoot(QWidget* w, const char* name) {
   w->show();
-  w->adjustSize();
   QApplication::processEvents();
   Grab(w, name);
+}
+
+// The whole screen as it looks now, on a real display only.
+void ShootScreen(const char* name) {
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  // Let the window manager map and place what was just shown.
+  for (int i = 0; i < 10; ++i) {
+    QApplication::processEvents();
+    QTest::qWait(30);
+  }
+  const QString path = g_out.filePath(QStringLiteral("screen-") + QLatin1String(name) + ".png");
+  if (!QGuiApplication::primaryScreen()->grabWindow(0).save(path))
+    std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+  std::printf("%s\n", qPrintable(path));
+}
+
+// Prints where a window is now (frame included), after the window manager had its say.
+void Where(QWidget* w, const char* name) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    for (int i = 0; i < 10; ++i) QTest::qWait(30);
+  const QRect r = w->frameGeometry();
+  std::printf("  %s at %d,%d size %dx%d\n", name, r.x(), r.y(), r.width(), r.height());
+}
+
+// A message box as the program shows it over `owner`, pictured while open.
+void ShootMessage(QWidget* owner, suite::MessageKind kind, const char* text, const char* name) {
+  const auto box = ui::MakeMessageBox(owner, kind, text,
+                                      kind == suite::MessageKind::Confirmation
+                                          ? QMessageBox::Yes | QMessageBox::No
+                                          : QMessageBox::StandardButtons(QMessageBox::Ok));
+  Shoot(box.get(), name);
+  ShootScreen(name);
+  box->hide();
 }
 
 }  // namespace
@@ -64,12 +105,21 @@ int main(int argc, char** argv) {
   Shoot(main.Splash.get(), "01-splash");
   main.StopAboutTimer();
   Shoot(&main, "02-main-start");
+  ShootScreen("02-main-start");
   main.AboutButtonClick();
   Shoot(forms.AboutBox.get(), "03-about");
   forms.AboutBox->OKButton->click();
 
   main.LoadDataClick();
   Shoot(&load, "04-load-empty");
+  ShootScreen("04-load-empty");
+  // Opened again and again, the load form and the main menu stay where they were.
+  for (int i = 0; i < 3; ++i) {
+    Where(&load, "load form");
+    load.CancelButton->click();
+    Where(&main, "main menu");
+    main.LoadDataClick();
+  }
   load.MetricButtons->button(0)->click();
   dialogs.file_names.push_back(gui_test::Sample("city25.euc"));
   load.SpecifyDemand->click();
@@ -142,6 +192,7 @@ int main(int argc, char** argv) {
   menu.SelectNodes(7, 9);
   menu.Exclude->click();
   Shoot(&menu, "14-force-nodes");
+  ShootScreen("14-force-nodes");
   menu.Cancel->click();
   auto& initial = *forms.InitialSolutionForm;
   params.InitializeNodes->click();
@@ -180,8 +231,63 @@ int main(int argc, char** argv) {
   auto& editor = *forms.EditorForm;
   main.EditButtonClick();
   Shoot(&editor, "20-editor-nodes");
+  ShootScreen("20-editor-nodes");
   editor.Pages->setCurrentIndex(1);
   Shoot(&editor, "21-editor-distances");
   editor.ExitButton->click();
+
+  // Message boxes and dialogs opened from the main menu, in the program's style.
+  main.ShowMenu();
+  ShootMessage(&main, suite::MessageKind::Error,
+               "File [/data/missing.euc] does not exist... Try again.", "22-message-main-error");
+  ShootMessage(&main, suite::MessageKind::Confirmation,
+               "You are about to LOAD new data.\rAre you sure you want to delete current data and "
+               "solutions?",
+               "23-message-main-confirmation");
+  ShootMessage(&main, suite::MessageKind::Information, locavant::kStepUnavailable,
+               "24-message-main-information");
+  {
+    QPrinter printer;
+    QPrintDialog print(&printer, &main);
+    print.setWindowTitle(QStringLiteral("Print Setup"));
+    Shoot(&print, "25-print-setup");
+    print.hide();
+  }
+
+  // pmed15 with P = 100 loaded through the load form and solved by Lagrangian relaxation with
+  // the default settings: the progress form as the run left it.
+  const auto data = locavant::orlib::Converted(
+      SUITE_SHARED_DIR, QDir::temp().filePath(QStringLiteral("locavant-orlib-tour")).toStdString(),
+      {"pmed15"});
+  if (!data) {
+    std::fprintf(stderr, "OR-Library data not available: pmed15 skipped\n");
+    return 0;
+  }
+  dialogs.answers.push_back(true);  // "You are about to LOAD new data..."
+  main.LoadDataClick();
+  load.MetricButtons->button(3)->click();  // network
+  dialogs.file_names.push_back((*data / "pmed15.net").string());
+  load.SpecifyDemand->click();
+  dialogs.file_names.push_back((*data / "pmed15.ned").string());
+  load.SpecifyDistanceFile->click();
+  load.ExitAndLoadData->click();
+  main.SetParametersClick();
+  gui_test::Enter(params.CovDist, "20");
+  gui_test::Enter(params.CostPerMile, "1");
+  params.DoneAndRun->click();
+  // Loading reset every setting to its default.
+  main.RunModelsClick();
+  run.ProblemSelector->Item(1)->click();
+  run.CoveringAlg->Item(3)->click();
+  gui_test::Enter(run.NumbInput, "100");
+  dialogs.log.clear();
+  run.Execute->click();
+  Grab(&lag, "26-lagrangian-pmed15-end");
+  for (const auto& m : dialogs.log) std::printf("  message: %s\n", m.text.c_str());
+  // After a network load the load form opens again at its own size, not stretched.
+  dialogs.answers.push_back(true);  // "You are about to LOAD new data..."
+  main.LoadDataClick();
+  Where(&load, "load form after a network load");
+  Shoot(&load, "27-load-after-network");
   return 0;
 }

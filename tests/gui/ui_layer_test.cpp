@@ -1,13 +1,18 @@
-// The shared Qt layer: filters and texts of the dialogs, the numeric-field rule, the numeric
-// edit field, the hints switch, the gauge, the progress list and page breaking of printing.
+// The shared Qt layer: filters and texts of the dialogs, the folder file dialogs start in, the
+// numeric-field rule, the numeric edit field, the hints switch, the gauge, the progress list,
+// page breaking of printing and where windows open.
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "common/recording.h"
@@ -15,6 +20,7 @@
 #include "ui/gauge.h"
 #include "ui/hints.h"
 #include "ui/numeric_edit.h"
+#include "ui/placement.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_progress.h"
 #include "ui/text_printer.h"
@@ -200,6 +206,99 @@ class UiLayerTest : public QObject {
       QVERIFY(!second.Started());
     }
     QVERIFY(progress.Running());
+  }
+
+  // A file dialog starts where the last file of this run was chosen (the working folder before
+  // any), whether that was an open or a save dialog.
+  void FileDialogsStartInTheLastFolderUsed() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("data"));
+    const QString chosen = dir.filePath("data/city.euc");
+    QFile file(chosen);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    ui::QtDialogs dialogs;
+    QStringList started_in;
+    const auto answer = [&](const QString& name) {
+      QTimer::singleShot(0, [&started_in, name] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        started_in << dialog->directory().absolutePath();
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();
+      });
+    };
+    suite::FileDialogRequest request{"Demand file", "Euclidean|*.euc", 1, "euc", ""};
+    answer(chosen);
+    QCOMPARE(dialogs.OpenFileName(request), std::optional<std::string>(chosen.toStdString()));
+    answer(QStringLiteral("out.SOL"));
+    const auto saved = dialogs.SaveFileName(request);
+    QVERIFY(saved);
+    QCOMPARE(QFileInfo(QString::fromStdString(*saved)).absolutePath(),
+             QFileInfo(chosen).absolutePath());
+    QCOMPARE(started_in.size(), 2);
+    QCOMPARE(started_in[0], QDir::currentPath());
+    QCOMPARE(started_in[1], QFileInfo(chosen).absolutePath());
+    QCOMPARE(dialogs.LastFolder(), QFileInfo(chosen).absolutePath());
+  }
+
+  // Where a window opens: centred over the main window, else on the screen; the last place
+  // kept; always inside the screen.
+  void PlacementPosition_data() {
+    QTest::addColumn<QRect>("over");
+    QTest::addColumn<QPoint>("last");  // (-1, -1): never shown
+    QTest::addColumn<QPoint>("at");
+    const QPoint none(-1, -1);
+    QTest::newRow("over main") << QRect(100, 100, 400, 300) << none << QPoint(199, 174);
+    QTest::newRow("no main") << QRect() << none << QPoint(399, 324);
+    QTest::newRow("main near the edge") << QRect(1000, 700, 400, 300) << none << QPoint(800, 650);
+    QTest::newRow("last place") << QRect(100, 100, 400, 300) << QPoint(30, 40) << QPoint(30, 40);
+    QTest::newRow("last place off screen") << QRect() << QPoint(900, -50) << QPoint(800, 0);
+  }
+  void PlacementPosition() {
+    QFETCH(QRect, over);
+    QFETCH(QPoint, last);
+    QFETCH(QPoint, at);
+    const QRect screen(0, 0, 1000, 800);
+    const QSize frame(200, 150);
+    const bool shown_before = last != QPoint(-1, -1);
+    QCOMPARE(ui::FormPlacement::Position(screen, frame, over, shown_before ? &last : nullptr), at);
+  }
+
+  // A managed window fills itself before it is sized: content hidden while it is shown makes it
+  // smaller, content added makes it larger; a window moved and hidden opens there again.
+  void PlacementSizesToContentAndKeepsThePlace() {
+    ui::FormPlacement placement;
+    QWidget main;
+    main.resize(500, 400);
+    placement.SetAnchor(&main);
+    placement.Manage(&main);
+    main.show();
+
+    struct Form : QWidget {
+      QLabel* extra = nullptr;
+      bool show_extra = true;
+      void showEvent(QShowEvent*) override { extra->setVisible(show_extra); }
+    } form;
+    auto* column = new QVBoxLayout(&form);
+    column->addWidget(new QLabel(QStringLiteral("Always there"), &form));
+    form.extra = new QLabel(QStringLiteral("Tall\nextra\nlines\nof\ntext\nhere"), &form);
+    column->addWidget(form.extra);
+    placement.Manage(&form);
+    form.show();
+    const QSize tall = form.size();
+    const QPoint off = form.frameGeometry().center() - main.frameGeometry().center();
+    QVERIFY(off.manhattanLength() <= 2);
+    form.hide();
+    form.show_extra = false;
+    form.show();
+    QVERIFY(form.height() < tall.height());
+    form.move(12, 34);
+    form.hide();
+    form.show_extra = true;
+    form.show();
+    QCOMPARE(form.pos(), QPoint(12, 34));
+    QCOMPARE(form.size(), tall);
   }
 
   // A long report breaks into pages; printing to a PDF file writes them all.

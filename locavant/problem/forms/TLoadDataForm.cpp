@@ -215,8 +215,9 @@ void TLoadDataForm::FormShow() {
     PercentDem1->setValue(100);
   }
   PercentDem1->setEnabled(false);
+  // The label stays in view beside the bar, greyed with it until a demand file is chosen.
   WeightLabel->setText(QString::fromStdString(Weight_Label(1.0)));
-  WeightLabel->hide();
+  WeightLabel->setEnabled(false);
   p.DEMAND_WEIGHT = 1;
   ClearGroup(DistFileButtons);
   DistFileCreation->setEnabled(false);
@@ -296,7 +297,7 @@ void TLoadDataForm::SpecifyDemandClick() {
     DistFileCreation->setEnabled(true);
   }
   PercentDem1->setEnabled(true);
-  WeightLabel->show();
+  WeightLabel->setEnabled(true);
   ExtraSites->setEnabled(choices_.demand.lines < kMaxNodes);
   SpecifyDemand->setEnabled(false);
 }

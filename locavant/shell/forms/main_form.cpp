@@ -24,19 +24,31 @@ namespace locavant {
 
 namespace {
 
-constexpr const char* kMainStyle = R"(
-#LocavantMain { background: black; }
-#LocavantMain QLabel { color: #e5e7eb; background: transparent; }
-#LocavantMain QLabel#TitleLabel { color: white; }
-#LocavantMain QPushButton {
+// The menu's own look. It is set on the panel that holds the menu, not on the window: a style
+// sheet on the window would reach the message boxes and dialogs the window owns.
+constexpr const char* kMenuStyle = R"(
+#MenuPanel QLabel { color: #e5e7eb; background: transparent; }
+#MenuPanel QLabel#TitleLabel { color: white; }
+#MenuPanel QPushButton {
   color: #f9fafb; background: #1f2a44; border: 1px solid #3b4a6b; border-radius: 6px;
   padding: 6px 12px; min-height: 18px;
 }
-#LocavantMain QPushButton:hover { background: #2b3b63; border-color: #60a5fa; }
-#LocavantMain QPushButton:pressed { background: #1d4ed8; }
-#LocavantMain QPushButton:focus { border-color: #93c5fd; }
-#LocavantMain QPushButton:disabled { color: #6b7280; background: #111827; border-color: #1f2937; }
+#MenuPanel QPushButton:hover { background: #2b3b63; border-color: #60a5fa; }
+#MenuPanel QPushButton:pressed { background: #1d4ed8; }
+#MenuPanel QPushButton:focus { border-color: #93c5fd; }
+#MenuPanel QPushButton:disabled { color: #6b7280; background: #111827; border-color: #1f2937; }
 )";
+
+const QColor kNightTop(0x0b, 0x12, 0x2b);
+const QColor kNightBottom(0x02, 0x04, 0x0c);
+
+// The night sky behind the menu; the picture's map is drawn over it while it is shown.
+void PaintSky(QPainter& p, const QRectF& r) {
+  QLinearGradient sky(r.topLeft(), r.bottomRight());
+  sky.setColorAt(0, kNightTop);
+  sky.setColorAt(1, kNightBottom);
+  p.fillRect(r, sky);
+}
 
 // A tiny generator of our own so the picture is the same at every start.
 struct PictureRandom {
@@ -60,10 +72,7 @@ void BackgroundPicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = rect();
-  QLinearGradient sky(r.topLeft(), r.bottomRight());
-  sky.setColorAt(0, QColor(0x0b, 0x12, 0x2b));
-  sky.setColorAt(1, QColor(0x02, 0x04, 0x0c));
-  p.fillRect(r, sky);
+  PaintSky(p, r);
 
   PictureRandom rnd;
   const QPointF sites[] = {{0.72, 0.22}, {0.86, 0.58}, {0.62, 0.80}, {0.93, 0.12}};
@@ -117,15 +126,23 @@ TLocavantMain::TLocavantMain(FormServices& forms) : QWidget(nullptr), forms_(for
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::CustomizeWindowHint);
-  setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QString::fromLatin1(kMainStyle));
+  // Black where nothing is painted; the palette is what message boxes and checks read.
+  QPalette night = palette();
+  night.setColor(QPalette::Window, kNightBottom);
+  setPalette(night);
 
   // The picture lies under the menu and covers the whole client area (resizeEvent).
   ZelkBackground = new BackgroundPicture(this);
   ZelkBackground->lower();
-  auto* content = this;
+  auto* content = new QWidget(this);
+  content->setObjectName(QStringLiteral("MenuPanel"));
+  content->setStyleSheet(QString::fromLatin1(kMenuStyle));
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(content);
+  outer->setSizeConstraint(QLayout::SetFixedSize);
 
-  auto* column = new QVBoxLayout(this);
+  auto* column = new QVBoxLayout(content);
   column->setContentsMargins(28, 22, 28, 24);
   column->setSpacing(14);
   TitleLabel = new QLabel(QStringLiteral("Locavant Main Menu "), content);
@@ -206,8 +223,6 @@ TLocavantMain::TLocavantMain(FormServices& forms) : QWidget(nullptr), forms_(for
           label("ExitLabel", "You can always EXIT LOCAVANT"));
   ui::ShowHintState(HintShow, HintLabel, true);
 
-  column->setSizeConstraint(QLayout::SetFixedSize);
-
   connect(AboutButton, &QPushButton::clicked, this, &TLocavantMain::AboutButtonClick);
   connect(HintShow, &QPushButton::clicked, this, &TLocavantMain::HintShowClick);
   connect(PrintSetter, &QPushButton::clicked, this, &TLocavantMain::PrintSetterClick);
@@ -227,6 +242,11 @@ TLocavantMain::TLocavantMain(FormServices& forms) : QWidget(nullptr), forms_(for
 }
 
 TLocavantMain::~TLocavantMain() = default;
+
+void TLocavantMain::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  PaintSky(p, rect());
+}
 
 void TLocavantMain::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -15,7 +15,8 @@ namespace locavant {
 
 class TAboutBox;
 
-// The stretched picture behind the main menu (hidden while parameters are set).
+// The stretched picture behind the main menu (hidden once parameters are set; the night sky
+// of the main form stays).
 class BackgroundPicture : public QWidget {
   Q_OBJECT
 
@@ -94,6 +95,7 @@ class TLocavantMain : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // Hides the menu and opens a step form of another subsystem; unavailable steps are reported.

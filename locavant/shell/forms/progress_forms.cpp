@@ -1,5 +1,6 @@
 #include "locavant/shell/forms/progress_forms.h"
 
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,9 +23,29 @@ QFont FixedFont(bool bold) {
   return f;
 }
 
+QLabel* MakeCloseNote(QWidget* parent) {
+  auto* note = new QLabel(parent);
+  note->setObjectName(QStringLiteral("CloseNote"));
+  note->setWordWrap(true);
+  note->setStyleSheet(QStringLiteral("color: #7c2d12;"));
+  note->hide();
+  return note;
+}
+
+// A close button pressed during a run: the window stays, beeps and shows why.
+void RefuseClose(QWidget& form, QLabel* note, const char* text, suite::Dialogs& dialogs) {
+  dialogs.Beep();
+  if (note) {
+    note->setText(QString::fromUtf8(text));
+    note->show();
+  }
+  form.raise();
+}
+
 }  // namespace
 
-THeuristicProgressForm::THeuristicProgressForm(FormServices&) : QWidget(nullptr) {
+THeuristicProgressForm::THeuristicProgressForm(FormServices& forms)
+    : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("HeuristicProgressForm"));
   setWindowTitle(QStringLiteral("Heuristic Progress Form"));
   auto* column = new QVBoxLayout(this);
@@ -37,6 +58,8 @@ THeuristicProgressForm::THeuristicProgressForm(FormServices&) : QWidget(nullptr)
       "QListWidget::item:selected { background: #1d4ed8; color: yellow; }"));
   ProgressBox->setMinimumSize(640, 360);
   column->addWidget(ProgressBox, 1);
+  CloseNote = MakeCloseNote(this);
+  column->addWidget(CloseNote);
   auto* bottom = new QHBoxLayout;
   StatusLabel = new QLabel(this);
   StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
@@ -55,7 +78,17 @@ void THeuristicProgressForm::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
 }
 
+void THeuristicProgressForm::closeEvent(QCloseEvent* event) {
+  if (!forms_.progress.Running()) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  RefuseClose(*this, CloseNote, kHeuristicCloseNote, forms_.dialogs);
+}
+
 void THeuristicProgressForm::FormShow() {
+  CloseNote->hide();
   ProgressBox->clear();
   ProgressBox->setCurrentRow(-1);
   StatusLabel->setStyleSheet(QStringLiteral("color: white;"));
@@ -181,6 +214,8 @@ TLagProgForm::TLagProgForm(FormServices& forms) : QWidget(nullptr), forms_(forms
                                                     ObjectiveValueLabel, TotalObjectiveLabel})
     w->hide();
 
+  CloseNote = MakeCloseNote(this);
+  column->addWidget(CloseNote);
   auto* bottom = new QHBoxLayout;
   StatusLabel = new QLabel(this);
   StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
@@ -233,7 +268,25 @@ void TLagProgForm::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
 }
 
+void TLagProgForm::closeEvent(QCloseEvent* event) {
+  if (!forms_.progress.Running()) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  CloseDuringRun();
+}
+
+void TLagProgForm::CloseDuringRun() {
+  if (!AbortButton->isVisible() || !AbortButton->isEnabled()) {
+    RefuseClose(*this, CloseNote, kLagrangianCloseNote, forms_.dialogs);
+    return;
+  }
+  if (forms_.dialogs.AskYesNo(suite::MessageKind::Confirmation, kAbortQuestion)) AbortButtonClick();
+}
+
 void TLagProgForm::FormShow() {
+  CloseNote->hide();
   for (QLabel* f : {Locations, Iterations, CoverageDistance, BBNodes, LagIterations, BBLevel,
                     Target,    UpperBound, BestLagUB,        LagLB,   LowerBound,    Percent,
                     Alpha,     Failures,   StepSize,         Weight,  TimeDone,      PlusMinus,
@@ -263,8 +316,16 @@ void TLagProgForm::ShowDisplay(const suite::LagrangianDisplay& d) {
   NumbIn->setText(QString::fromStdString(d.numb_in));
   NumbOut->setText(QString::fromStdString(d.numb_out));
   NumbUnc->setText(QString::fromStdString(d.numb_unknown));
-  ForceBox->clear();
-  for (const auto& line : d.force_box) ForceBox->addItem(QString::fromStdString(line));
+  // The statuses change only when the tree branches: the list is rebuilt only then.
+  QStringList force_lines;
+  for (const auto& line : d.force_box) force_lines << QString::fromStdString(line);
+  bool same = ForceBox->count() == force_lines.size();
+  for (int i = 0; same && i < force_lines.size(); ++i)
+    same = ForceBox->item(i)->text() == force_lines[i];
+  if (!same) {
+    ForceBox->clear();
+    ForceBox->addItems(force_lines);
+  }
 
   SetRow(Locations, d.locations, false);
   SetRow(Iterations, d.iterations, false);
@@ -277,9 +338,11 @@ void TLagProgForm::ShowDisplay(const suite::LagrangianDisplay& d) {
   SetRow(UpperBound, d.upper_bound, false);
   if (!d.upper_bound_label.empty())
     CaptionOf(UpperBound)->setText(QString::fromStdString(d.upper_bound_label));
-  QFont f = UpperBound->font();
-  f.setBold(d.upper_bound_bold);
-  UpperBound->setFont(f);
+  if (UpperBound->font().bold() != d.upper_bound_bold) {
+    QFont f = UpperBound->font();
+    f.setBold(d.upper_bound_bold);
+    UpperBound->setFont(f);
+  }
   SetRow(BestLagUB, d.best_lag_ub, true);
   SetRow(LagLB, d.lag_lb, true);
   SetRow(LowerBound, d.lower_bound, false);
@@ -314,7 +377,7 @@ void TLagProgForm::OKButtonClick() {
   hide();
 }
 
-TRunning::TRunning(FormServices&) : QWidget(nullptr) {
+TRunning::TRunning(FormServices& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("Running"));
   setWindowTitle(QStringLiteral("Locavant is Running ... Hang on ..."));
   auto* column = new QVBoxLayout(this);
@@ -327,6 +390,15 @@ TRunning::TRunning(FormServices&) : QWidget(nullptr) {
   RunningLabel->setFont(f);
   RunningLabel->setAlignment(Qt::AlignCenter);
   column->addWidget(RunningLabel);
+}
+
+void TRunning::closeEvent(QCloseEvent* event) {
+  if (!forms_.progress.Running()) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  RefuseClose(*this, nullptr, "", forms_.dialogs);
 }
 
 }  // namespace locavant

@@ -6,6 +6,7 @@
 
 #include "common/interaction.h"
 
+class QCloseEvent;
 class QListWidget;
 class QPushButton;
 class QGridLayout;
@@ -18,6 +19,14 @@ namespace locavant {
 
 struct FormServices;
 
+// The question asked when the Lagrangian progress form is closed during a run it can abort.
+inline constexpr const char* kAbortQuestion = "Abort branching (and lose results)?";
+// The notes shown when a progress form is closed during a run it cannot stop.
+inline constexpr const char* kHeuristicCloseNote =
+    "A heuristic runs to its end; this window closes by itself when the run is over.";
+inline constexpr const char* kLagrangianCloseNote =
+    "This run cannot be aborted here; this window closes by itself when the run is over.";
+
 class THeuristicProgressForm : public QWidget {
   Q_OBJECT
 
@@ -27,6 +36,8 @@ class THeuristicProgressForm : public QWidget {
   QListWidget* ProgressBox;
   QLabel* StatusLabel;
   QPushButton* OKButton;
+  // Shown when the window's close button is pressed during a run.
+  QLabel* CloseNote;
 
   // Showing the form: the list emptied with nothing selected, the status and OK hidden.
   void FormShow();
@@ -34,6 +45,11 @@ class THeuristicProgressForm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // A heuristic cannot be stopped: during a run the window stays and says so.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  FormServices& forms_;
 };
 
 class TLagProgForm : public QWidget {
@@ -79,6 +95,8 @@ class TLagProgForm : public QWidget {
   QLabel* StatusLabel;
   QPushButton* AbortButton;
   QPushButton* OKButton;
+  // Shown when the window's close button is pressed during a run that cannot be aborted.
+  QLabel* CloseNote;
 
   // Shows the form when needed and fills it from the solver's display.
   void ShowDisplay(const suite::LagrangianDisplay& display);
@@ -88,6 +106,9 @@ class TLagProgForm : public QWidget {
   // Showing the form: every field and ForceBox empty, OK and the status hidden.
   void FormShow();
   void AbortButtonClick();
+  // The window's close button during a run: asks whether to abort when the abort button can be
+  // used, otherwise refuses and says why. The window stays until the run ends.
+  void CloseDuringRun();
   void OKButtonClick();
 
   // The caption label of a field.
@@ -95,6 +116,7 @@ class TLagProgForm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   QLabel* AddRow(QGridLayout* grid, int row, int column, const char* name, const char* caption);
@@ -109,6 +131,13 @@ class TRunning : public QWidget {
  public:
   explicit TRunning(FormServices& forms);
   QLabel* RunningLabel;
+
+ protected:
+  // Nothing can stop such a run: the notice stays until it ends.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  FormServices& forms_;
 };
 
 // The progress forms a run shows and hides.

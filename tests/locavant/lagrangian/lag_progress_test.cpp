@@ -53,9 +53,9 @@ TEST(LagProgress, DisplayOfAMaximumCoveringTreeNode) {
   EXPECT_EQ(d.locations, "            4");
   EXPECT_EQ(d.iterations, "          251");
   EXPECT_EQ(d.coverage_distance, "12.5");
-  EXPECT_EQ(d.bb_nodes, "7");
-  EXPECT_EQ(d.bb_iterations, "1,251");
-  EXPECT_EQ(d.bb_level, "2");
+  EXPECT_EQ(d.bb_nodes, "            7");
+  EXPECT_EQ(d.bb_iterations, "         1251");
+  EXPECT_EQ(d.bb_level, "            2");
   EXPECT_EQ(d.target, "1,210.0");
   EXPECT_EQ(d.target_label, "Best Value");
   EXPECT_EQ(d.based_on_label, "Lagrange LB");
@@ -93,6 +93,34 @@ TEST(LagProgress, MedianDisplayHidesTheLagrangianRowsAndTheTarget) {
   EXPECT_FALSE(d.abort_visible);
   EXPECT_FALSE(d.abort_enabled);
   EXPECT_EQ(d.exchange, "exchange off");
+}
+
+TEST(LagProgress, FinalDisplayShowsTheStateTheRunEndedIn) {
+  Problem p = enumeration::Random_Problem(74, 12, 12);
+  p.MODEL_CODE = 'M';
+  p.LAG_ITER = 1200;  // the run's total, as Solve_Lagrangian leaves it
+  p.BB_NODES = 3;
+  p.BEST_UB_DD = 1729;
+  p.BEST_LB_DD = 1729;
+  p.BEST_UB = 1729.0L / 300;  // per unit of demand once the run is over
+  p.BEST_LB = 1729.0L / 300;
+  p.TREE_PATH = "-";
+  auto s = std::make_unique<LagState>();
+  s->ITER_OFFSET = 1150;  // the last pass started there
+  s->LAG_GAP = 11.28L;    // as the last refresh inside that pass saw it
+  const suite::LagrangianDisplay d = Build_Final_Lag_Display(p, *s, 0);
+  EXPECT_EQ(d.iterations, "         1200");
+  EXPECT_EQ(d.bb_iterations, "         1200");
+  EXPECT_EQ(d.upper_bound, "1,729.00");
+  EXPECT_EQ(d.lower_bound, "1,729.00");
+  EXPECT_EQ(d.percent, "0.0000000");
+  EXPECT_EQ(d.gauge_percent, 100);
+
+  p.ABORT_REQUESTED = true;  // a stopped run keeps the explored share of its path
+  p.BEST_LB_DD = 1700;
+  const suite::LagrangianDisplay stopped = Build_Final_Lag_Display(p, *s, 0);
+  EXPECT_EQ(stopped.gauge_percent, 0);
+  EXPECT_EQ(stopped.percent, "1.7058824");
 }
 
 TEST(LagProgress, MedianPassRefreshesEveryFiftyIterationsAndPausesEachTime) {
