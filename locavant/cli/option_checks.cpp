@@ -38,7 +38,8 @@ void Check_Weight_Option(double weight) {
 }
 
 void Check_Coverage_Needed(char model, const std::string& coverage) {
-  if ((model == 'C' || model == 'S' || model == '&') && coverage.empty())
+  if ((model == kMaxCovering || model == kSetCovering || model == kPartialSetCovering) &&
+      coverage.empty())
     throw CLI::ValidationError(
         "--coverage", std::string("the ") + Model_Name(model) + " model needs a coverage distance");
 }

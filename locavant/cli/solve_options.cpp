@@ -17,11 +17,11 @@ namespace {
 constexpr const char* kNotAvailable = "not available in this version";
 
 bool Partial(char model) {
-  return model == '&' || model == '%';
+  return model == kPartialSetCovering || model == kPartialPCenter;
 }
 
 bool Center(char model) {
-  return model == 'P' || model == '%';
+  return model == kPCenter || model == kPartialPCenter;
 }
 
 // The first message a check of the run form showed, as a usage error of `option`.
@@ -48,25 +48,28 @@ std::string Choose_Algorithm(Problem& p, const SolveOptions& o) {
   const char model = p.MODEL_CODE;
   std::string alg = o.algorithm;
   if (alg.empty())
-    alg = model == 'C' ? "greedy" : model == 'M' ? "myopic" : model == 'F' ? "add" : "lagrangian";
+    alg = model == kMaxCovering   ? "greedy"
+          : model == kPMedian     ? "myopic"
+          : model == kFixedCharge ? "add"
+                                  : "lagrangian";
   auto refuse = [&] { Refuse_Algorithm(alg, model); };
   switch (model) {
-    case 'C':
+    case kMaxCovering:
       p.DO_SUBSTITUTION = p.SUBSTITUTE = false;
       if (alg == "greedy" || alg == "substitution") {
-        p.RUN_ALG_CLASS = 0;
+        p.RUN_ALG_CLASS = kHeuristicClass;
         if (alg == "substitution") {
           p.DO_SUBSTITUTION = p.SUBSTITUTE = true;
           p.SUBSTITUTE_EVERY_ITER = o.exchange_every_iteration;
         }
       } else if (alg == "lagrangian") {
-        p.RUN_ALG_CLASS = 2;
+        p.RUN_ALG_CLASS = kExactClass;
         p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
       } else {
         refuse();
       }
       break;
-    case 'M': {
+    case kPMedian: {
       static constexpr AlgorithmLetters kLetters = {{"myopic", 'M'},
                                                     {"exchange", 'E'},
                                                     {"neighborhood", 'N'},
@@ -76,7 +79,7 @@ std::string Choose_Algorithm(Problem& p, const SolveOptions& o) {
       p.RUN_ALG_CLASS = p.MEDIAN_ALG == 'L' ? 2 : 0;
       break;
     }
-    case 'F': {
+    case kFixedCharge: {
       static constexpr AlgorithmLetters kLetters = {{"add", 'A'},
                                                     {"drop", 'D'},
                                                     {"exchange", 'E'},
@@ -88,7 +91,7 @@ std::string Choose_Algorithm(Problem& p, const SolveOptions& o) {
     }
     default:
       if (alg != "lagrangian") refuse();
-      p.RUN_ALG_CLASS = 2;
+      p.RUN_ALG_CLASS = kExactClass;
       break;
   }
   return alg;
@@ -176,7 +179,7 @@ void Check_Solve_Options(const SolveOptions& o) {
   if (!Center(model) && (!o.upper_estimate.empty() || !o.lower_estimate.empty()))
     throw CLI::ValidationError(o.upper_estimate.empty() ? "--lower-estimate" : "--upper-estimate",
                                "applies to the center models only, not to " + name);
-  if (model != '%' && o.weighted)
+  if (model != kPartialPCenter && o.weighted)
     throw CLI::ValidationError("--weighted", "applies to the partial-p-center model only");
 }
 
@@ -208,7 +211,7 @@ std::string Apply_Run_Form(Problem& p, const SolveOptions& o) {
 
   // The model inputs in the order the form asks for them.
   suite::RecordingDialogs check;
-  if (model != 'S' && model != '&') {
+  if (model != kSetCovering && model != kPartialSetCovering) {
     if (Check_Number_To_Locate(p, o.facilities, check).check != LocateCheck::Valid)
       Refuse("--facilities", check);
   }
@@ -228,7 +231,7 @@ std::string Apply_Run_Form(Problem& p, const SolveOptions& o) {
     if (Check_Estimate(p, false, lower, true, check) != EstimateCheck::Valid)
       Refuse("--lower-estimate", check);
   }
-  if (model == '%') p.DO_WEIGHTED = o.weighted;
+  if (model == kPartialPCenter) p.DO_WEIGHTED = o.weighted;
   return algorithm;
 }
 

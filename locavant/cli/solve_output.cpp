@@ -28,21 +28,22 @@ Extended Coverage_Distance(const Problem& p) {
 }
 
 bool Exact(const Problem& p) {
-  return p.RUN_ALG_CLASS == 2;
+  return p.RUN_ALG_CLASS == kExactClass;
 }
 
 // The models whose exact solver proves bounds on its objective; the set covering and center
 // searches decide feasibility only.
 bool Has_Bounds(const Problem& p) {
-  return Exact(p) && (p.SOLVED_MODEL == 'C' || p.SOLVED_MODEL == 'M' || p.SOLVED_MODEL == 'F');
+  return Exact(p) && (p.SOLVED_MODEL == kMaxCovering || p.SOLVED_MODEL == kPMedian ||
+                      p.SOLVED_MODEL == kFixedCharge);
 }
 
 // Bounds in the units of the objective (the P-median's in demand-distance units).
 Extended Upper_Bound(const Problem& p) {
-  return p.SOLVED_MODEL == 'M' ? p.BEST_UB_DD : p.BEST_UB;
+  return p.SOLVED_MODEL == kPMedian ? p.BEST_UB_DD : p.BEST_UB;
 }
 Extended Lower_Bound(const Problem& p) {
-  return p.SOLVED_MODEL == 'M' ? p.BEST_LB_DD : p.BEST_LB;
+  return p.SOLVED_MODEL == kPMedian ? p.BEST_LB_DD : p.BEST_LB;
 }
 
 struct Objective {
@@ -52,16 +53,16 @@ struct Objective {
 
 Objective Model_Objective(const Problem& p, std::size_t open) {
   switch (p.SOLVED_MODEL) {
-    case 'C':
+    case kMaxCovering:
       return {Covered_Demand(p), "covered demand"};
-    case 'F':
+    case kFixedCharge:
       return {fixed_total_cost(p), "total cost"};
-    case 'S':
-    case '&':
+    case kSetCovering:
+    case kPartialSetCovering:
       return {static_cast<Extended>(open), "facilities"};
-    case 'P':
+    case kPCenter:
       return {Coverage_Distance(p), "coverage distance"};
-    case '%':
+    case kPartialPCenter:
       return {Coverage_Distance(p),
               p.DO_WEIGHTED ? "demand-weighted coverage distance" : "coverage distance"};
     default:
@@ -126,12 +127,12 @@ void Print_Solve_Text(std::ostream& out, const Problem& p, const std::string& al
   Line(out, "Total demand", Number(p.TOTAL_DEMAND));
   Line(out, "Coverage distance",
        p.COVERAGE_DISTANCE == kCoverageUnset ? "unset" : Number(Coverage_Distance(p)));
-  if (p.SOLVED_MODEL == '&' || p.SOLVED_MODEL == '%')
+  if (p.SOLVED_MODEL == kPartialSetCovering || p.SOLVED_MODEL == kPartialPCenter)
     Line(out, "Cover target",
          p.COVER_TYPE == 'N' ? std::to_string(p.NODES_TO_COVER) + " demand nodes"
                              : Number(p.COVER_FRACTION) + " of the demand");
   if (cost_given) {
-    const Extended cost = p.SOLVED_MODEL == 'F'
+    const Extended cost = p.SOLVED_MODEL == kFixedCharge
                               ? fixed_total_cost(p)
                               : p.COST_PER_MILE * p.WEIGHTED_DISTANCE + Open_Fixed_Cost(p);
     Line(out, "Total cost", Number(cost));
@@ -165,8 +166,9 @@ void Print_Solve_Json(std::ostream& out, const Problem& p, const std::string& al
   j["coverage_distance"] = p.COVERAGE_DISTANCE == kCoverageUnset
                                ? ordered_json(nullptr)
                                : ordered_json(static_cast<double>(Coverage_Distance(p)));
-  j["total_cost"] = p.SOLVED_MODEL == 'F' ? ordered_json(static_cast<double>(fixed_total_cost(p)))
-                                          : ordered_json(nullptr);
+  j["total_cost"] = p.SOLVED_MODEL == kFixedCharge
+                        ? ordered_json(static_cast<double>(fixed_total_cost(p)))
+                        : ordered_json(nullptr);
   const bool bounds = Has_Bounds(p);
   j["best_ub"] = bounds ? ordered_json(static_cast<double>(Upper_Bound(p))) : nullptr;
   j["best_lb"] = bounds ? ordered_json(static_cast<double>(Lower_Bound(p))) : nullptr;

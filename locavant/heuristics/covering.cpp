@@ -12,7 +12,7 @@ namespace locavant {
 namespace {
 
 bool Quiet(const Problem& p) {
-  return p.RUN_ALG_CLASS == 2;
+  return p.RUN_ALG_CLASS == kExactClass;
 }
 
 void Open_Site(Problem& p, RunContext& ctx, int site) {
@@ -44,7 +44,7 @@ void Greedy_Adding(Problem& p, RunContext& ctx, int max_facilities) {
   p.NUMB_OPEN = 0;
   p.CONTINUE_ADDING = true;
   for (int j = 1; j <= p.Numbnodes; ++j) {
-    if (p.NODE[j].STATUS == 1 || p.NODE[j].INITIAL_SOLN) {
+    if (p.NODE[j].STATUS == kForcedIn || p.NODE[j].INITIAL_SOLN) {
       ++k;
       Open_Site(p, ctx, j);
       p.OPEN_SITES[k] = static_cast<Word>(j);
@@ -77,14 +77,14 @@ void Greedy_Adding(Problem& p, RunContext& ctx, int max_facilities) {
 
   int fixed = 0;
   for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].STATUS == 1 || p.NODE[j].INITIAL_SOLN) ++fixed;
+    if (p.NODE[j].STATUS == kForcedIn || p.NODE[j].INITIAL_SOLN) ++fixed;
   if (p.SUBSTITUTE && (!p.SUBSTITUTE_EVERY_ITER || k == fixed) && p.CONTINUE_ADDING) {
     Show_Progress_Line(ctx.progress, Quiet(p), {"<<< Trying Final Exchanges...Please Hang On >>>"});
     Substitute_Sites(p, ctx);
   }
   if (k >= 0) p.CURVE_VALUE[k] = Covered_Demand(p);
   p.SOLUTION_READY = true;
-  p.RUN_ALG_CLASS = 0;
+  p.RUN_ALG_CLASS = kHeuristicClass;
 }
 
 int Select_Best_Site(Problem& p, RunContext& ctx, int k) {
@@ -124,7 +124,7 @@ Substitution Best_Substitution(const Problem& p, bool first_improvement) {
   Substitution best;
   for (int pos = 1; pos <= p.NUMB_OPEN; ++pos) {
     const int b = p.OPEN_SITES[pos];
-    if (p.NODE[b].STATUS == 1) continue;
+    if (p.NODE[b].STATUS == kForcedIn) continue;
     const Extended loss = Sole_Cover(p, b);
     for (int d = 1; d <= p.Numbnodes; ++d) {
       const auto& n = p.NODE[d];

@@ -19,7 +19,7 @@ namespace {
 constexpr Extended kVeryNegative = -1e30L;
 
 bool Quiet(const Problem& p) {
-  return p.RUN_ALG_CLASS == 2;
+  return p.RUN_ALG_CLASS == kExactClass;
 }
 
 Extended Average(const Problem& p) {
@@ -131,7 +131,7 @@ int fixed_add(Problem& p, RunContext& ctx, int number) {
   Reset_To_No_Facility(p);
   int k = 0;
   for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].STATUS == 1 || p.NODE[j].INITIAL_SOLN) Open_Facility(p, ctx, j, ++k);
+    if (p.NODE[j].STATUS == kForcedIn || p.NODE[j].INITIAL_SOLN) Open_Facility(p, ctx, j, ++k);
   for (;;) {
     const Extended threshold = (k == 0 || k < number) ? kVeryNegative : 0;
     Closer_Lists lists;
@@ -139,7 +139,7 @@ int fixed_add(Problem& p, RunContext& ctx, int number) {
     Extended best = threshold;
     int site = 0;
     for (int j = 1; j <= p.Numbnodes; ++j) {
-      if (p.NODE[j].LOCATED || p.NODE[j].STATUS != 0) continue;
+      if (p.NODE[j].LOCATED || p.NODE[j].STATUS != kStatusFree) continue;
       const Extended sum = Saving_By_Site(p, lists.Closer(j), j);
       const Extended saving = p.COST_PER_MILE * sum - p.NODE[j].FIXED_COST;
       if (saving > best) {
@@ -166,7 +166,7 @@ int fixed_drop(Problem& p, RunContext& ctx, int number) {
                      {"<<< ADDING ALL NON-EXCLUDED FACILITIES ... HANG ON >>>"});
   int k = 0;
   for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].STATUS != -1) Open_Facility(p, ctx, j, ++k);
+    if (p.NODE[j].STATUS != kForcedOut) Open_Facility(p, ctx, j, ++k);
   if (number >= k) {
     p.SOLUTION_READY = false;
     return k;
@@ -179,7 +179,7 @@ int fixed_drop(Problem& p, RunContext& ctx, int number) {
     Extended best = threshold;
     int site = 0;
     for (int j = 1; j <= p.Numbnodes; ++j) {
-      if (!p.NODE[j].LOCATED || p.NODE[j].STATUS == 1) continue;
+      if (!p.NODE[j].LOCATED || p.NODE[j].STATUS == kForcedIn) continue;
       // The value only falls node by node: stop as soon as it cannot beat the best.
       Extended value = p.NODE[j].FIXED_COST;
       bool beaten = !(value > best);
@@ -274,11 +274,11 @@ bool fixed_exchange(Problem& p, RunContext& ctx) {
     Extended best = 0;
     int best_out = 0, best_in = 0;
     for (int out = 1; out <= p.Numbnodes; ++out) {
-      if (!p.NODE[out].LOCATED || p.NODE[out].STATUS != 0) continue;
+      if (!p.NODE[out].LOCATED || p.NODE[out].STATUS != kStatusFree) continue;
       last_out = out;
       const Extended fixed_out = p.NODE[out].FIXED_COST;
       for (int in = 1; in <= p.Numbnodes; ++in) {
-        if (in == out || p.NODE[in].LOCATED || p.NODE[in].STATUS != 0) continue;
+        if (in == out || p.NODE[in].LOCATED || p.NODE[in].STATUS != kStatusFree) continue;
         last_in = in;
         const Extended s =
             p.COST_PER_MILE * Exchange_Sum(p, lists, out, in) + fixed_out - p.NODE[in].FIXED_COST;
@@ -309,7 +309,7 @@ bool fixed_exchange(Problem& p, RunContext& ctx) {
 void fixed_neighborhood(Problem& p, RunContext& ctx) {
   if (!Quiet(p)) {
     std::vector<std::string> lines = {"<<< PROCESSING NEIGHBORHOOD OPPORTUNITIES ... HANG ON >>>"};
-    if (p.RUN_ALG_CLASS == 0) {
+    if (p.RUN_ALG_CLASS == kHeuristicClass) {
       const auto block = Solution_Block(p, "In fixed_neighborhood");
       lines.insert(lines.end(), block.begin(), block.end());
     }
@@ -323,7 +323,7 @@ void fixed_neighborhood(Problem& p, RunContext& ctx) {
     improved = false;
     for (int pos = 1; pos <= p.NUMB_OPEN; ++pos) {
       const int d = p.OPEN_SITES[pos];
-      if (p.NODE[d].STATUS == 1) continue;
+      if (p.NODE[d].STATUS == kForcedIn) continue;
       std::vector<Word> served;
       for (int k = 1; k <= p.NUMB_DEMANDS; ++k)
         if (p.NODE[k].ASSIGNED_TO == d) served.push_back(static_cast<Word>(k));
@@ -331,7 +331,7 @@ void fixed_neighborhood(Problem& p, RunContext& ctx) {
       int site = 0;
       for (int i = 1; i <= p.Numbnodes; ++i) {
         const auto& n = p.NODE[i];
-        if (i == d || n.LOCATED || n.STATUS != 0 || n.ASSIGNED_TO != d) continue;
+        if (i == d || n.LOCATED || n.STATUS != kStatusFree || n.ASSIGNED_TO != d) continue;
         const Extended sum = Saving_By_Site(p, served, i);
         const Extended saving = p.COST_PER_MILE * sum + p.NODE[d].FIXED_COST - n.FIXED_COST;
         if (saving > best) {

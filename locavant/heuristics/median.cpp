@@ -14,7 +14,7 @@ namespace {
 
 // Progress lines are written unless the run is a Lagrangian one or the genetic P-median.
 bool Quiet(const Problem& p) {
-  return p.RUN_ALG_CLASS == 2 || (p.MODEL_CODE == 'M' && p.MEDIAN_ALG == 'T');
+  return p.RUN_ALG_CLASS == kExactClass || (p.MODEL_CODE == kPMedian && p.MEDIAN_ALG == 'T');
 }
 
 Extended Average(const Problem& p) {
@@ -29,7 +29,7 @@ Extended Term(const Problem& p, int j, Int64 diff) {
 Replacement Best_Replacement_With(const Problem& p, const Closer_Lists& lists, int b) {
   Replacement best;
   for (int i = 1; i <= p.Numbnodes; ++i) {
-    if (p.NODE[i].LOCATED || p.NODE[i].STATUS != 0) continue;
+    if (p.NODE[i].LOCATED || p.NODE[i].STATUS != kStatusFree) continue;
     const Extended s = Exchange_Sum(p, lists, b, i);
     if (s > best.saving) {
       best.saving = s;
@@ -178,7 +178,7 @@ void Myopic_Median(Problem& p, RunContext& ctx, int P) {
   p.NUMB_OPEN = 0;
   int c = 0;
   for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].STATUS == 1 || p.NODE[j].INITIAL_SOLN) Add_Median(p, ctx, ++c, j);
+    if (p.NODE[j].STATUS == kForcedIn || p.NODE[j].INITIAL_SOLN) Add_Median(p, ctx, ++c, j);
   for (int k = c + 1; k <= P; ++k) {
     const int s = Best_Median_Site(p);
     if (s > 0)
@@ -196,7 +196,7 @@ int Best_Median_Site(const Problem& p) {
   Extended best = 0;
   int site = 0;
   for (int i = 1; i <= p.Numbnodes; ++i) {
-    if (p.NODE[i].STATUS != 0 || p.NODE[i].LOCATED) continue;
+    if (p.NODE[i].STATUS != kStatusFree || p.NODE[i].LOCATED) continue;
     const Extended s = Saving_By_Site(p, lists.Closer(i), i);
     if (s > best) {
       best = s;
@@ -277,7 +277,7 @@ bool Exchange_Search(Problem& p, RunContext& ctx, int k) {
     pass = false;
     for (int pos = 1; pos <= Open_Count(p, k); ++pos) {
       const int b = p.OPEN_SITES[pos];
-      if (p.NODE[b].STATUS == 1) continue;
+      if (p.NODE[b].STATUS == kForcedIn) continue;
       const Replacement r = Best_Replacement_With(p, lists, b);
       if (r.site == 0) continue;
       Do_Exchange(p, ctx, b, r.site, k, r.saving);
@@ -346,14 +346,14 @@ bool Neighborhood_Search(Problem& p, RunContext& ctx, int k, bool report) {
 
 Replacement Best_Neighbor_Move(const Problem& p, int c) {
   Replacement best{c, 0};
-  if (p.NODE[c].STATUS == 1) return best;
+  if (p.NODE[c].STATUS == kForcedIn) return best;
   std::vector<Word> served;
   for (int j = 1; j <= p.NUMB_DEMANDS; ++j)
     if (p.NODE[j].ASSIGNED_TO == c) served.push_back(static_cast<Word>(j));
   for (int i = 1; i <= p.Numbnodes; ++i) {
     const auto& n = p.NODE[i];
     // An open node is never a move target: moving onto it would merge two facilities.
-    if (i == c || n.STATUS != 0 || n.ASSIGNED_TO != c || n.LOCATED) continue;
+    if (i == c || n.STATUS != kStatusFree || n.ASSIGNED_TO != c || n.LOCATED) continue;
     const Extended s = Saving_By_Site(p, served, i);
     if (s > best.saving) {
       best.saving = s;
@@ -403,7 +403,7 @@ void Median_Heuristic(Problem& p, RunContext& ctx, int P, char algorithm, char e
   }
   int fixed = 0;
   for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].STATUS == 1 || p.NODE[j].INITIAL_SOLN) ++fixed;
+    if (p.NODE[j].STATUS == kForcedIn || p.NODE[j].INITIAL_SOLN) ++fixed;
   const int m = std::max(1, fixed);
   Myopic_Median(p, ctx, m);
   improve(m);

@@ -66,9 +66,9 @@ template <typename Value>
 Swap Best_Swap_By(Problem& p, bool restrict, Value value) {
   Swap best;
   for (int e = 1; e <= p.Numbnodes; ++e) {
-    if (!p.NODE[e].LOCATED || p.NODE[e].STATUS == 1) continue;
+    if (!p.NODE[e].LOCATED || p.NODE[e].STATUS == kForcedIn) continue;
     for (int d = 1; d <= p.Numbnodes; ++d) {
-      if (p.NODE[d].LOCATED || p.NODE[d].STATUS == -1) continue;
+      if (p.NODE[d].LOCATED || p.NODE[d].STATUS == kForcedOut) continue;
       if (restrict && p.NODE[e].SOLN_MARK == 1 && p.NODE[d].SOLN_MARK == 0) continue;
       const Extended v = value(e, d);
       if (v > best.value) {

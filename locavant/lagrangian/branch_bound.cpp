@@ -32,7 +32,7 @@ template <typename Explore, typename WorthIn>
 void Branch_Out_Then_In(Problem& p, LagState& s, int level, int m, int P, Extended node_bound,
                         Extended closed, Extended& out_bound, Extended& in_bound, Explore explore,
                         WorthIn worth_in) {
-  p.NODE[m].STATUS = -1;
+  p.NODE[m].STATUS = kForcedOut;
   s.AT_ROOT = false;
   ++p.NUMB_FORCED_OUT;
   out_bound = node_bound;
@@ -45,7 +45,7 @@ void Branch_Out_Then_In(Problem& p, LagState& s, int level, int m, int P, Extend
   }
   --p.NUMB_FORCED_OUT;
 
-  p.NODE[m].STATUS = 1;
+  p.NODE[m].STATUS = kForcedIn;
   ++p.NUMB_FORCED_IN;
   in_bound = node_bound;
   if (!p.ABORT_REQUESTED && worth_in()) {
@@ -54,7 +54,7 @@ void Branch_Out_Then_In(Problem& p, LagState& s, int level, int m, int P, Extend
     Path_Pop(p);
   }
   --p.NUMB_FORCED_IN;
-  p.NODE[m].STATUS = 0;
+  p.NODE[m].STATUS = kStatusFree;
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ bool Min_Gap_Open(const Problem& p, Extended bound, Extended incumbent) {
 }
 
 void Fix_Solution(Problem& p, RunContext& ctx) {
-  for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].LOCATED = p.NODE[j].STATUS == 1;
+  for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].LOCATED = p.NODE[j].STATUS == kForcedIn;
   Recount_Cover_Times(p, ctx.dialogs);
 }
 
@@ -124,7 +124,7 @@ int Cover_Branch_Site(const Problem& p) {
   Extended best = -1;
   for (int j = 1; j <= p.Numbnodes; ++j) {
     const NODE_RECORD& n = p.NODE[j];
-    if (n.LOCATED && n.STATUS == 0 && n.COVER_WEIGHT > best) {
+    if (n.LOCATED && n.STATUS == kStatusFree && n.COVER_WEIGHT > best) {
       best = n.COVER_WEIGHT;
       site = j;
     }
@@ -136,7 +136,7 @@ int Median_Branch_Site(const Problem& p) {
   int first_free = 0;
   bool open_free = false;
   for (int j = 1; j <= p.Numbnodes; ++j) {
-    if (p.NODE[j].STATUS != 0) continue;
+    if (p.NODE[j].STATUS != kStatusFree) continue;
     if (first_free == 0) first_free = j;
     if (p.NODE[j].LOCATED) open_free = true;
   }
@@ -149,7 +149,7 @@ int Median_Branch_Site(const Problem& p) {
   int site = 0;
   Extended best = -1;
   for (int j = 1; j <= p.Numbnodes; ++j) {
-    if (p.NODE[j].LOCATED && p.NODE[j].STATUS == 0 && served[j] > best) {
+    if (p.NODE[j].LOCATED && p.NODE[j].STATUS == kStatusFree && served[j] > best) {
       best = served[j];
       site = j;
     }
@@ -272,7 +272,7 @@ void Branch_Median(Problem& p, LagState& s, RunContext& ctx, int parent_level, i
 void Branch_Cover(Problem& p, LagState& s, RunContext& ctx, int P, bool& found, Int32& nodes,
                   Extended required, int parent_level) {
   if (p.FEASIBLE_FOUND) return;
-  if (parent_level == 0 && p.MODEL_CODE != 'S') Save_Statuses(p);
+  if (parent_level == 0 && p.MODEL_CODE != kSetCovering) Save_Statuses(p);
   ++nodes;
   ++p.BB_NODES;
   const int level = parent_level + 1;
@@ -312,7 +312,7 @@ void Branch_Cover(Problem& p, LagState& s, RunContext& ctx, int P, bool& found, 
     found = false;
     return;
   }
-  p.NODE[m].STATUS = -1;
+  p.NODE[m].STATUS = kForcedOut;
   s.AT_ROOT = false;
   ++p.NUMB_FORCED_OUT;
   bool child = false;
@@ -325,7 +325,7 @@ void Branch_Cover(Problem& p, LagState& s, RunContext& ctx, int P, bool& found, 
   if (child) {
     succeed();
   } else if (!p.ABORT_REQUESTED) {
-    p.NODE[m].STATUS = 1;
+    p.NODE[m].STATUS = kForcedIn;
     ++p.NUMB_FORCED_IN;
     Path_Push(p, level, '+');
     Branch_Cover(p, s, ctx, P, child, nodes, required, level);
@@ -333,7 +333,7 @@ void Branch_Cover(Problem& p, LagState& s, RunContext& ctx, int P, bool& found, 
     --p.NUMB_FORCED_IN;
     if (child) succeed();
   }
-  p.NODE[m].STATUS = 0;
+  p.NODE[m].STATUS = kStatusFree;
   if (!child) found = false;
   p.RUN_NOW_TIME = ctx.clock.Seconds();
 }
@@ -380,7 +380,7 @@ void Solve_Set_Cover(Problem& p, LagState& s, RunContext& ctx, bool& found, Int3
   }
 
   p.RUN_START_TIME = ctx.clock.Seconds();
-  p.RUN_ALG_CLASS = 0;
+  p.RUN_ALG_CLASS = kHeuristicClass;
   p.SUBSTITUTE = false;
   put_back();
   Count_Forced(p);
@@ -388,8 +388,8 @@ void Solve_Set_Cover(Problem& p, LagState& s, RunContext& ctx, bool& found, Int3
   Greedy_Adding(p, ctx, p.Numbnodes - p.NUMB_FORCED_OUT);
   const int k = Count_Located(p);
   p.SUBSTITUTE = true;
-  p.RUN_ALG_CLASS = 2;
-  p.MODEL_CODE = p.SOLVED_MODEL = partial ? '&' : 'S';
+  p.RUN_ALG_CLASS = kExactClass;
+  p.MODEL_CODE = p.SOLVED_MODEL = partial ? kPartialSetCovering : kSetCovering;
   const bool user_branch = p.SETTINGS.DO_BRANCH;
   p.SETTINGS.DO_BRANCH = true;
   p.TOTAL_LAG_ITER = 0;

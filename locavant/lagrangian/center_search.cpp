@@ -171,7 +171,7 @@ void Center_Search(Problem& p, LagState& s, RunContext& ctx, bool& found, Int32&
 
   search.Build_Lists(p.UPPER_ESTIMATE);
   p.RUN_ALG_CLASS = p.CENTER_ABORTED ? 0 : 2;
-  p.MODEL_CODE = p.SOLVED_MODEL = partial ? '%' : 'P';
+  p.MODEL_CODE = p.SOLVED_MODEL = partial ? kPartialPCenter : kPCenter;
   Copy_Best_Located(p, ctx);
   List_Open_Sites(p);
   found = Every_Demand_Covered(p);

@@ -10,7 +10,8 @@ namespace locavant {
 namespace {
 
 bool Model_Substitutes_Always(char model) {
-  return model == 'S' || model == 'P' || model == '%' || model == '&' || model == 'D';
+  return model == kSetCovering || model == kPCenter || model == kPartialPCenter ||
+         model == kPartialSetCovering || model == kCoveringMedianTradeoff;
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ void Compute_Site_Values(Problem& p, LagState& s) {
   for (int j = 1; j <= p.Numbnodes; ++j) {
     const NODE_RECORD& n = p.NODE[j];
     Extended v = 0;
-    if (n.STATUS == 0 && !n.EXCLUDED)
+    if (n.STATUS == kStatusFree && !n.EXCLUDED)
       for (const Word i : n.COVER_LIST) v += p.NODE[i].LAMBDA;
     s.SITE_VALUE[j] = v;
   }
@@ -44,14 +45,14 @@ void Choose_Lag_Sites(Problem& p, LagState& s, int P) {
   const int n = p.Numbnodes;
   for (int j = 1; j <= n; ++j) {
     if (p.EXCLUDE_DOMINATED && p.NODE[j].EXCLUDED) s.SITE_VALUE[j] = 0;
-    if (p.NODE[j].STATUS != 0) s.SITE_VALUE[j] = -1;
+    if (p.NODE[j].STATUS != kStatusFree) s.SITE_VALUE[j] = -1;
   }
   int open = Start_Choice(p, s);
   s.LAST_CHOSEN_VALUE = s.NEXT_VALUE = 0;
   int k = n;
   for (; k >= 1 && open < P; --k) {
     const int j = s.ORDER[k];
-    if (p.NODE[j].SOLN_MARK == 0 && p.NODE[j].STATUS == 0) {
+    if (p.NODE[j].SOLN_MARK == 0 && p.NODE[j].STATUS == kStatusFree) {
       p.NODE[j].SOLN_MARK = 1;
       ++open;
       s.LAST_CHOSEN_VALUE = s.SITE_VALUE[j];
@@ -129,28 +130,28 @@ void Root_Forcing(Problem& p, LagState& s, const LagState::SiteValues& values, E
   s.MIN_IN = 1e30L;
   s.MAX_OUT = 0;
   for (int j = 1; j <= p.Numbnodes; ++j) {
-    if (p.NODE[j].STATUS != 0) continue;
+    if (p.NODE[j].STATUS != kStatusFree) continue;
     if (s.ROOT_X[j] == 1 && values[j] < s.MIN_IN) s.MIN_IN = values[j];
     if (s.ROOT_X[j] == 0 && !p.NODE[j].EXCLUDED && values[j] > s.MAX_OUT) s.MAX_OUT = values[j];
   }
   const Extended t = p.BEST_LB * 0.999999999L;
   for (int j = 1; j <= p.Numbnodes; ++j) {
-    if (p.NODE[j].STATUS != 0 || s.ROOT_X[j] != 0) continue;
+    if (p.NODE[j].STATUS != kStatusFree || s.ROOT_X[j] != 0) continue;
     if (force_out && t > L - s.MIN_IN + values[j]) {
-      p.NODE[j].STATUS = -1;
+      p.NODE[j].STATUS = kForcedOut;
       ++p.ROOT_FORCED_OUT;
     }
   }
   for (int j = 1; j <= p.Numbnodes; ++j) {
-    if (p.NODE[j].STATUS != 0 || s.ROOT_X[j] != 1) continue;
+    if (p.NODE[j].STATUS != kStatusFree || s.ROOT_X[j] != 1) continue;
     if (force_in && t > L - values[j] + s.MAX_OUT) {
-      p.NODE[j].STATUS = 1;
+      p.NODE[j].STATUS = kForcedIn;
       ++p.ROOT_FORCED_IN;
     }
   }
   int out = 0;
   for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].STATUS == -1) ++out;
+    if (p.NODE[j].STATUS == kForcedOut) ++out;
   if (p.Numbnodes - out <= P) p.BEST_UB = p.BEST_LB;
 }
 
@@ -217,7 +218,8 @@ void Cover_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, Int32 ite
 
   const char model = p.MODEL_CODE;
   if (p.SUBSTITUTE && (s.LAG_GAP > set.PCT_DIFF_COVER || Model_Substitutes_Always(model)) &&
-      p.BEST_UB >= s.INCUMBENT_IN && (s.INCUMBENT_IN > p.BEST_LB || model == 'C' || model == 'D')) {
+      p.BEST_UB >= s.INCUMBENT_IN &&
+      (s.INCUMBENT_IN > p.BEST_LB || model == kMaxCovering || model == kCoveringMedianTradeoff)) {
     List_Open_Sites(p);
     Substitute_Sites(p, ctx);
     p.BEST_LB = Covered_Demand(p);

@@ -51,7 +51,7 @@ Extended Fixed_Choice(Problem& p, LagState& s, int P) {
     } else if (count >= P) {
       break;
     }
-    if (p.NODE[j].SOLN_MARK == 0 && p.NODE[j].STATUS == 0) {
+    if (p.NODE[j].SOLN_MARK == 0 && p.NODE[j].STATUS == kStatusFree) {
       p.NODE[j].SOLN_MARK = 1;
       ++count;
       ++marked;
@@ -61,7 +61,7 @@ Extended Fixed_Choice(Problem& p, LagState& s, int P) {
   if (marked == 0) {
     for (int k = 1; k <= n; ++k) {
       const int j = s.ORDER[k];
-      if (p.NODE[j].STATUS == 0) {
+      if (p.NODE[j].STATUS == kStatusFree) {
         p.NODE[j].SOLN_MARK = 1;
         s.LAST_CHOSEN_VALUE = s.SITE_VALUE[j];
         break;
@@ -108,8 +108,8 @@ void Fixed_Root_Forcing(Problem& p, LagState& s, const LagState::SiteValues& val
   Force_Against_Bound(p, s, values, L, t, kInfinity * kInfinity, true, true, P);
   int in = 0, out = 0;
   for (int j = 1; j <= p.Numbnodes; ++j) {
-    if (p.NODE[j].STATUS == 1) ++in;
-    if (p.NODE[j].STATUS == -1) ++out;
+    if (p.NODE[j].STATUS == kForcedIn) ++in;
+    if (p.NODE[j].STATUS == kForcedOut) ++out;
   }
   if (P > 0 && P >= p.Numbnodes - out) p.BEST_LB = p.BEST_UB;
   if (in == P) p.BEST_LB = p.BEST_UB / (1 + p.SETTINGS.PCT_DIFF_COVER * 0.01L * 0.995L);
@@ -257,7 +257,8 @@ void Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, int parent_level, in
     if (in == 0) {
       pass_lb = kInfinity;
     } else {
-      for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].SOLN_MARK = p.NODE[j].STATUS == 1 ? 1 : 0;
+      for (int j = 1; j <= p.Numbnodes; ++j)
+        p.NODE[j].SOLN_MARK = p.NODE[j].STATUS == kForcedIn ? 1 : 0;
       if (!s.PRODUCT_READY) {
         product_ready = Build_Fixed_Products(p, s, ctx);
         p.BEST_UB = kInfinity;
@@ -308,7 +309,7 @@ void Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, int parent_level, in
     StatusSnapshot snapshot;
     snapshot.Take(p);
 
-    p.NODE[m].STATUS = -1;
+    p.NODE[m].STATUS = kForcedOut;
     s.AT_ROOT = false;
     ++p.NUMB_FORCED_OUT;
     Extended out_bound = node_bound;
@@ -324,7 +325,7 @@ void Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, int parent_level, in
     Extended in_bound = node_bound;
     if (!p.ABORT_REQUESTED && Min_Gap_Open(p, node_bound, incumbent) &&
         incumbent - node_bound >= 0.9L * p.COST_PER_MILE) {
-      p.NODE[m].STATUS = 1;
+      p.NODE[m].STATUS = kForcedIn;
       ++p.NUMB_FORCED_IN;
       Path_Push(p, level, '+');
       Branch_Fixed(p, s, ctx, level, located, P, feasible, product_ready, incumbent, in_bound);

@@ -17,7 +17,8 @@ std::string Num(Extended x, int decimals) {
 }
 
 bool Covering_Family(char model) {
-  return model == 'C' || model == 'S' || model == 'P' || model == '&' || model == '%';
+  return model == kMaxCovering || model == kSetCovering || model == kPCenter ||
+         model == kPartialSetCovering || model == kPartialPCenter;
 }
 
 }  // namespace
@@ -38,8 +39,9 @@ suite::LagrangianDisplay Build_Lag_Display(const Problem& p, const LagState& s, 
   d.caption_suffix = Progress_Caption_Suffix(model);
   d.abort_enabled = !s.AT_ROOT;
   d.counters_visible = !s.AT_ROOT;
-  const bool no_lag_rows = model == 'D' || model == 'F' || model == 'M' || model == 'V';
-  d.upper_bound_label = model == 'M' ? "Best Upper Bound" : "Upper Bound";
+  const bool no_lag_rows = model == kCoveringMedianTradeoff || model == kFixedCharge ||
+                           model == kPMedian || model == kIlm;
+  d.upper_bound_label = model == kPMedian ? "Best Upper Bound" : "Upper Bound";
 
   d.locations = suite::Int_Pad(p.NUMB_OPEN, 13);
   d.iterations = suite::Int_Pad(p.LAG_ITER, 13);
@@ -53,15 +55,15 @@ suite::LagrangianDisplay Build_Lag_Display(const Problem& p, const LagState& s, 
       std::string line = suite::Int_Pad(start, 4) + "  ";
       for (int j = start + 1; j <= p.Numbnodes && j <= start + 20; ++j) {
         const int status = p.NODE[j].STATUS;
-        line += status == 1 ? '+' : status == -1 ? '-' : '0';
+        line += status == kForcedIn ? '+' : status == kForcedOut ? '-' : '0';
         if (j == start + 10 && j < p.Numbnodes) line += '|';
       }
       d.force_box.push_back(line);
     }
     for (int j = 1; j <= p.Numbnodes; ++j) {
-      if (p.NODE[j].STATUS == 1)
+      if (p.NODE[j].STATUS == kForcedIn)
         ++in;
-      else if (p.NODE[j].STATUS == -1)
+      else if (p.NODE[j].STATUS == kForcedOut)
         ++out;
       else
         ++free;
@@ -73,14 +75,14 @@ suite::LagrangianDisplay Build_Lag_Display(const Problem& p, const LagState& s, 
     d.bb_nodes = suite::Int_Pad(p.BB_NODES, 13);
     d.bb_iterations = suite::Int_Pad(s.ITER_OFFSET + p.LAG_ITER, 13);
     d.bb_level = suite::Int_Pad(s.TREE_LEVEL - 1, 13);
-    if (model == 'F' || model == 'V') {
+    if (model == kFixedCharge || model == kIlm) {
       if (s.BEST_COST < 1e30L) {
         d.target = FormatNumber(s.BEST_COST, 14, 1);
         d.target_label = "Best Value";
       }
     } else if (s.INCUMBENT_IN > -1) {
       d.target = FormatNumber(s.INCUMBENT_IN, 14, 1);
-      d.target_label = model == 'C' ? "Best Value" : "Target Value";
+      d.target_label = model == kMaxCovering ? "Best Value" : "Target Value";
     }
   }
 
@@ -97,7 +99,7 @@ suite::LagrangianDisplay Build_Lag_Display(const Problem& p, const LagState& s, 
   d.alpha = Num(s.ALPHA, 10);
   d.failures = Num(s.FAIL_COUNT, 0);
   d.step_size = Num(s.STEP, suite::Decimals_For_Width(12, s.STEP));
-  if (model == 'D' || model == 'V')
+  if (model == kCoveringMedianTradeoff || model == kIlm)
     d.weight = Num(p.DIST_WEIGHT, suite::Decimals_For_Width(12, p.DIST_WEIGHT));
   d.exchange = p.SUBSTITUTE ? "EXCHANGE ON" : "exchange off";
 
@@ -112,13 +114,13 @@ suite::LagrangianDisplay Build_Final_Lag_Display(const Problem& p, const LagStat
   const char model = p.MODEL_CODE;
   if (p.SETTINGS.DO_BRANCH) d.bb_iterations = suite::Int_Pad(p.LAG_ITER, 13);
   Extended ub = p.BEST_UB, lb = p.BEST_LB;
-  if (model == 'M') {
+  if (model == kPMedian) {
     ub = p.BEST_UB_DD;
     lb = p.BEST_LB_DD;
     d.upper_bound = Num(ub, 2);
     d.lower_bound = Num(lb, 2);
   }
-  if (model == 'C' || model == 'M' || model == 'F') {
+  if (model == kMaxCovering || model == kPMedian || model == kFixedCharge) {
     const Extended gap = lb > 0 ? (ub - lb) * 100 / lb : (ub > lb ? 1e8L : 0);
     d.percent = Num(gap, 7);
   }

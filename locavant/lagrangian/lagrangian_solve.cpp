@@ -69,7 +69,7 @@ void Start_Cost_Tree(Problem& p, LagState& s, RunContext& ctx, char model) {
 
 void Solve_Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
   p.NUMB_OPEN = p.NUMB_TO_LOCATE;
-  Start_Cost_Tree(p, s, ctx, 'M');
+  Start_Cost_Tree(p, s, ctx, kPMedian);
   Extended incumbent = 1e30L, bound = 0;
   bool success = false;
   Branch_Median(p, s, ctx, 0, p.NUMB_TO_LOCATE, bound, success, incumbent);
@@ -91,7 +91,7 @@ void Solve_Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
 }
 
 void Solve_Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
-  Start_Cost_Tree(p, s, ctx, 'F');
+  Start_Cost_Tree(p, s, ctx, kFixedCharge);
   Extended incumbent = 1e30L, bound = 0;
   bool feasible = false, ready = false;
   int located = 0;

@@ -105,7 +105,7 @@ void Choose_Median_Sites(Problem& p, LagState& s, int P) {
   int k = 1;
   for (; k <= n && open < P; ++k) {
     const int j = s.ORDER[k];
-    if (p.NODE[j].SOLN_MARK == 0 && p.NODE[j].STATUS == 0) {
+    if (p.NODE[j].SOLN_MARK == 0 && p.NODE[j].STATUS == kStatusFree) {
       p.NODE[j].SOLN_MARK = 1;
       ++open;
       s.LAST_CHOSEN_VALUE = s.SITE_VALUE[j];
@@ -212,7 +212,7 @@ void Median_Root_Forcing(Problem& p, LagState& s, const LagState::SiteValues& va
   Force_Against_Bound(p, s, values, L, t, 1e30L, force_in, force_out, P);
   int out = 0;
   for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].STATUS == -1) ++out;
+    if (p.NODE[j].STATUS == kForcedOut) ++out;
   if (p.Numbnodes - out <= P) {
     p.BEST_LB = p.BEST_UB;
     p.BEST_LB_DD = p.BEST_UB_DD;

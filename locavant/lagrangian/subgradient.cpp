@@ -33,7 +33,7 @@ int Start_Choice(Problem& p, LagState& s) {
   int open = 0;
   for (int j = 1; j <= n; ++j) {
     p.NODE[j].SOLN_MARK = 0;
-    if (p.NODE[j].STATUS == 1) {
+    if (p.NODE[j].STATUS == kForcedIn) {
       p.NODE[j].SOLN_MARK = 1;
       ++open;
     }
@@ -64,7 +64,7 @@ void Force_Against_Bound(Problem& p, LagState& s, const LagState::SiteValues& va
   } else {
     bool any_in = false, any_out = false;
     for (int j = 1; j <= p.Numbnodes; ++j) {
-      if (p.NODE[j].STATUS != 0) continue;
+      if (p.NODE[j].STATUS != kStatusFree) continue;
       if (s.ROOT_X[j] == 1 && (!any_in || values[j] > largest_in)) {
         largest_in = values[j];
         any_in = true;
@@ -78,12 +78,12 @@ void Force_Against_Bound(Problem& p, LagState& s, const LagState::SiteValues& va
   s.MIN_IN = largest_in;
   s.MAX_OUT = smallest_out;
   for (int j = 1; j <= p.Numbnodes; ++j) {
-    if (p.NODE[j].STATUS != 0) continue;
+    if (p.NODE[j].STATUS != kStatusFree) continue;
     if (s.ROOT_X[j] == 0 && t < L - largest_in + values[j] && p.BEST_LB > 0 && force_out) {
-      p.NODE[j].STATUS = -1;
+      p.NODE[j].STATUS = kForcedOut;
       ++p.ROOT_FORCED_OUT;
     } else if (s.ROOT_X[j] == 1 && t < L - values[j] + smallest_out && L > 0 && force_in) {
-      p.NODE[j].STATUS = 1;
+      p.NODE[j].STATUS = kForcedIn;
       ++p.ROOT_FORCED_IN;
     }
   }

@@ -133,7 +133,7 @@ bool Read_Assignment_File(Problem& p, AssignmentReadMode mode, const std::string
   // First pass: the facilities.
   if (force) {
     for (int i = 1; i <= p.Numbnodes; ++i) {
-      p.NODE[i].STATUS = 0;
+      p.NODE[i].STATUS = kStatusFree;
       p.NODE[i].LOCATED = false;
     }
     p.DOMINATION_STALE = true;
@@ -151,7 +151,7 @@ bool Read_Assignment_File(Problem& p, AssignmentReadMode mode, const std::string
     }
     facility_of_line[l] = static_cast<Word>(*f);
     if (force) {
-      p.NODE[*f].STATUS = 1;
+      p.NODE[*f].STATUS = kForcedIn;
       p.NODE[*f].LOCATED = true;
     }
   }
@@ -191,7 +191,7 @@ bool Read_Assignment_File(Problem& p, AssignmentReadMode mode, const std::string
         "Solution returned will NOT agree with that stored in the file.\r"
         "Some assignments will be based only on distance to nearest facility.");
     if (p.NUMB_OPEN == 0 && p.Numbnodes >= 1) {
-      p.NODE[1].STATUS = 1;
+      p.NODE[1].STATUS = kForcedIn;
       p.NODE[1].LOCATED = true;
       p.DOMINATION_STALE = true;
       ResyncOpenSites(p, dialogs);
@@ -202,7 +202,7 @@ bool Read_Assignment_File(Problem& p, AssignmentReadMode mode, const std::string
       if (r[k] == 0 || !kept_open) AssignToNearestOpen(p, k);
     }
   }
-  p.RUN_ALG_CLASS = 1;
+  p.RUN_ALG_CLASS = kManualClass;
   return ok;
 }
 
@@ -240,7 +240,7 @@ bool Force_Closest_Assignments(Problem& p, const std::function<Extended(Problem&
                                "Percent Difference = " + suite::FormatNumber(percent, 10, 6) +
                                "\r" + "\r" + "Do you want to make the change?";
   if (dialogs.AskYesNo(suite::MessageKind::Information, question)) {
-    p.RUN_ALG_CLASS = 1;
+    p.RUN_ALG_CLASS = kManualClass;
     return true;
   }
   for (int k = 1; k <= p.NUMB_DEMANDS; ++k) {

@@ -161,7 +161,7 @@ void Find_Dominated_Sites(Problem& p) {
 
   // During the pass DOMINATED marks the demand nodes a forced-in site already covers.
   for (int j = 1; j <= n; ++j)
-    if (p.NODE[j].STATUS == 1)
+    if (p.NODE[j].STATUS == kForcedIn)
       for (const Word i : p.NODE[j].COVER_LIST) p.NODE[i].DOMINATED = true;
 
   if (forced_in > 0) {

@@ -19,9 +19,9 @@ std::string NodeText(int i) {
 }  // namespace
 
 std::string Status_Word(const NODE_RECORD& node) {
-  if (node.INITIAL_SOLN && node.STATUS != 1) return "INITIAL ";
-  if (node.STATUS == -1) return "EXCLUDED";
-  if (node.STATUS == 1) return "REQUIRED";
+  if (node.INITIAL_SOLN && node.STATUS != kForcedIn) return "INITIAL ";
+  if (node.STATUS == kForcedOut) return "EXCLUDED";
+  if (node.STATUS == kForcedIn) return "REQUIRED";
   return "ALLOWED ";
 }
 
@@ -76,28 +76,28 @@ bool Apply_Node_Request(Problem& p, NodeRequest request, std::span<const int> se
     std::int8_t next = status;
     switch (request) {
       case NodeRequest::Force:
-        if (status == 1)
+        if (status == kForcedIn)
           refusal = " already forced... Request Ignored";
         else
-          next = 1;
+          next = kForcedIn;
         break;
       case NodeRequest::Unforce:
-        if (status == 1)
-          next = 0;
+        if (status == kForcedIn)
+          next = kStatusFree;
         else
           refusal = " not forced... Request Ignored";
         break;
       case NodeRequest::Exclude:
-        if (status == -1)
+        if (status == kForcedOut)
           refusal = " already excluded... Request Ignored";
         else if (p.NODE[i].INITIAL_SOLN)
           refusal = " is in INITIAL solution.  It cannot be exclued";
         else
-          next = -1;
+          next = kForcedOut;
         break;
       case NodeRequest::Allow:
-        if (status == -1)
-          next = 0;
+        if (status == kForcedOut)
+          next = kStatusFree;
         else
           refusal = " not excluded... Request Ignored";
         break;
@@ -115,12 +115,12 @@ bool Apply_Node_Request(Problem& p, NodeRequest request, std::span<const int> se
 
 void Disallow_All(Problem& p) {
   for (int i = 1; i <= p.Numbnodes; ++i)
-    if (!p.NODE[i].INITIAL_SOLN) p.NODE[i].STATUS = -1;
+    if (!p.NODE[i].INITIAL_SOLN) p.NODE[i].STATUS = kForcedOut;
   p.DOMINATION_STALE = true;
 }
 
 void Permit_All(Problem& p) {
-  for (int i = 1; i <= p.Numbnodes; ++i) p.NODE[i].STATUS = 0;
+  for (int i = 1; i <= p.Numbnodes; ++i) p.NODE[i].STATUS = kStatusFree;
   p.DOMINATION_STALE = true;
 }
 
@@ -165,11 +165,11 @@ ForcedNodesLists Forced_Nodes_Lists(const Problem& p) {
   for (int i = 1; i <= p.Numbnodes; ++i) {
     const NODE_RECORD& node = p.NODE[i];
     const std::string line = suite::Int_Pad(i, 4) + " " + node.NAME;
-    if (node.INITIAL_SOLN && node.STATUS != 1)
+    if (node.INITIAL_SOLN && node.STATUS != kForcedIn)
       lists.initial.push_back(line);
-    else if (node.STATUS == -1)
+    else if (node.STATUS == kForcedOut)
       lists.excluded.push_back(line);
-    else if (node.STATUS == 1)
+    else if (node.STATUS == kForcedIn)
       lists.forced.push_back(line);
   }
   return lists;

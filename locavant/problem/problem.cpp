@@ -55,18 +55,18 @@ void Count_Status(Problem& p) {
   p.NUMB_FORCED_OUT = p.NUMB_FORCED_IN = p.NUMB_INITIAL = p.NUMB_FORCED_OR_INITIAL = 0;
   for (int i = 1; i <= p.Numbnodes; ++i) {
     const auto& n = p.NODE[i];
-    if (n.STATUS == -1) ++p.NUMB_FORCED_OUT;
-    if (n.STATUS == 1) ++p.NUMB_FORCED_IN;
+    if (n.STATUS == kForcedOut) ++p.NUMB_FORCED_OUT;
+    if (n.STATUS == kForcedIn) ++p.NUMB_FORCED_IN;
     if (n.INITIAL_SOLN) ++p.NUMB_INITIAL;
-    if (n.STATUS == 1 || n.INITIAL_SOLN) ++p.NUMB_FORCED_OR_INITIAL;
+    if (n.STATUS == kForcedIn || n.INITIAL_SOLN) ++p.NUMB_FORCED_OR_INITIAL;
   }
 }
 
 void Count_Status_Short(Problem& p) {
   p.NUMB_FORCED_OUT = p.NUMB_FORCED_IN = 0;
   for (int i = 1; i <= p.Numbnodes; ++i) {
-    if (p.NODE[i].STATUS == -1) ++p.NUMB_FORCED_OUT;
-    if (p.NODE[i].STATUS == 1) ++p.NUMB_FORCED_IN;
+    if (p.NODE[i].STATUS == kForcedOut) ++p.NUMB_FORCED_OUT;
+    if (p.NODE[i].STATUS == kForcedIn) ++p.NUMB_FORCED_IN;
   }
 }
 

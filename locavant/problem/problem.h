@@ -35,7 +35,7 @@ struct NODE_RECORD {
   Extended NEW_COVER = 0;
   bool EXCLUDED = false;
   bool DOMINATED = false;
-  std::int8_t STATUS = 0;  // 0 allowed, 1 required, -1 excluded
+  std::int8_t STATUS = kStatusFree;  // 0 allowed, 1 required, -1 excluded
   Extended COVER_WEIGHT = 0;
   bool INITIAL_SOLN = false;
   Extended REDUCED_DEMAND = 0;
@@ -98,9 +98,9 @@ struct Problem {
   Word NUMB_FORCED_OUT = 0, NUMB_FORCED_IN = 0, NUMB_INITIAL = 0, NUMB_FORCED_OR_INITIAL = 0;
 
   // Run selection.
-  char MODEL_CODE = 'C';
+  char MODEL_CODE = kMaxCovering;
   char SOLVED_MODEL = ' ';
-  std::uint8_t RUN_ALG_CLASS = 0;  // 0 heuristic, 1 manual, 2 Lagrangian / exact
+  std::uint8_t RUN_ALG_CLASS = kHeuristicClass;  // 0 heuristic, 1 manual, 2 Lagrangian / exact
   char FIXED_ALG = 'A';
   char KOVEX_ALG = 'L';
   char MEDIAN_ALG = 'M';

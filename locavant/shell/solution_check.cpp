@@ -19,7 +19,7 @@ int Open_Count(const Problem& p) {
 int Lowest_Closed_Site(const Problem& p, bool with_excluded) {
   for (int j = 1; j <= p.Numbnodes; ++j) {
     const auto& n = p.NODE[j];
-    if (!n.LOCATED && n.STATUS == 0 && (with_excluded || !n.EXCLUDED)) return j;
+    if (!n.LOCATED && n.STATUS == kStatusFree && (with_excluded || !n.EXCLUDED)) return j;
   }
   return 0;
 }
@@ -65,8 +65,8 @@ std::string Solution_Fault(const Problem& p) {
   if (open == 0) return "The run located no facility: there is no solution to report.";
   int wanted = 0;
   // Max covering may stop short of P once every demand is covered: that is its answer.
-  if (p.SOLVED_MODEL == 'M') wanted = p.NUMB_TO_LOCATE;
-  if (p.SOLVED_MODEL == 'F') wanted = p.NUMB_FIXED_TO_LOCATE;
+  if (p.SOLVED_MODEL == kPMedian) wanted = p.NUMB_TO_LOCATE;
+  if (p.SOLVED_MODEL == kFixedCharge) wanted = p.NUMB_FIXED_TO_LOCATE;
   if (open < wanted && Allowed_Closed(p) > 0)
     return "The run located " + std::to_string(open) + " of the " + std::to_string(wanted) +
            " facilities asked for: there is no complete solution to report.";

@@ -37,7 +37,7 @@ bool Run_Exact(Problem& p, RunContext& ctx, bool restore_status) {
   const bool available = Solve_Lagrangian(p, ctx);
   // A starting heuristic inside the exact solver may reset the class; the run stays exact,
   // except a center search the user aborted, whose answer is only a heuristic one.
-  const bool center = p.MODEL_CODE == 'P' || p.MODEL_CODE == '%';
+  const bool center = p.MODEL_CODE == kPCenter || p.MODEL_CODE == kPartialPCenter;
   p.RUN_ALG_CLASS = center && p.CENTER_ABORTED ? 0 : run_class;
   if (restore_status)
     for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].STATUS = p.SAVED_STATUS[j];
@@ -50,9 +50,9 @@ bool Run_Exact(Problem& p, RunContext& ctx, bool restore_status) {
 }
 
 bool Solve_Covering(Problem& p, RunContext& ctx) {
-  p.SOLVED_MODEL = 'C';
+  p.SOLVED_MODEL = kMaxCovering;
   Clear_Located(p);
-  if (p.RUN_ALG_CLASS != 2) {
+  if (p.RUN_ALG_CLASS != kExactClass) {
     Greedy_Adding(p, ctx, p.NUMB_TO_LOCATE);
     if (p.NUMB_OPEN == 0) Complete_Covering_Sites(p, ctx, p.NUMB_TO_LOCATE);
     p.SOLUTION_READY = true;
@@ -67,7 +67,7 @@ bool Solve_Covering(Problem& p, RunContext& ctx) {
 }
 
 bool Solve_Median(Problem& p, RunContext& ctx) {
-  p.SOLVED_MODEL = 'M';
+  p.SOLVED_MODEL = kPMedian;
   p.NUMB_OPEN = p.NUMB_TO_LOCATE;
   Clear_Located(p);
   if (p.MEDIAN_ALG == 'T' && p.NUMB_TO_LOCATE == 1) {
@@ -112,7 +112,7 @@ bool Solve_Median(Problem& p, RunContext& ctx) {
 }
 
 bool Solve_Fixed_Charge(Problem& p, RunContext& ctx) {
-  p.SOLVED_MODEL = 'F';
+  p.SOLVED_MODEL = kFixedCharge;
   Clear_Located(p);
   const int number = p.NUMB_FIXED_TO_LOCATE;
   int located = 0;
@@ -154,28 +154,29 @@ void Solve(Problem& p, RunContext& ctx) {
   p.RUN_START_TIME = ctx.clock.Seconds();
   bool success = true;
   switch (p.MODEL_CODE) {
-    case 'C':
+    case kMaxCovering:
       success = Solve_Covering(p, ctx);
       break;
-    case 'M':
+    case kPMedian:
       success = Solve_Median(p, ctx);
       break;
-    case 'F':
+    case kFixedCharge:
       success = Solve_Fixed_Charge(p, ctx);
       break;
     default:
       // Set covering, the center searches and the integrated model have exact solvers only.
       p.SOLVED_MODEL = p.MODEL_CODE;
-      if (p.MODEL_CODE != 'P' && p.MODEL_CODE != '%') Clear_Located(p);
-      success = Run_Exact(p, ctx, p.MODEL_CODE != '&');
-      if (success && p.MODEL_CODE != 'P' && p.MODEL_CODE != '%') {
+      if (p.MODEL_CODE != kPCenter && p.MODEL_CODE != kPartialPCenter) Clear_Located(p);
+      success = Run_Exact(p, ctx, p.MODEL_CODE != kPartialSetCovering);
+      if (success && p.MODEL_CODE != kPCenter && p.MODEL_CODE != kPartialPCenter) {
         const int located = Copy_Best_Located(p, ctx);
-        if (p.MODEL_CODE == 'V') {
+        if (p.MODEL_CODE == kIlm) {
           p.NUMB_TO_LOCATE = static_cast<Word>(located);
           for (int i = 1; i <= p.NUMB_DEMANDS; ++i) p.NODE[i].ASSIGNED_TO = p.BEST_ASSIGNED[i];
         }
       }
-      if (p.MODEL_CODE == 'S' || p.MODEL_CODE == '&') p.DOMINATION_STALE = true;
+      if (p.MODEL_CODE == kSetCovering || p.MODEL_CODE == kPartialSetCovering)
+        p.DOMINATION_STALE = true;
       if (success) List_Open_Sites(p);
       break;
   }
@@ -186,12 +187,12 @@ void Solve(Problem& p, RunContext& ctx) {
 ExecuteOutcome Execute_Run(Problem& p, RunContext& ctx) {
   ExecuteOutcome out;
   p.STOP_RUN = false;
-  const bool exact = p.RUN_ALG_CLASS == 2;
+  const bool exact = p.RUN_ALG_CLASS == kExactClass;
   if (!exact) ctx.progress.ClearLines();
   Solve(p, ctx);
   // The center searches leave a changed coverage distance whether or not they succeeded.
   auto coverage_note = [&] {
-    if (p.MODEL_CODE == '%' || p.MODEL_CODE == 'P')
+    if (p.MODEL_CODE == kPartialPCenter || p.MODEL_CODE == kPCenter)
       ctx.dialogs.Warning(
           "Note that the COVERAGE DISTANCE is likely to have changed.\rBe sure to change it back "
           "before running other models.");
@@ -206,7 +207,7 @@ ExecuteOutcome Execute_Run(Problem& p, RunContext& ctx) {
   };
   if (p.STOP_RUN) return fatal();
   out.stopped_by_user = exact && p.ABORT_REQUESTED;
-  if (p.SOLVED_MODEL == 'V')
+  if (p.SOLVED_MODEL == kIlm)
     p.WEIGHTED_DISTANCE = Assignment_Cost(p);
   else
     p.WEIGHTED_DISTANCE = Evaluate_Weighted_Distance(p);
@@ -226,9 +227,10 @@ ExecuteOutcome Execute_Run(Problem& p, RunContext& ctx) {
   }
   const char m = p.SOLVED_MODEL;
   out.results_enabled = !out.stopped_by_user;
-  out.exchange_enabled =
-      !(m == 'S' || m == 'P' || m == '%' || m == '&' || m == 'V') && !out.stopped_by_user;
-  p.FAR_CONSTANT_IN_USE = p.MODEL_CODE == 'M' && p.DIST_WEIGHT != 0;
+  out.exchange_enabled = !(m == kSetCovering || m == kPCenter || m == kPartialPCenter ||
+                           m == kPartialSetCovering || m == kIlm) &&
+                         !out.stopped_by_user;
+  p.FAR_CONSTANT_IN_USE = p.MODEL_CODE == kPMedian && p.DIST_WEIGHT != 0;
   coverage_note();
   return out;
 }

@@ -42,15 +42,15 @@ constexpr std::array<char, 5> kMedianLetters{'M', 'E', 'N', 'L', 'T'};
 
 QStringList AlgorithmItems(char model) {
   switch (model) {
-    case 'C':
+    case kMaxCovering:
       return {QStringLiteral("&Greedy Adding"), QStringLiteral("Greedy Adding and &Substitution"),
               QStringLiteral("&Lagrangian Relaxation")};
-    case 'M':
+    case kPMedian:
       return {QStringLiteral("&Myopic"), QStringLiteral("&Exchange"),
               QStringLiteral("&Neighborhood"), QStringLiteral("&Lagrangian Relaxation"),
               QStringLiteral("Gene&Tic Algorithm")};
-    case 'F':
-    case 'V':
+    case kFixedCharge:
+    case kIlm:
       return {QStringLiteral("&Add"), QStringLiteral("&Drop"), QStringLiteral("&Exchange"),
               QStringLiteral("&Neighborhood"), QStringLiteral("&Lagrangian Relaxation")};
     default:
@@ -380,39 +380,39 @@ void TRunModelsForm::ProblemSelectorClick(int index) {
   const char code = kModelTable[static_cast<std::size_t>(index)].code;
   Choose_Model_Settings(p, code);
   switch (code) {
-    case 'C':
-    case 'M':
-    case 'F':
+    case kMaxCovering:
+    case kPMedian:
+    case kFixedCharge:
       CoveringAlg->SetItems(AlgorithmItems(code));
       CoveringAlg->show();
       CoveringAlg->setEnabled(true);
-      if (code == 'F') {
+      if (code == kFixedCharge) {
         CostPerMile->setText(Text(suite::FormatFixed(p.COST_PER_MILE, 15, 13)));
         CostPerMile->show();
         CostLabel->show();
         SetMinusOne(true);
       }
       break;
-    case 'S':
+    case kSetCovering:
       CoveringAlg->setEnabled(false);
       ShowLagOptions(true);
       Execute->setEnabled(true);
       break;
-    case 'P':
-    case '%':
+    case kPCenter:
+    case kPartialPCenter:
       CoveringAlg->setEnabled(false);
       ShowLagOptions(true);
       NumbInput->setText(QString::number(p.NUMB_TO_LOCATE));
       NumbInput->show();
       InputNumber->show();
-      if (code == '%') DoWeighted->setChecked(false);
+      if (code == kPartialPCenter) DoWeighted->setChecked(false);
       break;
-    case '&':
+    case kPartialSetCovering:
       CoveringAlg->setEnabled(false);
       ShowLagOptions(true);
       CoverTypeSelector->show();
       break;
-    case 'V':
+    case kIlm:
       if (forms_.navigation.Available(Step::KovaParams)) forms_.navigation.Open(Step::KovaParams);
       CoveringAlg->SetItems(AlgorithmItems(code));
       CoveringAlg->SetItemIndex(4);
@@ -447,16 +447,16 @@ void TRunModelsForm::CoveringAlgClick(int index) {
     c->hide();
   char letter = ' ';
   switch (model) {
-    case 'C':
+    case kMaxCovering:
       p.DO_SUBSTITUTION = false;
       p.SUBSTITUTE = false;
       if (index == 2) {
         letter = 'L';
-        p.RUN_ALG_CLASS = 2;
+        p.RUN_ALG_CLASS = kExactClass;
         p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
         ExcludeDominated->hide();
       } else {
-        p.RUN_ALG_CLASS = 0;
+        p.RUN_ALG_CLASS = kHeuristicClass;
         if (index == 1) {
           p.DO_SUBSTITUTION = true;
           p.SUBSTITUTE = true;
@@ -470,7 +470,7 @@ void TRunModelsForm::CoveringAlgClick(int index) {
         ExcludeDominated->setEnabled(true);
       }
       break;
-    case 'F':
+    case kFixedCharge:
       letter = kFixedLetters[static_cast<std::size_t>(index % 5)];
       p.FIXED_ALG = letter;
       p.RUN_ALG_CLASS = letter == 'L' ? 2 : 0;
@@ -480,7 +480,7 @@ void TRunModelsForm::CoveringAlgClick(int index) {
         FirstSubsAlgClick();
       }
       break;
-    case 'M':
+    case kPMedian:
       letter = kMedianLetters[static_cast<std::size_t>(index % 5)];
       p.MEDIAN_ALG = letter;
       p.RUN_ALG_CLASS = letter == 'L' ? 2 : 0;
@@ -497,17 +497,17 @@ void TRunModelsForm::CoveringAlgClick(int index) {
       }
       break;
     default:
-      p.RUN_ALG_CLASS = 2;
+      p.RUN_ALG_CLASS = kExactClass;
       break;
   }
   ShowNumberField();
-  ShowLagOptions(letter == 'L' || model == 'S' || model == 'P' || model == '&' || model == '%' ||
-                 model == 'V');
+  ShowLagOptions(letter == 'L' || model == kSetCovering || model == kPCenter ||
+                 model == kPartialSetCovering || model == kPartialPCenter || model == kIlm);
 }
 
 void TRunModelsForm::ShowNumberField() {
   const Problem& p = forms_.problem;
-  const bool fixed = p.MODEL_CODE == 'F' || p.MODEL_CODE == 'V';
+  const bool fixed = p.MODEL_CODE == kFixedCharge || p.MODEL_CODE == kIlm;
   NumbInput->setText(QString::number(fixed ? p.NUMB_FIXED_TO_LOCATE : p.NUMB_TO_LOCATE));
   NumbInput->show();
   InputNumber->show();
@@ -535,16 +535,16 @@ void TRunModelsForm::NumbInputExit() {
       InputNumber->setEnabled(false);
       if (p.NUMB_TO_LOCATE != 0 || p.NUMB_FIXED_TO_LOCATE != 0) {
         switch (p.MODEL_CODE) {
-          case '%':
+          case kPartialPCenter:
             CoverTypeSelector->show();
             break;
-          case 'C':
-          case 'F':
-          case 'M':
-          case 'V':
+          case kMaxCovering:
+          case kFixedCharge:
+          case kPMedian:
+          case kIlm:
             Execute->setEnabled(true);
             break;
-          case 'P':
+          case kPCenter:
             for (QWidget* w : {static_cast<QWidget*>(UPPER), static_cast<QWidget*>(UpperLabel),
                                static_cast<QWidget*>(LOWER), static_cast<QWidget*>(LowerLabel)})
               w->show();
@@ -662,9 +662,9 @@ void TRunModelsForm::CovAmountExit() {
     Execute->setEnabled(false);
     return;
   }
-  if (p.MODEL_CODE == '&') {
+  if (p.MODEL_CODE == kPartialSetCovering) {
     Execute->setEnabled(true);
-  } else if (p.MODEL_CODE == '%') {
+  } else if (p.MODEL_CODE == kPartialPCenter) {
     for (QWidget* w : {static_cast<QWidget*>(UPPER), static_cast<QWidget*>(UpperLabel),
                        static_cast<QWidget*>(LOWER), static_cast<QWidget*>(LowerLabel),
                        static_cast<QWidget*>(DoWeighted)})
@@ -740,7 +740,7 @@ void TRunModelsForm::ExecuteClick() {
     progress_forms_.running.show();
     forms_.progress.Pause(0, 100);
   }
-  const bool heuristic = p.RUN_ALG_CLASS != 2;
+  const bool heuristic = p.RUN_ALG_CLASS != kExactClass;
   if (heuristic) progress_forms_.heuristic.show();
 
   RunContext ctx = forms_.Context();

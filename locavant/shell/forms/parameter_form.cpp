@@ -146,7 +146,7 @@ void TParameterForm::FormActivate() {
     CovDist->setText(QString::fromStdString(
         suite::FormatGeneral(static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000.0L)));
     CostPerMile->setText(QString::fromStdString(suite::FormatNumber(p.COST_PER_MILE, 15, 13)));
-    DemWeighted->setVisible(p.MODEL_CODE == '%' && p.DO_WEIGHTED);
+    DemWeighted->setVisible(p.MODEL_CODE == kPartialPCenter && p.DO_WEIGHTED);
   } else {
     DoneAndRun->setEnabled(false);
     CovDist->clear();

@@ -298,7 +298,7 @@ void TLagProgForm::FormShow() {
   StatusLabel->setStyleSheet(QStringLiteral("color: navy;"));
   StatusLabel->hide();
   const char model = forms_.problem.SOLVED_MODEL;
-  SetRow(Weight, std::string(), !(model == 'D' || model == 'V'));
+  SetRow(Weight, std::string(), !(model == kCoveringMedianTradeoff || model == kIlm));
   Gauge->show();
   TimeDone->show();
   PlusMinus->show();
@@ -351,7 +351,7 @@ void TLagProgForm::ShowDisplay(const suite::LagrangianDisplay& d) {
   SetRow(Failures, d.failures, false);
   SetRow(StepSize, d.step_size, false);
   const char model = forms_.problem.SOLVED_MODEL;
-  SetRow(Weight, d.weight, !(model == 'D' || model == 'V'));
+  SetRow(Weight, d.weight, !(model == kCoveringMedianTradeoff || model == kIlm));
   SetRow(BasedOnLabel, d.based_on_label, true);
   Exchange->setText(QString::fromStdString(d.exchange));
   PlusMinus->setText(QString::fromStdString(d.tree_path));
