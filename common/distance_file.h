@@ -6,11 +6,21 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/interaction.h"
 #include "common/types.h"
 
 namespace suite {
+
+// Row pointers of a 1-based table of rows (each with data()): pointers[r] = rows[r].data() for
+// r = 1..n, pointers[0] null. Const rows give const pointers.
+template <typename Rows>
+auto Row_Pointers(Rows& rows, int n) {
+  std::vector<decltype(rows[0].data())> pointers(n + 1, nullptr);
+  for (int r = 1; r <= n; ++r) pointers[r] = rows[r].data();
+  return pointers;
+}
 
 inline constexpr const char* kDistanceCountMessage =
     "Number of Distances Incompatible with Input Files";

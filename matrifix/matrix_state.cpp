@@ -1,5 +1,7 @@
 #include "matrifix/matrix_state.h"
 
+#include "common/distance_file.h"
+
 namespace matrifix {
 
 void Resize_Matrix(MatrixState& s, int n) {
@@ -15,15 +17,11 @@ void Free_Matrix(MatrixState& s) {
 }
 
 std::vector<Int32*> Matrix_Rows(MatrixState& s) {
-  std::vector<Int32*> rows(s.Numbnodes + 1, nullptr);
-  for (int r = 1; r <= s.Numbnodes; ++r) rows[r] = s.DIST[r].data();
-  return rows;
+  return suite::Row_Pointers(s.DIST, s.Numbnodes);
 }
 
 std::vector<const Int32*> Matrix_Rows(const MatrixState& s) {
-  std::vector<const Int32*> rows(s.Numbnodes + 1, nullptr);
-  for (int r = 1; r <= s.Numbnodes; ++r) rows[r] = s.DIST[r].data();
-  return rows;
+  return suite::Row_Pointers(s.DIST, s.Numbnodes);
 }
 
 }  // namespace matrifix

@@ -10,16 +10,11 @@ namespace locavant {
 namespace {
 
 // Row pointers of DIST for nodes 1..Numbnodes (entry 0 unused).
-std::vector<Int32*> Rows(Problem& p) {
-  std::vector<Int32*> rows(p.Numbnodes + 1, nullptr);
-  for (int i = 1; i <= p.Numbnodes; ++i) rows[i] = p.DIST[i].data();
-  return rows;
+auto Rows(Problem& p) {
+  return suite::Row_Pointers(p.DIST, p.Numbnodes);
 }
-
-std::vector<const Int32*> Rows(const Problem& p) {
-  std::vector<const Int32*> rows(p.Numbnodes + 1, nullptr);
-  for (int i = 1; i <= p.Numbnodes; ++i) rows[i] = p.DIST[i].data();
-  return rows;
+auto Rows(const Problem& p) {
+  return suite::Row_Pointers(p.DIST, p.Numbnodes);
 }
 
 }  // namespace

@@ -108,14 +108,12 @@ void TCellForm::NewValueExit() {
 }
 
 void TCellForm::CancelButtonClick() {
-  hide();
-  context_.navigation.ShowMainMenu();
+  Back_To_Menu(this, context_.navigation);
 }
 
 void TCellForm::QuitSaveClick() {
   Save_Cell_Changes(context_.state, context_.dialogs);
-  hide();
-  context_.navigation.ShowMainMenu();
+  Back_To_Menu(this, context_.navigation);
 }
 
 }  // namespace matrifix

@@ -173,14 +173,12 @@ void TEquationForm::ResetButtonClick() {
 }
 
 void TEquationForm::CancelButtonClick() {
-  hide();
-  context_.navigation.ShowMainMenu();
+  Back_To_Menu(this, context_.navigation);
 }
 
 void TEquationForm::QuitSaveClick() {
   Apply_Equations(context_.state, context_.dialogs);
-  hide();
-  context_.navigation.ShowMainMenu();
+  Back_To_Menu(this, context_.navigation);
 }
 
 }  // namespace matrifix

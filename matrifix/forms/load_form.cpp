@@ -305,14 +305,12 @@ void TLoadDataForm::ExitAndLoadDataClick() {
   if (choices_.compute_distances) Offer_To_Save_Loaded(s, context_.dialogs);
   s.MATRIX_SAVED = true;
   context_.navigation.EnableMatrixSteps(true);
-  hide();
-  context_.navigation.ShowMainMenu();
+  Back_To_Menu(this, context_.navigation);
 }
 
 void TLoadDataForm::CancelButtonClick() {
-  hide();
   context_.navigation.EnableMatrixSteps(Data_Loaded(context_.state));
-  context_.navigation.ShowMainMenu();
+  Back_To_Menu(this, context_.navigation);
 }
 
 }  // namespace matrifix

@@ -1,6 +1,8 @@
 #pragma once
 // How a matrifix form reaches the others: a small interface that app/ implements, and what
 // every form shares.
+#include <QWidget>
+
 #include "common/interaction.h"
 #include "matrifix/matrix_state.h"
 
@@ -30,5 +32,11 @@ struct FormContext {
   ui::Hints& hints;
   Navigation& navigation;
 };
+
+// A step form closes: it hides and the main menu comes back.
+inline void Back_To_Menu(QWidget* form, Navigation& navigation) {
+  form->hide();
+  navigation.ShowMainMenu();
+}
 
 }  // namespace matrifix

@@ -20,6 +20,16 @@ std::vector<std::string> NodeLines(int count) {
   return lines;
 }
 
+// A matrix with its distances computed from one demand file.
+MatrixState LoadComputed(char metric, const std::string& demand, suite::Dialogs& d) {
+  LoadChoices c;
+  suite::Choose_Metric(c, metric);
+  EXPECT_EQ(Select_Demand_File(c, demand, d), SelectStatus::Accepted);
+  MatrixState s;
+  EXPECT_EQ(Load_Matrix(s, c, d), LoadStatus::Loaded);
+  return s;
+}
+
 TEST(MatrixLoading, SevenHundredNodesAtMost) {
   const auto demand = fixture::TempPath("demand600.euc");
   const auto extra = fixture::TempPath("extra101.euc");
@@ -68,12 +78,9 @@ TEST(MatrixLoading, NetworkDistancesAreReadColumnByColumn) {
 }
 
 TEST(MatrixLoading, AFileWrittenByMatrifixLoadsInLocavantWithTheSameValues) {
-  LoadChoices c;
   suite::RecordingDialogs d;
-  suite::Choose_Metric(c, 'E');
-  ASSERT_EQ(Select_Demand_File(c, kSamples + "/city25.euc", d), SelectStatus::Accepted);
-  MatrixState s;
-  ASSERT_EQ(Load_Matrix(s, c, d), LoadStatus::Loaded);
+  MatrixState s = LoadComputed('E', kSamples + "/city25.euc", d);
+  ASSERT_EQ(s.Numbnodes, 25);
   s.DIST[3][7] = 4321;  // asymmetric on purpose
   const auto out = fixture::TempPath("city25.eud");
   ASSERT_TRUE(Write_Matrix_File(s, out));
@@ -92,12 +99,9 @@ TEST(MatrixLoading, AFileWrittenByMatrifixLoadsInLocavantWithTheSameValues) {
 }
 
 TEST(MatrixLoading, ComputedDistancesAreOfferedForSaving) {
-  LoadChoices c;
   suite::RecordingDialogs d;
-  suite::Choose_Metric(c, 'G');
-  ASSERT_EQ(Select_Demand_File(c, kSamples + "/plains15.grt", d), SelectStatus::Accepted);
-  MatrixState s;
-  ASSERT_EQ(Load_Matrix(s, c, d), LoadStatus::Loaded);
+  MatrixState s = LoadComputed('G', kSamples + "/plains15.grt", d);
+  ASSERT_EQ(s.Numbnodes, 15);
   const auto out = fixture::TempPath("plains15.grd");
   d.answers = {true};
   d.file_names = {out};
