@@ -139,7 +139,7 @@ Cell Parse_Cell(const std::string& text, int n) {
 // Runs one command: load, change, write; prints JSON when asked.
 template <typename Change>
 void Run_Command(Tool& tool, const CommonOptions& o, const char* command, Change change) {
-  TextDialogs dialogs(tool.out, o.json);
+  TextDialogs dialogs(tool.out, tool.err, o.json);
   MatrixState s;
   int rc = Load(o.data, s, dialogs);
   bool written = false;

@@ -8,7 +8,8 @@ void TextDialogs::Message(suite::MessageKind kind, const std::string& text) {
   std::string t = text;
   for (char& c : t)
     if (c == '\r') c = '\n';
-  out_ << t << '\n';
+  const bool failure = kind == suite::MessageKind::Error || kind == suite::MessageKind::Warning;
+  (failure ? err_ : out_) << t << '\n';
 }
 
 bool TextDialogs::AskYesNo(suite::MessageKind kind, const std::string& text) {

@@ -19,11 +19,13 @@ enum ExitCode : int {
   kExitFatal = 3,         // the matrix could not be transformed or written
 };
 
-// Messages are kept (for --json) and, unless quiet, printed to `out` as text, "\r" as a line
-// break. Questions are answered No; file dialogs are cancelled.
+// Messages are kept (for --json) and, unless quiet, printed as text, "\r" as a line break:
+// errors and warnings to `err`, the others to `out`. Questions are answered No; file dialogs
+// are cancelled.
 class TextDialogs final : public suite::Dialogs {
  public:
-  TextDialogs(std::ostream& out, bool quiet) : out_(out), quiet_(quiet) {}
+  TextDialogs(std::ostream& out, std::ostream& err, bool quiet)
+      : out_(out), err_(err), quiet_(quiet) {}
   std::vector<suite::LoggedMessage> log;
 
   void Message(suite::MessageKind kind, const std::string& text) override;
@@ -39,6 +41,7 @@ class TextDialogs final : public suite::Dialogs {
 
  private:
   std::ostream& out_;
+  std::ostream& err_;
   bool quiet_;
 };
 

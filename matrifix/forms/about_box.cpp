@@ -34,7 +34,11 @@ TAboutBox::TAboutBox(FormContext& context) : context_(context) {
        {"Power-law equations applied to every cell, with rescaling",
         "Single cells changed one at a time", "Writes distance files that locavant reads"})
     AddLine(QStringLiteral("    \u2022 ") + QString::fromUtf8(line), DetailsLayout);
-  connect(this, &ui::AboutBoxBase::OKPressed, this, &TAboutBox::AboutOKClick);
+}
+
+void TAboutBox::reject() {
+  AboutOKClick();
+  ui::AboutBoxBase::reject();
 }
 
 void TAboutBox::AboutOKClick() {

@@ -25,6 +25,10 @@ class TAboutBox : public ui::AboutBoxBase {
   void AboutOKClick();
   bool IsSplash = false;
 
+ protected:
+  // OK, Escape and the close box all end here.
+  void reject() override;
+
  private:
   FormContext& context_;
 };

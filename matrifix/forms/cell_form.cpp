@@ -1,5 +1,6 @@
 #include "matrifix/forms/cell_form.h"
 
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,6 +68,11 @@ TCellForm::TCellForm(FormContext& context) : QWidget(nullptr), context_(context)
 void TCellForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!event->spontaneous()) FormShow();
+}
+
+void TCellForm::closeEvent(QCloseEvent* event) {
+  event->accept();
+  CancelButtonClick();
 }
 
 void TCellForm::FormShow() {

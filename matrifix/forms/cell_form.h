@@ -43,6 +43,8 @@ class TCellForm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Closing the window is "Ca&Ncel".
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Shows the old value and an empty new-value field when row and column are both valid.

@@ -1,6 +1,7 @@
 #include "matrifix/forms/equation_form.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -110,6 +111,11 @@ TEquationForm::TEquationForm(FormContext& context) : QWidget(nullptr), context_(
 void TEquationForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!event->spontaneous()) FormShow();
+}
+
+void TEquationForm::closeEvent(QCloseEvent* event) {
+  event->accept();
+  CancelButtonClick();
 }
 
 void TEquationForm::FormShow() {

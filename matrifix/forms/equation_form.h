@@ -43,6 +43,8 @@ class TEquationForm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Closing the window is "Ca&Ncel".
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Writes every value back in its display format and applies the equations-enabled flag.

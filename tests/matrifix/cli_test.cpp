@@ -91,7 +91,13 @@ TEST(MatrifixCli, UsageAndFileErrors) {
   const Result missing = RunTool({"transform", "--metric", "E", "--demand", "/nonexistent.euc",
                                   "--out", fixture::TempPath("x.eud")});
   EXPECT_EQ(missing.code, 2);
-  EXPECT_EQ(missing.out, "File [/nonexistent.euc] does not exist... Try again.\n");
+  EXPECT_EQ(missing.err, "File [/nonexistent.euc] does not exist... Try again.\n");
+  EXPECT_EQ(missing.out, "");
+  const Result unwritable =
+      RunTool({"set", "--metric", "N", "--demand", kSamples + "/roads8.net", "--distances",
+               kSamples + "/roads8.ned", "--cell", "1,2=3", "--out", "/nonexistent-dir/x.ned"});
+  EXPECT_EQ(unwritable.code, 3);
+  EXPECT_EQ(unwritable.err, "<<< Fatal error writing file [/nonexistent-dir/x.ned] >>>\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,12 @@ class MatrifixFormsTest : public QObject {
     QCOMPARE(p.main.HintLabel->text(), QStringLiteral("Hints will be shown... Click to Hide"));
     QCOMPARE(p.forms.AboutBox->windowTitle(), QStringLiteral("MATRIFIX About Box"));
     QVERIFY(p.forms.AboutBox->Version->text().startsWith(QStringLiteral("Version ")));
+    QCOMPARE(p.forms.AboutBox->MaxNodes->text(), QStringLiteral("Max Nodes = 700"));
+    p.main.show();
+    p.main.AboutButtonClick();
+    QVERIFY(p.forms.AboutBox->isVisible() && !p.main.isVisible());
+    p.forms.AboutBox->OKButton->click();
+    QVERIFY(!p.forms.AboutBox->isVisible() && p.main.isVisible());
   }
 
   void LoadEquationsSaveAndExit() {
@@ -144,9 +151,10 @@ class MatrifixFormsTest : public QObject {
     eq.ScaleCheck->click();
     QVERIFY(!p.state.SCALE_DISTANCES);
 
-    // Cancel leaves the matrix and its saved state alone; no file, then No: nothing changes.
+    // Cancel (or closing the window) leaves the matrix alone; no file, then No: nothing
+    // changes.
     const auto before = p.state.DIST;
-    eq.CancelButton->click();
+    eq.close();
     QVERIFY(p.main.isVisible());
     QVERIFY(p.state.DIST == before);
     p.main.EquationsClick();
