@@ -1,7 +1,11 @@
 #include "common/distance_transform.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 #include "common/distance.h"
 #include "common/format.h"
@@ -36,11 +40,45 @@ std::vector<std::string> ScalingMessages(Extended largest, Int32 scale_distance,
   return out;
 }
 
+namespace {
+
+// The new values of the four equation rows by old value. A matrix holds few distinct
+// distances, so each power is computed once: below kDirect through a table, above it through a
+// map. The values are exactly those ApplyEquation gives.
+class EquationCache {
+ public:
+  static constexpr Int32 kDirect = 1 << 18;
+
+  EquationCache(const DistanceTransform& t, Int32 largest_old) : t_(t) {
+    const std::size_t size = static_cast<std::size_t>(std::min(largest_old, kDirect - 1)) + 1;
+    for (auto& row : direct_) row.assign(size, kUnknown);
+  }
+
+  Extended Value(Int32 old, int r, int c) {
+    const int row = EquationRow(old, t_.critical, r, c);
+    if (old < kDirect) {
+      Extended& v = direct_[row][old];
+      if (std::isnan(v)) v = ApplyEquation(t_.equations[row], old);
+      return v;
+    }
+    const auto [it, added] = large_[row].try_emplace(old, 0.0L);
+    if (added) it->second = ApplyEquation(t_.equations[row], old);
+    return it->second;
+  }
+
+ private:
+  static constexpr Extended kUnknown = std::numeric_limits<Extended>::quiet_NaN();
+  const DistanceTransform& t_;
+  std::array<std::vector<Extended>, 4> direct_;
+  std::array<std::unordered_map<Int32, Extended>, 4> large_;
+};
+
+}  // namespace
+
 DistanceTransformResult TransformDistances(std::span<Int32* const> rows, int n,
                                            const DistanceTransform& t) {
   DistanceTransformResult result;
-  std::vector<Extended> values;
-  values.reserve(static_cast<std::size_t>(n) * n);
+  Int32 largest_old = 0;
   for (int r = 1; r <= n; ++r) {
     for (int c = 1; c <= n; ++c) {
       const Int32 old = rows[r][c];
@@ -50,14 +88,19 @@ DistanceTransformResult TransformDistances(std::span<Int32* const> rows, int n,
                          "The distance matrix was not changed.";
         return result;
       }
-      const Extended v = ApplyEquation(t.equations[EquationRow(old, t.critical, r, c)], old);
+      largest_old = std::max(largest_old, old);
+    }
+  }
+  EquationCache cache(t, largest_old);
+  for (int r = 1; r <= n; ++r) {
+    for (int c = 1; c <= n; ++c) {
+      const Extended v = cache.Value(rows[r][c], r, c);
       if (!std::isfinite(v)) {
         result.refusal =
             "The equations give distances too large to hold\rThe distance matrix "
             "was not changed.";
         return result;
       }
-      values.push_back(v);
       if (v > result.largest) result.largest = v;
     }
   }
@@ -68,10 +111,9 @@ DistanceTransformResult TransformDistances(std::span<Int32* const> rows, int n,
   const bool to_limit = !to_request && m >= kLargestScaledDistance;
   constexpr Extended kLow = std::numeric_limits<Int32>::min();
   constexpr Extended kHigh = std::numeric_limits<Int32>::max();
-  std::size_t k = 0;
   for (int r = 1; r <= n; ++r) {
     for (int c = 1; c <= n; ++c) {
-      Extended v = values[k++];
+      Extended v = cache.Value(rows[r][c], r, c);
       if (m > 0 && to_request)
         v = v / m * t.scale_distance;
       else if (to_limit)

@@ -1,24 +1,19 @@
 #pragma once
 // Distance files (one integer per line, n * n lines, column by column) and the distances
-// computed from coordinates.
-#include <optional>
+// computed from coordinates, for the problem's matrix.
 #include <string>
-#include <string_view>
 
+#include "common/distance_file.h"
 #include "common/interaction.h"
 #include "locavant/problem/problem.h"
 
 namespace locavant {
 
-inline constexpr const char* kDistanceCountMessage =
-    "Number of Distances Incompatible with Input Files";
+using suite::kDistanceCountMessage;
+using suite::Parse_Distance_Line;
 
 // True when a distance file of `lines` lines fits `nodes` nodes: exactly nodes * nodes lines.
 bool Distance_Count_Matches(long long lines, long long nodes);
-
-// The integer at the start of a distance-file line (leading blanks skipped; text after a blank
-// is ignored). Nothing when the line holds no integer or it does not fit 32 bits.
-std::optional<Int32> Parse_Distance_Line(std::string_view line);
 
 // Reads the file into DIST[1..n][1..n], n = Numbnodes: value k (from 0) goes to
 // DIST[(k mod n) + 1][(k div n) + 1]. MAX_DIST_READ is the largest value read. When the file

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/distance.h"
+
 namespace suite {
 namespace {
 
@@ -45,6 +47,22 @@ TEST(DistanceTransform, IdentityLeavesTheMatrixAndNeedsNoScaling) {
   EXPECT_NEAR(static_cast<double>(r.largest), 20, 1e-12);
   EXPECT_EQ(r.messages, std::vector<std::string>{
                             "<<< NO SCALING OF DISTANCES IS NEEDED.  NONE WILL BE DONE >>>"});
+}
+
+TEST(DistanceTransform, RepeatedAndLargeDistancesGiveTheValuesOfTheirEquation) {
+  // Every cell, small or beyond a million, repeated or not, is its equation's value rounded.
+  const std::vector<std::vector<Int32>> cells{
+      {0, 7, 1048583, 7}, {7, 7, 300001, 1048583}, {1048583, 9, 0, 7}, {7, 300001, 7, 5}};
+  Matrix m(cells);
+  DistanceTransform t{8, {}, 2000000000, false};
+  t.equations = {{{1, 2, 0.5}, {3, 0.5, 1.3}, {2, 1.5, 0.9}, {4, 0.25, 1.1}}};
+  ASSERT_TRUE(m.Apply(t).applied);
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= 4; ++c) {
+      const Int32 old = cells[r - 1][c - 1];
+      const Extended v = ApplyEquation(t.equations[EquationRow(old, 8, r, c)], old);
+      EXPECT_EQ(m.data[r][c], static_cast<Int32>(RoundHalfEven(v))) << r << "," << c;
+    }
 }
 
 TEST(DistanceTransform, EachRowActsOnItsOwnCells) {

@@ -1,0 +1,33 @@
+#include "common/distance_matrix.h"
+
+#include <vector>
+
+#include "common/distance.h"
+
+namespace suite {
+
+void Compute_Distance_Matrix(std::span<Int32* const> rows, std::span<const NodePoint> points, int n,
+                             char metric, Extended earth_diameter) {
+  // Every metric is symmetric to the last bit (products commute, the cosine is even), so each
+  // pair is computed once and mirrored; the loader's tests check the symmetry.
+  const bool great_circle = metric == 'G' || metric == 'g';
+  std::vector<GreatCirclePoint> gc;
+  if (great_circle) {
+    gc.resize(n + 1);
+    for (int i = 1; i <= n; ++i) gc[i] = GreatCirclePointOf(points[i].x, points[i].y);
+  }
+  for (int i = 1; i <= n; ++i) {
+    const NodePoint& a = points[i];
+    rows[i][i] = 0;
+    for (int j = i + 1; j <= n; ++j) {
+      const NodePoint& b = points[j];
+      const double raw = great_circle ? GreatCircleBetween(gc[i], gc[j], earth_diameter)
+                                      : MetricDistance(metric, a.x, a.y, b.x, b.y, earth_diameter);
+      const Int32 d = RoundDistance(raw);
+      rows[i][j] = d;
+      rows[j][i] = d;
+    }
+  }
+}
+
+}  // namespace suite

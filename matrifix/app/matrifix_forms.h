@@ -1,0 +1,43 @@
+#pragma once
+// Every form of matrifix, created once at program start (the main form first) and kept until
+// the program ends, and the navigation between them.
+#include <memory>
+
+#include "common/interaction.h"
+#include "matrifix/forms/navigation.h"
+#include "matrifix/matrix_state.h"
+#include "ui/hints.h"
+
+namespace matrifix {
+
+class TMatrifixMain;
+class TLoadDataForm;
+class TAboutBox;
+class TEquationForm;
+class TCellForm;
+
+class MatrifixForms final : public Navigation {
+ public:
+  MatrifixForms(MatrixState& state, suite::Dialogs& dialogs);
+  ~MatrifixForms() override;
+  MatrifixForms(const MatrifixForms&) = delete;
+  MatrifixForms& operator=(const MatrifixForms&) = delete;
+
+  ui::Hints hints;
+  FormContext context;
+
+  std::unique_ptr<TMatrifixMain> MatrifixMain;
+  std::unique_ptr<TLoadDataForm> LoadDataForm;
+  std::unique_ptr<TAboutBox> AboutBox;
+  std::unique_ptr<TEquationForm> EquationForm;
+  std::unique_ptr<TCellForm> CellForm;
+
+  void ShowMainMenu() override;
+  void ShowAboutBox() override;
+  void ShowLoadForm() override;
+  void ShowEquationForm() override;
+  void ShowCellForm() override;
+  void EnableMatrixSteps(bool enabled) override;
+};
+
+}  // namespace matrifix

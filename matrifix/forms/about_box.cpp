@@ -1,0 +1,48 @@
+#include "matrifix/forms/about_box.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "matrifix/forms/navigation.h"
+
+#ifndef MATRIFIX_VERSION
+#define MATRIFIX_VERSION "0.0.0.0"
+#endif
+
+namespace matrifix {
+
+QString Version_Text() {
+  const QDateTime stamp = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
+  return QStringLiteral("Version ") + QStringLiteral(MATRIFIX_VERSION) + QStringLiteral("   ") +
+         stamp.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" at ") +
+         stamp.toString(QStringLiteral("HH:mm:ss"));
+}
+
+TAboutBox::TAboutBox(FormContext& context) : context_(context) {
+  setWindowTitle(QStringLiteral("MATRIFIX About Box"));
+  AddPicture(QStringLiteral(":/matrifix.svg"));
+  ProductName = AddTitle(QStringLiteral("MATRIFIX"));
+  ProductName->setObjectName(QStringLiteral("ProductName"));
+  AddLine(QStringLiteral("Distance matrix modification"));
+  Version = AddLine(Version_Text());
+  Version->setObjectName(QStringLiteral("Version"));
+  MaxNodes = AddLine(QStringLiteral("Max Nodes = ") + QString::number(kMaxMatrixNodes));
+  MaxNodes->setObjectName(QStringLiteral("MaxNodes"));
+  for (const char* line :
+       {"Power-law equations applied to every cell, with rescaling",
+        "Single cells changed one at a time", "Writes distance files that locavant reads"})
+    AddLine(QStringLiteral("    \u2022 ") + QString::fromUtf8(line), DetailsLayout);
+}
+
+void TAboutBox::reject() {
+  AboutOKClick();
+  ui::AboutBoxBase::reject();
+}
+
+void TAboutBox::AboutOKClick() {
+  if (!IsSplash) context_.navigation.ShowMainMenu();
+}
+
+}  // namespace matrifix

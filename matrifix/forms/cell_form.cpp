@@ -1,0 +1,125 @@
+#include "matrifix/forms/cell_form.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "matrifix/cell_change.h"
+#include "matrifix/forms/navigation.h"
+#include "ui/numeric_edit.h"
+
+namespace matrifix {
+
+TCellForm::TCellForm(FormContext& context) : QWidget(nullptr), context_(context) {
+  setObjectName(QStringLiteral("CellForm"));
+  setWindowTitle(QStringLiteral("Individual Element Changes"));
+  CancelButton = new QPushButton(QStringLiteral("Ca&Ncel"), this);
+  CancelButton->setObjectName(QStringLiteral("CancelButton"));
+  QuitSave = new QPushButton(QStringLiteral("&Quit and Save Changes"), this);
+  QuitSave->setObjectName(QStringLiteral("QuitSave"));
+  const auto field = [this](const char* name) {
+    auto* f = new ui::NumericEdit(context_.dialogs, this);
+    f->setObjectName(QString::fromLatin1(name));
+    f->SetKeys(false, false);
+    f->SetLeaveButtons({QuitSave});
+    f->setAlignment(Qt::AlignRight);
+    return f;
+  };
+  RowEdit = field("RowEdit");
+  ColumnEdit = field("ColumnEdit");
+  NewValue = field("NewValue");
+  NewValue->SetIntegerRule(kCellValueLow, kCellValueHigh, kNoValue);
+  OldValue = new QLineEdit(this);
+  OldValue->setObjectName(QStringLiteral("OldValue"));
+  OldValue->setReadOnly(true);
+  OldValue->setAlignment(Qt::AlignRight);
+  OldLabel = new QLabel(QStringLiteral("Old distance value"), this);
+  NewLabel = new QLabel(QStringLiteral("Input new &Distance value"), this);
+  NewLabel->setBuddy(NewValue);
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(20, 18, 20, 16);
+  auto* form = new QFormLayout;
+  form->setHorizontalSpacing(14);
+  form->addRow(QStringLiteral("&Row of element to change"), RowEdit);
+  form->addRow(QStringLiteral("&Column of element to change"), ColumnEdit);
+  form->addRow(OldLabel, OldValue);
+  form->addRow(NewLabel, NewValue);
+  column->addLayout(form);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(CancelButton);
+  buttons->addStretch();
+  buttons->addWidget(QuitSave);
+  column->addLayout(buttons);
+  setMinimumWidth(460);
+
+  connect(RowEdit, &ui::NumericEdit::Left, this, &TCellForm::RowEditExit);
+  connect(ColumnEdit, &ui::NumericEdit::Left, this, &TCellForm::ColumnEditExit);
+  connect(NewValue, &ui::NumericEdit::ValueAccepted, this, &TCellForm::NewValueExit);
+  connect(CancelButton, &QPushButton::clicked, this, &TCellForm::CancelButtonClick);
+  connect(QuitSave, &QPushButton::clicked, this, &TCellForm::QuitSaveClick);
+}
+
+void TCellForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TCellForm::closeEvent(QCloseEvent* event) {
+  event->accept();
+  CancelButtonClick();
+}
+
+void TCellForm::FormShow() {
+  const int n = context_.state.Numbnodes;
+  row_ = column_ = -1;
+  for (ui::NumericEdit* f : {RowEdit, ColumnEdit}) {
+    f->SetIntegerRule(1, n, -1);
+    f->SetValue(-1);  // what a refused entry falls back to
+    f->clear();
+  }
+  ShowElement();
+}
+
+void TCellForm::ShowElement() {
+  const bool valid = row_ >= 1 && column_ >= 1;
+  if (valid) {
+    OldValue->setText(QString::number(context_.state.DIST[row_][column_]));
+    NewValue->clear();
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{OldLabel, OldValue, NewLabel, NewValue})
+    w->setVisible(valid);
+}
+
+void TCellForm::RowEditExit() {
+  // A value the rule refused leaves the previous one (and its text) in place.
+  row_ = RowEdit->text().isEmpty() ? row_ : static_cast<int>(RowEdit->Value());
+  ShowElement();
+}
+
+void TCellForm::ColumnEditExit() {
+  column_ = ColumnEdit->text().isEmpty() ? column_ : static_cast<int>(ColumnEdit->Value());
+  ShowElement();
+}
+
+void TCellForm::NewValueExit() {
+  if (row_ < 1 || column_ < 1) return;
+  Change_Cell(context_.state, row_, column_, static_cast<Int32>(NewValue->Value()));
+  OldValue->setText(QString::number(context_.state.DIST[row_][column_]));
+}
+
+void TCellForm::CancelButtonClick() {
+  Back_To_Menu(this, context_.navigation);
+}
+
+void TCellForm::QuitSaveClick() {
+  Save_Cell_Changes(context_.state, context_.dialogs);
+  Back_To_Menu(this, context_.navigation);
+}
+
+}  // namespace matrifix

@@ -1,0 +1,152 @@
+#include "matrifix/forms/main_form.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "matrifix/forms/about_box.h"
+#include "matrifix/forms/navigation.h"
+#include "matrifix/main_menu.h"
+#include "ui/hints.h"
+
+namespace matrifix {
+
+namespace {
+
+constexpr const char* kMainStyle = R"(
+#MatrifixMain { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #0f2027,
+  stop:1 #203a43); }
+#MatrifixMain QLabel { background: transparent; }
+#MatrifixMain QLabel[instruction="true"], #MatrifixMain QLabel#TitleLabel { color: #e2e8f0; }
+#MatrifixMain QPushButton {
+  color: #f8fafc; background: #155e75; border: 1px solid #0e7490; border-radius: 6px;
+  padding: 6px 14px; min-height: 18px;
+}
+#MatrifixMain QPushButton:hover { background: #0e7490; border-color: #67e8f9; }
+#MatrifixMain QPushButton:disabled { color: #64748b; background: #1e293b; border-color: #334155; }
+)";
+
+}  // namespace
+
+TMatrifixMain::TMatrifixMain(FormContext& context) : QWidget(nullptr), context_(context) {
+  setObjectName(QStringLiteral("MatrifixMain"));
+  setWindowTitle(QStringLiteral("Modify Distances Program"));
+  setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet(QString::fromLatin1(kMainStyle));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(28, 22, 28, 24);
+  column->setSpacing(14);
+  TitleLabel = new QLabel(QStringLiteral("MatriFix Main Menu"), this);
+  TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
+  QFont title = TitleLabel->font();
+  title.setPointSizeF(title.pointSizeF() * 1.8);
+  title.setBold(true);
+  TitleLabel->setFont(title);
+  column->addWidget(TitleLabel);
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(18);
+  grid->setVerticalSpacing(8);
+  grid->setColumnMinimumWidth(0, 210);
+  column->addLayout(grid);
+  int row = 0;
+  const auto add = [&](QPushButton*& b, const char* name, const char* caption, const char* hint,
+                       const char* text) {
+    b = new QPushButton(QString::fromUtf8(caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(QString::fromUtf8(hint));
+    auto* l = new QLabel(QString::fromUtf8(text), this);
+    l->setProperty("instruction", true);
+    grid->addWidget(b, row, 0);
+    grid->addWidget(l, row++, 1);
+    return l;
+  };
+  add(AboutButton, "AboutButton", "&About", "Show the About Box",
+      "Display the ABOUT box for MATRIFIX");
+  HintLabel = add(HintShow, "HintShow", "Show &Hints", "Hide/show hints for buttons etc.", "");
+  HintLabel->setObjectName(QStringLiteral("HintLabel"));
+  HintLabel->setProperty("instruction", false);  // coloured by the hints toggle
+  add(LoadData, "LoadData", "&Load Data",
+      "Load demand and candidate location data as well as distance file",
+      "First you have to LOAD the data");
+  add(Equations, "Equations", "&Matrix Modifications",
+      "Transform every distance by the distance equations", "Then change the whole MATRIX");
+  add(Cells, "Cells", "Modify &Individual Cells", "Change single distances",
+      "Or change single CELLS");
+  add(ExitMatrifix, "ExitMatrifix", "&Exit MatriFix", "Exit from MATRIFIX ... ",
+      "You can always EXIT MATRIFIX");
+  column->setSizeConstraint(QLayout::SetFixedSize);
+  EnableMatrixSteps(false);
+  context_.hints.SetShown(false);
+  ui::ShowHintState(HintShow, HintLabel, false);
+
+  connect(AboutButton, &QPushButton::clicked, this, &TMatrifixMain::AboutButtonClick);
+  connect(HintShow, &QPushButton::clicked, this, &TMatrifixMain::HintShowClick);
+  connect(LoadData, &QPushButton::clicked, this, &TMatrifixMain::LoadDataClick);
+  connect(Equations, &QPushButton::clicked, this, &TMatrifixMain::EquationsClick);
+  connect(Cells, &QPushButton::clicked, this, &TMatrifixMain::CellsClick);
+  connect(ExitMatrifix, &QPushButton::clicked, this, &TMatrifixMain::ExitMatrifixClick);
+
+  Splash = std::make_unique<TAboutBox>(context_);
+  Splash->setObjectName(QStringLiteral("SplashAboutBox"));
+  Splash->IsSplash = true;
+}
+
+TMatrifixMain::~TMatrifixMain() = default;
+
+void TMatrifixMain::StartSplash() {
+  Splash->StartSplash(1500);
+}
+
+void TMatrifixMain::StopSplashTimer() {
+  Splash->FinishSplash();
+}
+
+void TMatrifixMain::EnableMatrixSteps(bool enabled) {
+  Equations->setEnabled(enabled);
+  Cells->setEnabled(enabled);
+}
+
+void TMatrifixMain::AboutButtonClick() {
+  StopSplashTimer();
+  hide();
+  context_.navigation.ShowAboutBox();
+}
+
+void TMatrifixMain::HintShowClick() {
+  ui::ShowHintState(HintShow, HintLabel, context_.hints.Toggle());
+}
+
+void TMatrifixMain::LoadDataClick() {
+  if (!Confirm_New_Load(context_.state, context_.dialogs)) return;
+  hide();
+  context_.navigation.ShowLoadForm();
+}
+
+void TMatrifixMain::EquationsClick() {
+  hide();
+  context_.navigation.ShowEquationForm();
+}
+
+void TMatrifixMain::CellsClick() {
+  hide();
+  context_.navigation.ShowCellForm();
+}
+
+void TMatrifixMain::ExitMatrifixClick() {
+  StopSplashTimer();
+  close();
+}
+
+void TMatrifixMain::closeEvent(QCloseEvent* event) {
+  StopSplashTimer();
+  if (!Confirm_Exit(context_.state, context_.dialogs)) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  emit ExitConfirmed();
+}
+
+}  // namespace matrifix

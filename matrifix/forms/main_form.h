@@ -1,0 +1,56 @@
+#pragma once
+// The main menu of matrifix: load the data, then change the matrix by equations or cell by
+// cell; each button hides the menu and shows its form.
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace matrifix {
+
+struct FormContext;
+class TAboutBox;
+
+class TMatrifixMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TMatrifixMain(FormContext& context);
+  ~TMatrifixMain() override;
+
+  QLabel* TitleLabel;
+  QPushButton* AboutButton;
+  QPushButton* HintShow;
+  QLabel* HintLabel;
+  QPushButton* LoadData;
+  QPushButton* Equations;
+  QPushButton* Cells;
+  QPushButton* ExitMatrifix;
+
+  // The splash copy of the about box, shown at start and closed by its timer.
+  std::unique_ptr<TAboutBox> Splash;
+  void StartSplash();
+  void StopSplashTimer();
+  // "&Matrix Modifications" and "Modify &Individual Cells".
+  void EnableMatrixSteps(bool enabled);
+
+  void AboutButtonClick();
+  void HintShowClick();
+  void LoadDataClick();
+  void EquationsClick();
+  void CellsClick();
+  void ExitMatrifixClick();
+
+ signals:
+  // The user confirmed the exit question: the program ends.
+  void ExitConfirmed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  FormContext& context_;
+};
+
+}  // namespace matrifix

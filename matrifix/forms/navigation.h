@@ -1,0 +1,42 @@
+#pragma once
+// How a matrifix form reaches the others: a small interface that app/ implements, and what
+// every form shares.
+#include <QWidget>
+
+#include "common/interaction.h"
+#include "matrifix/matrix_state.h"
+
+namespace ui {
+class Hints;
+}
+
+namespace matrifix {
+
+class Navigation {
+ public:
+  virtual ~Navigation() = default;
+  // Shows the main menu again when a step form closes.
+  virtual void ShowMainMenu() = 0;
+  virtual void ShowAboutBox() = 0;
+  virtual void ShowLoadForm() = 0;
+  virtual void ShowEquationForm() = 0;
+  virtual void ShowCellForm() = 0;
+  // "&Matrix Modifications" and "Modify &Individual Cells" of the main menu: enabled while a
+  // matrix is held.
+  virtual void EnableMatrixSteps(bool enabled) = 0;
+};
+
+struct FormContext {
+  MatrixState& state;
+  suite::Dialogs& dialogs;
+  ui::Hints& hints;
+  Navigation& navigation;
+};
+
+// A step form closes: it hides and the main menu comes back.
+inline void Back_To_Menu(QWidget* form, Navigation& navigation) {
+  form->hide();
+  navigation.ShowMainMenu();
+}
+
+}  // namespace matrifix

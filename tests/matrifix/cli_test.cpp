@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "matrifix/cli/commands.h"
+#include "matrix_fixture.h"
+
+namespace matrifix::cli {
+namespace {
+
+const std::string kSamples = SUITE_SAMPLES_DIR;
+
+struct Result {
+  int code;
+  std::string out, err;
+};
+
+Result RunTool(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  Tool tool(out, err);
+  Register_Transform(tool);
+  Register_Set(tool);
+  const int code = tool.Run(args);
+  return {code, out.str(), err.str()};
+}
+
+TEST(MatrifixCli, IdentityTransformLeavesTheMatrix) {
+  const auto out = fixture::TempPath("roads8_identity.ned");
+  const Result r =
+      RunTool({"transform", "--metric", "network", "--demand", kSamples + "/roads8.net",
+               "--distances", kSamples + "/roads8.ned", "--equation", "3=0,1,1", "--out", out});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(fixture::FileBytes(out), fixture::FileBytes(kSamples + "/roads8.ned"));
+  EXPECT_EQ(r.out, "<<< NO SCALING OF DISTANCES IS NEEDED.  NONE WILL BE DONE >>>\n<<< File [" +
+                       out + "] successfully written with 64 records >>>\n");
+}
+
+TEST(MatrifixCli, TransformScalesAndReportsAsJson) {
+  const auto out = fixture::TempPath("city25_scaled.eud");
+  const Result r =
+      RunTool({"transform", "--metric", "E", "--demand", kSamples + "/city25.euc", "--coverage",
+               "0", "--equation", "3=0,100,2", "--scale", "1000", "--out", out, "--json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("\"records\": 625"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("WILL BE SCALED SO MAXIMUM DISTANCE = 1,000.0"), std::string::npos);
+  EXPECT_NE(fixture::FileBytes(out).find("\r\n1000\r\n"), std::string::npos);
+}
+
+TEST(MatrifixCli, SetReplacesCells) {
+  const auto out = fixture::TempPath("roads8_set.ned");
+  const Result r =
+      RunTool({"set", "--metric", "N", "--demand", kSamples + "/roads8.net", "--distances",
+               kSamples + "/roads8.ned", "--cell", "2,1=77", "--cell", "8,8=5", "--out", out});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(fixture::FileBytes(out));
+  std::vector<std::string> values;
+  for (std::string l; std::getline(lines, l);) values.push_back(l);
+  ASSERT_EQ(values.size(), 64u);
+  EXPECT_EQ(values[1], "77\r");  // column 1, row 2
+  EXPECT_EQ(values[63], "5\r");
+}
+
+TEST(MatrifixCli, UsageAndFileErrors) {
+  const std::vector<std::string> data{"--metric",    "N",
+                                      "--demand",    kSamples + "/roads8.net",
+                                      "--distances", kSamples + "/roads8.ned",
+                                      "--out",       fixture::TempPath("never.ned")};
+  const auto with = [&data](std::vector<std::string> a) {
+    a.insert(a.begin() + 1, data.begin(), data.end());
+    return a;
+  };
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string err_part;
+  };
+  const std::vector<Case> cases{
+      {with({"transform", "--equation", "4=0,1,1"}), 1, "ROW 0..3"},
+      {with({"transform", "--equation", "1=0,1,11"}), 1,
+       "Invalid Parameter Value.  Must have -10.00 <= X <= 10.00"},
+      {with({"transform", "--equation", "1=x,1,1"}), 1, "Conversion Error"},
+      {with({"transform", "--scale", "5", "--no-scale"}), 1, "excludes"},
+      {with({"set", "--cell", "9,1=3"}), 1, "R and C in 1..8"},
+      {with({"set", "--cell", "1,1=10001"}), 1, "V in 0..10000"},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunTool(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args[2];
+    EXPECT_NE(r.err.find(c.err_part), std::string::npos) << r.err;
+  }
+  const Result missing = RunTool({"transform", "--metric", "E", "--demand", "/nonexistent.euc",
+                                  "--out", fixture::TempPath("x.eud")});
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_EQ(missing.err, "File [/nonexistent.euc] does not exist... Try again.\n");
+  EXPECT_EQ(missing.out, "");
+  const Result unwritable =
+      RunTool({"set", "--metric", "N", "--demand", kSamples + "/roads8.net", "--distances",
+               kSamples + "/roads8.ned", "--cell", "1,2=3", "--out", "/nonexistent-dir/x.ned"});
+  EXPECT_EQ(unwritable.code, 3);
+  EXPECT_EQ(unwritable.err, "<<< Fatal error writing file [/nonexistent-dir/x.ned] >>>\n");
+}
+
+}  // namespace
+}  // namespace matrifix::cli
