@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 #include <algorithm>
@@ -15,6 +16,10 @@ void QtProgress::SetLineList(QListWidget* list) {
 }
 void QtProgress::SetGaugeWidget(Gauge* gauge) {
   gauge_ = gauge;
+}
+
+void QtProgress::SetGaugeLabel(QLabel* label) {
+  gauge_label_ = label;
 }
 
 void QtProgress::ClearLines() {
@@ -44,6 +49,10 @@ void QtProgress::ShowExchange(const suite::ExchangeDisplay& display) {
 
 void QtProgress::SetGauge(int percent) {
   if (gauge_) gauge_->SetPercent(percent);
+}
+
+void QtProgress::SetGaugeText(const std::string& text) {
+  if (gauge_label_) gauge_label_->setText(QString::fromStdString(text));
 }
 
 void QtProgress::Pause(int seconds, int milliseconds) {
