@@ -70,6 +70,7 @@ TChangeForm::TChangeForm(FlowbenchContext& context) : context_(context) {
     box = new QComboBox(this);
     box->setObjectName(QString::fromLatin1(name));
     box->setFont(ListFont());
+    box->setMinimumContentsLength(20);
     grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 2);
     grid->addWidget(box, row++, 3);
   };

@@ -19,6 +19,7 @@ void UseListFont(QListWidget* list, int columns) {
 
 void UseListFont(QLabel* label) {
   label->setFont(ListFont());
+  label->setIndent(8);  // in line with the text inside a list's frame
 }
 
 }  // namespace flowbench
