@@ -52,12 +52,9 @@ class WorkflowTest : public QObject {
   void RunShowsProgressThenTheResults() {
     flowbench_gui::Program p;
     p.LoadSample();
-    bool gauge_seen = false;
-    QObject::connect(p.forms.PercentCompleteForm->Gauge, &QWidget::windowTitleChanged, [] {});
     p.clock.step = 0.5;
     p.main.RunButton->click();
-    gauge_seen = p.forms.PercentCompleteForm->Gauge->Percent() == 100;
-    QVERIFY(gauge_seen);
+    QCOMPARE(p.forms.PercentCompleteForm->Gauge->Percent(), 100);
     QCOMPARE(p.forms.PercentCompleteForm->PercentLabel->text(),
              QStringLiteral("100.00000% Complete"));
     QVERIFY(p.forms.PercentCompleteForm->isHidden());
