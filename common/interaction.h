@@ -91,6 +91,8 @@ class Progress {
   virtual void ShowExchange(const ExchangeDisplay& display) { (void)display; }
   // A whole percentage 0..100 on the active gauge.
   virtual void SetGauge(int percent) = 0;
+  // The text beside the active gauge; a progress without such a label ignores it.
+  virtual void SetGaugeText(const std::string& text) { (void)text; }
   // Pause_With_Messages: wait while the user interface stays alive.
   virtual void Pause(int seconds, int milliseconds) = 0;
   // True once the user pressed an abort button; cleared by ClearAbort.

@@ -54,6 +54,7 @@ class RecordingProgress final : public Progress {
   std::vector<std::string> lines;
   std::vector<LagrangianDisplay> lagrangian;  // every refresh, in order
   std::vector<int> gauges;
+  std::vector<std::string> gauge_texts;
   std::vector<ExchangeDisplay> exchange;  // every exchange display, in order
   int selection_moves = 0;
   long long paused_ms = 0;  // total requested, never waited
@@ -69,6 +70,7 @@ class RecordingProgress final : public Progress {
   void MoveSelection(int n) override { selection_moves += n; }
   void ShowLagrangian(const LagrangianDisplay& display) override { lagrangian.push_back(display); }
   void SetGauge(int percent) override { gauges.push_back(percent); }
+  void SetGaugeText(const std::string& text) override { gauge_texts.push_back(text); }
   void ShowExchange(const ExchangeDisplay& display) override { exchange.push_back(display); }
   void Pause(int seconds, int milliseconds) override;
   bool AbortRequested() override;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 #include <algorithm>
@@ -16,6 +17,10 @@ void QtProgress::SetLineList(QListWidget* list) {
 }
 void QtProgress::SetGaugeWidget(Gauge* gauge) {
   gauge_ = gauge;
+}
+
+void QtProgress::SetGaugeLabel(QLabel* label) {
+  gauge_label_ = label;
 }
 
 void QtProgress::ClearLines() {
@@ -49,6 +54,10 @@ void QtProgress::ShowExchange(const suite::ExchangeDisplay& display) {
 
 void QtProgress::SetGauge(int percent) {
   if (gauge_) gauge_->SetPercent(percent);
+}
+
+void QtProgress::SetGaugeText(const std::string& text) {
+  if (gauge_label_) gauge_label_->setText(QString::fromStdString(text));
 }
 
 void QtProgress::Pause(int seconds, int milliseconds) {

@@ -7,6 +7,7 @@
 
 #include "common/interaction.h"
 
+class QLabel;
 class QListWidget;
 
 namespace ui {
@@ -21,6 +22,8 @@ class QtProgress final : public suite::Progress {
     lagrangian_ = std::move(view);
   }
   void SetGaugeWidget(Gauge* gauge);
+  // The label that shows the gauge's text.
+  void SetGaugeLabel(QLabel* label);
   void SetExchangeView(std::function<void(const suite::ExchangeDisplay&)> view) {
     exchange_ = std::move(view);
   }
@@ -31,6 +34,7 @@ class QtProgress final : public suite::Progress {
   void ShowLagrangian(const suite::LagrangianDisplay& display) override;
   void ShowLagrangianEnd(const suite::LagrangianDisplay& display) override;
   void SetGauge(int percent) override;
+  void SetGaugeText(const std::string& text) override;
   void ShowExchange(const suite::ExchangeDisplay& display) override;
   // Processes window events for the given time (minutes are seconds div 60, as the pause
   // routine has always counted them).
@@ -64,6 +68,7 @@ class QtProgress final : public suite::Progress {
   std::function<void(const suite::LagrangianDisplay&)> lagrangian_;
   std::function<void(const suite::ExchangeDisplay&)> exchange_;
   QPointer<Gauge> gauge_;
+  QPointer<QLabel> gauge_label_;
   bool abort_ = false;
   bool running_ = false;
 };

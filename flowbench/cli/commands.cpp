@@ -1,0 +1,165 @@
+#include "flowbench/cli/commands.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "common/recording.h"
+#include "flowbench/cli/tool.h"
+#include "flowbench/network_check.h"
+#include "flowbench/network_lists.h"
+#include "flowbench/solve_run.h"
+
+namespace flowbench::cli {
+
+namespace {
+
+struct FileArgs {
+  std::string node_file, link_file;
+  bool json = false;
+};
+
+void AddFileArgs(CLI::App* cmd, FileArgs& f) {
+  cmd->add_option("NODEFILE", f.node_file, "node file (.NDE)")->required();
+  cmd->add_option("LINKFILE", f.link_file,
+                  "link file (.LIN); by default the one beside the node file");
+  cmd->add_flag("--json", f.json, "one JSON object on standard output");
+}
+
+nlohmann::ordered_json MessagesJson(const std::vector<suite::LoggedMessage>& log) {
+  auto a = nlohmann::ordered_json::array();
+  for (const auto& m : log)
+    a.push_back({{"kind", suite::MessageKindName(m.kind)}, {"text", m.text}});
+  return a;
+}
+
+// Progress on standard error: the gauge text whenever the gauge moves.
+class StreamProgress final : public suite::Progress {
+ public:
+  explicit StreamProgress(std::ostream& err) : err_(err) {}
+  void ClearLines() override {}
+  void AddLine(const std::string& text) override { err_ << text << '\n'; }
+  void MoveSelection(int) override {}
+  void ShowLagrangian(const suite::LagrangianDisplay&) override {}
+  void SetGauge(int percent) override {
+    moved_ = percent != gauge_;
+    gauge_ = percent;
+  }
+  void SetGaugeText(const std::string& text) override {
+    if (moved_) err_ << text << '\n';
+  }
+  void Pause(int, int) override {}
+  bool AbortRequested() override { return false; }
+  void ClearAbort() override {}
+
+ private:
+  std::ostream& err_;
+  int gauge_ = -1;
+  bool moved_ = false;
+};
+
+struct SolveArgs {
+  FileArgs files;
+  bool print = false, nonzero = false, progress = false;
+  std::string order = "origin";
+};
+
+void WriteLists(const ResultsLists& lists, bool print, std::ostream& out) {
+  if (print) {
+    const suite::PrintDocument doc = Results_Document(lists);
+    out << doc.title << '\n';
+    for (const auto& line : doc.lines) out << line.text << '\n';
+    return;
+  }
+  out << kResultsLinkHeading << '\n';
+  for (const auto& line : lists.links) out << line << '\n';
+  if (lists.KilterWarning()) out << kOutOfKilterNote << '\n';
+  out << '\n' << kResultsNodeHeading << '\n';
+  for (const auto& line : lists.nodes) out << line << '\n';
+  out << '\n';
+  if (lists.KilterWarning()) out << kNotInKilter << '\n';
+  out << lists.cost_label << '\n';
+}
+
+int Solve(const SolveArgs& a, std::ostream& out, std::ostream& err) {
+  Network net;
+  suite::RecordingDialogs dialogs;
+  if (!Load_Files(net, a.files.node_file, a.files.link_file, dialogs, err))
+    return kExitUnusableFile;
+  suite::SystemClock clock;
+  std::unique_ptr<StreamProgress> progress;
+  if (a.progress) progress = std::make_unique<StreamProgress>(err);
+  RunContext context{dialogs, progress.get(), clock};
+  const RunReport report = Run_Algorithm(net, context);
+  if (report.outcome == RunOutcome::NoLinks) {
+    err << "flowbench-cli: the network has no links\n";
+    return kExitUnusableFile;
+  }
+  const bool feasible = report.outcome == RunOutcome::Feasible;
+  if (feasible) Results_Shown(net);
+  if (a.files.json) {
+    nlohmann::ordered_json j;
+    j["feasible"] = feasible;
+    j["total_cost"] = feasible ? net.TotalCost : 0.0;
+    auto flows = nlohmann::ordered_json::array();
+    for (int k = 1; k <= net.LinkCount; ++k) flows.push_back(net.Links[k].flow);
+    auto potentials = nlohmann::ordered_json::array();
+    for (int n = 1; n <= net.NodeCount; ++n) potentials.push_back(net.Nodes[n].potential);
+    j["flows"] = flows;
+    j["potentials"] = potentials;
+    j["seconds"] = report.seconds;
+    if (report.outcome == RunOutcome::CheckFailed) j["check"] = report.check_messages;
+    j["messages"] = MessagesJson(dialogs.log);
+    out << j.dump(2) << '\n';
+  } else {
+    for (const auto& m : report.check_messages) err << m << '\n';
+    Write_Messages(dialogs.log, err);
+    if (feasible) {
+      const ListOrder order = a.order == "input"         ? ListOrder::Input
+                              : a.order == "destination" ? ListOrder::Destination
+                                                         : ListOrder::Origin;
+      WriteLists(Results_Lists(net, order, a.nonzero), a.print, out);
+    }
+  }
+  if (report.outcome == RunOutcome::CheckFailed) return kExitUnusableFile;
+  return feasible ? kExitOk : kExitFatal;
+}
+
+int Check(const FileArgs& a, std::ostream& out, std::ostream& err) {
+  Network net;
+  suite::RecordingDialogs dialogs;
+  if (!Load_Files(net, a.node_file, a.link_file, dialogs, err)) return kExitUnusableFile;
+  const std::vector<std::string> messages = Check_Network(net);
+  if (a.json) {
+    nlohmann::ordered_json j;
+    j["nodes"] = net.NodeCount;
+    j["links"] = net.LinkCount;
+    j["messages"] = messages;
+    out << j.dump(2) << '\n';
+  } else {
+    for (const auto& m : messages) out << m << '\n';
+  }
+  return messages.empty() ? kExitOk : kExitUnusableFile;
+}
+
+}  // namespace
+
+void Register_Solve(CLI::App& app, std::ostream& out, std::ostream& err, int& exit_code) {
+  auto args = std::make_shared<SolveArgs>();
+  CLI::App* cmd = app.add_subcommand("solve", "check and solve the network, print the results");
+  AddFileArgs(cmd, args->files);
+  cmd->add_flag("--print", args->print, "the lists as the results form prints them");
+  cmd->add_flag("--nonzero", args->nonzero, "only the links with a non-zero flow");
+  cmd->add_option("--order", args->order, "link order of the lists (default origin)")
+      ->check(CLI::IsMember({"input", "origin", "destination"}));
+  cmd->add_flag("--progress", args->progress, "percent complete on standard error");
+  cmd->callback([args, &out, &err, &exit_code] { exit_code = Solve(*args, out, err); });
+}
+
+void Register_Check(CLI::App& app, std::ostream& out, std::ostream& err, int& exit_code) {
+  auto args = std::make_shared<FileArgs>();
+  CLI::App* cmd = app.add_subcommand("check", "print the network check's messages");
+  AddFileArgs(cmd, *args);
+  cmd->callback([args, &out, &err, &exit_code] { exit_code = Check(*args, out, err); });
+}
+
+}  // namespace flowbench::cli

@@ -1,0 +1,30 @@
+#pragma once
+// flowbench-cli: the network check and the out-of-kilter solve without windows. The commands
+// share the loading of the two files and the exit codes.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/recording.h"
+#include "flowbench/network.h"
+
+namespace flowbench::cli {
+
+enum ExitCode : int {
+  kExitOk = 0,
+  kExitUsage = 1,         // bad options
+  kExitUnusableFile = 2,  // an input file (or network) that cannot be used
+  kExitFatal = 3,         // the solve found no feasible circulation
+};
+
+// Runs the tool on its arguments (without the program name); the exit code.
+int Run_Tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Loads the node file and the link file (given, or the one beside the node file as the
+// program finds it); false after writing why to `err`. Messages of the load stay in `dialogs`.
+bool Load_Files(Network& net, const std::string& node_file, const std::string& link_file,
+                suite::RecordingDialogs& dialogs, std::ostream& err);
+// Writes the logged messages for a terminal ("kind: text", line breaks as new lines).
+void Write_Messages(const std::vector<suite::LoggedMessage>& log, std::ostream& err);
+
+}  // namespace flowbench::cli

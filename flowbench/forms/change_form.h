@@ -1,0 +1,73 @@
+#pragma once
+// Changing or removing links: a link chosen from the list shows its data and kilter state; its
+// ends, bounds and cost can be changed and it can be marked for removal at quitting.
+#include <QWidget>
+
+#include "flowbench/forms/flowbench_context.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class NumericEdit;
+}
+
+namespace flowbench {
+
+class TChangeForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TChangeForm(FlowbenchContext& context);
+
+  QLabel* ListHeading;
+  QComboBox* LinkSelector;
+  // Read-only fields of the chosen link.
+  QLineEdit* LinkNumber;
+  QLineEdit* OriginName;
+  QLineEdit* DestinationName;
+  QLineEdit* LowerBound;
+  QLineEdit* ActualFlow;
+  QLineEdit* UpperBound;
+  QLineEdit* UnitCost;
+  QLineEdit* ReducedCost;
+  QLineEdit* InKilter;
+  QComboBox* NewOrigin;
+  QComboBox* NewDestination;
+  ui::NumericEdit* LowerEdit;
+  ui::NumericEdit* UpperEdit;
+  ui::NumericEdit* CostEdit;
+  QLabel* RemovalLabel;  // "Link will be removed when you quit"
+  QLabel* MarkedLabel;   // "<n> Links Designated for Removal"
+  QPushButton* RemoveButton;
+  QPushButton* QuitButton;
+
+  bool SomethingChanged() const { return something_changed_; }
+  bool RemovalPending() const { return removal_pending_; }
+
+  void LinkSelectorChange();
+  void NewOriginChange();
+  void NewDestinationChange();
+  void RemoveButtonClick();
+  void LowerEditExit();
+  void UpperEditExit();
+  void CostEditExit();
+  void QuitButtonClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  int Current() const;  // the chosen link, 0 for none
+  void RebuildList();
+  void ShowLink();
+  void Changed();
+  FlowbenchContext& context_;
+  bool something_changed_ = false;
+  bool removal_pending_ = false;
+  bool filling_ = false;
+};
+
+}  // namespace flowbench

@@ -1,0 +1,257 @@
+#include "flowbench/forms/main_form.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "flowbench/forms/about_box.h"
+#include "flowbench/network_files.h"
+#include "flowbench/solve_run.h"
+#include "ui/hints.h"
+#include "ui/qt_progress.h"
+#include "ui/text_printer.h"
+
+namespace flowbench {
+
+namespace {
+
+constexpr const char* kMainStyle = R"(
+#FlowBenchForm { background: #0f1e2e; }
+#FlowBenchForm QLabel { color: #dbe7f3; background: transparent; }
+#FlowBenchForm QLabel#TitleLabel { color: white; }
+#FlowBenchForm QLabel#NetworkLabel { color: #7dd3fc; }
+#FlowBenchForm QPushButton {
+  color: #f8fafc; background: #1d3a57; border: 1px solid #2f5a80; border-radius: 6px;
+  padding: 6px 12px; min-height: 18px;
+}
+#FlowBenchForm QPushButton:hover { background: #26507a; border-color: #38bdf8; }
+#FlowBenchForm QPushButton:pressed { background: #0369a1; }
+#FlowBenchForm QPushButton:focus { border-color: #7dd3fc; }
+#FlowBenchForm QPushButton:disabled { color: #64748b; background: #132435; border-color: #1e3247; }
+)";
+
+constexpr const char* kExitQuestion =
+    "Thanks for using FLOWBENCH.\rAre you sure you want to exit now?";
+
+}  // namespace
+
+TFlowBenchForm::TFlowBenchForm(FlowbenchContext& context) : QWidget(nullptr), context_(context) {
+  setObjectName(QStringLiteral("FlowBenchForm"));
+  setWindowTitle(QStringLiteral("FLOWBENCH Main Menu"));
+  setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet(QString::fromLatin1(kMainStyle));
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(28, 22, 28, 24);
+  column->setSpacing(12);
+  TitleLabel = new QLabel(QStringLiteral("FlowBench"), this);
+  TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
+  QFont title_font = TitleLabel->font();
+  title_font.setPointSizeF(title_font.pointSizeF() * 2.0);
+  title_font.setBold(true);
+  TitleLabel->setFont(title_font);
+  column->addWidget(TitleLabel);
+  NetworkLabel = new QLabel(this);
+  NetworkLabel->setObjectName(QStringLiteral("NetworkLabel"));
+  column->addWidget(NetworkLabel);
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(18);
+  grid->setVerticalSpacing(7);
+  grid->setColumnMinimumWidth(0, 230);
+  column->addLayout(grid);
+  int row = 0;
+  auto add = [&](QPushButton*& b, const char* name, const char* caption, const char* hint,
+                 bool enabled, const char* text) {
+    b = new QPushButton(QString::fromUtf8(caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(QString::fromUtf8(hint));
+    b->setEnabled(enabled);
+    auto* label = new QLabel(QString::fromUtf8(text), this);
+    grid->addWidget(b, row, 0);
+    grid->addWidget(label, row, 1);
+    ++row;
+    return label;
+  };
+  auto gap = [&] { grid->setRowMinimumHeight(row++, 8); };
+  add(AboutButton, "AboutButton", "&About", "Show the About Box", true,
+      "Display the ABOUT box for FLOWBENCH");
+  HintLabel = add(HintsButton, "HintsButton", "Hide &Hints", "Hide/show hints for buttons", true,
+                  "Hints will be shown ... Click to HIDE Hints");
+  HintLabel->setObjectName(QStringLiteral("HintLabel"));
+  QPalette lime = HintLabel->palette();
+  lime.setColor(QPalette::WindowText, QColor(0, 255, 0));
+  HintLabel->setPalette(lime);
+  HintLabel->setStyleSheet(QStringLiteral("color: rgb(0, 255, 0);"));
+  add(PrinterButton, "PrinterButton", "&Printer Setup", "Set up the printer", true,
+      "You can set up the printer at any time");
+  gap();
+  add(LoadButton, "LoadButton", "&Load Data", "Read a node file and its link file", true,
+      "LOAD a network from its node and link files");
+  add(AddButton, "AddButton", "Add &New Links/Nodes", "Add nodes and links by hand", true,
+      "Or ADD nodes and links by hand");
+  add(ZeroButton, "ZeroButton", "&Zero (delete) All Data", "Empty the network", true,
+      "Or start again with an empty network");
+  add(ChangeButton, "ChangeButton", "&Change/Remove links/nodes",
+      "Change the ends, bounds and costs of links, or remove them", false,
+      "CHANGE or remove links");
+  gap();
+  add(RunButton, "RunButton", "&Run the algorithm",
+      "Check the network and solve the minimum-cost circulation", false,
+      "RUN the out-of-kilter algorithm");
+  add(DisplayButton, "DisplayButton", "&Display results", "Show and print flows and potentials",
+      false, "DISPLAY the flows and potentials");
+  add(SaveButton, "SaveButton", "&Save problem description", "Write the node and link files", false,
+      "SAVE the network to its node and link files");
+  gap();
+  add(ExitButton, "ExitButton", "&Exit FLOWBENCH", "Exit from FLOWBENCH", true,
+      "You can always EXIT FLOWBENCH");
+  column->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(AboutButton, &QPushButton::clicked, this, &TFlowBenchForm::AboutButtonClick);
+  connect(HintsButton, &QPushButton::clicked, this, &TFlowBenchForm::HintsButtonClick);
+  connect(PrinterButton, &QPushButton::clicked, this, &TFlowBenchForm::PrinterButtonClick);
+  connect(LoadButton, &QPushButton::clicked, this, &TFlowBenchForm::LoadButtonClick);
+  connect(AddButton, &QPushButton::clicked, this, &TFlowBenchForm::AddButtonClick);
+  connect(ZeroButton, &QPushButton::clicked, this, &TFlowBenchForm::ZeroButtonClick);
+  connect(ChangeButton, &QPushButton::clicked, this, &TFlowBenchForm::ChangeButtonClick);
+  connect(RunButton, &QPushButton::clicked, this, &TFlowBenchForm::RunButtonClick);
+  connect(DisplayButton, &QPushButton::clicked, this, &TFlowBenchForm::DisplayButtonClick);
+  connect(SaveButton, &QPushButton::clicked, this, &TFlowBenchForm::SaveButtonClick);
+  connect(ExitButton, &QPushButton::clicked, this, &TFlowBenchForm::ExitButtonClick);
+
+  Splash = std::make_unique<TAboutBox>(context_);
+  Splash->setObjectName(QStringLiteral("SplashAboutBox"));
+  UpdateNetworkLabel();
+}
+
+TFlowBenchForm::~TFlowBenchForm() = default;
+
+void TFlowBenchForm::StartSplash() {
+  Splash->StartSplash(1500);
+}
+
+void TFlowBenchForm::StopSplashTimer() {
+  Splash->FinishSplash();
+}
+
+void TFlowBenchForm::EnableNetworkButtons(bool enabled) {
+  for (QPushButton* b : {ChangeButton, RunButton, DisplayButton, SaveButton})
+    b->setEnabled(enabled);
+}
+
+void TFlowBenchForm::UpdateNetworkLabel() {
+  const Network& net = context_.network;
+  QString text =
+      net.ProblemName.empty() ? QStringLiteral("Network") : QString::fromStdString(net.ProblemName);
+  text += QStringLiteral(": %1 nodes, %2 links").arg(net.NodeCount).arg(net.LinkCount);
+  if (net.Solved) text += QStringLiteral(", solved");
+  NetworkLabel->setText(text);
+}
+
+void TFlowBenchForm::showEvent(QShowEvent* event) {
+  UpdateNetworkLabel();
+  QWidget::showEvent(event);
+}
+
+void TFlowBenchForm::ShowMenu() {
+  UpdateNetworkLabel();
+  show();
+  raise();
+  activateWindow();
+}
+
+void TFlowBenchForm::AboutButtonClick() {
+  StopSplashTimer();
+  hide();
+  context_.navigation.ShowAboutBox();
+}
+
+void TFlowBenchForm::HintsButtonClick() {
+  context_.hints.Toggle();
+  ui::ShowHintState(HintsButton, HintLabel, context_.hints.Shown());
+  HintLabel->setStyleSheet(context_.hints.Shown() ? QStringLiteral("color: rgb(0, 255, 0);")
+                                                  : QStringLiteral("color: rgb(255, 255, 0);"));
+}
+
+void TFlowBenchForm::PrinterButtonClick() {
+  context_.printer.Setup(this);
+}
+
+void TFlowBenchForm::LoadButtonClick() {
+  switch (Load_Procedure(context_.network, context_.dialogs)) {
+    case LoadOutcome::Cancelled:
+      break;
+    case LoadOutcome::Loaded:
+      EnableNetworkButtons(true);
+      break;
+    case LoadOutcome::Refused:
+    case LoadOutcome::Failed:
+      EnableNetworkButtons(false);
+      break;
+  }
+  UpdateNetworkLabel();
+}
+
+void TFlowBenchForm::AddButtonClick() {
+  hide();
+  context_.navigation.ShowAddMenu();
+}
+
+void TFlowBenchForm::ZeroButtonClick() {
+  if (!Continue_Question(context_.network, context_.dialogs)) return;
+  Zero_Network(context_.network);
+  EnableNetworkButtons(false);
+  UpdateNetworkLabel();
+}
+
+void TFlowBenchForm::ChangeButtonClick() {
+  hide();
+  context_.navigation.ShowChangeForm();
+}
+
+void TFlowBenchForm::RunButtonClick() {
+  RunContext run{context_.dialogs, &context_.progress, context_.clock};
+  ui::QtProgress::RunScope scope(context_.progress);
+  if (!scope.Started()) return;
+  const RunReport report = Run_Algorithm(context_.network, run, [this](bool solving) {
+    context_.navigation.ShowPercentComplete(solving);
+    setVisible(!solving);
+  });
+  if (report.outcome == RunOutcome::CheckFailed) {
+    hide();
+    context_.navigation.ShowConnectivityErrors(report.check_messages);
+  }
+  UpdateNetworkLabel();
+}
+
+void TFlowBenchForm::DisplayButtonClick() {
+  hide();
+  context_.navigation.ShowResults();
+}
+
+void TFlowBenchForm::SaveButtonClick() {
+  Save_Procedure(context_.network, context_.dialogs);
+}
+
+void TFlowBenchForm::ExitButtonClick() {
+  if (!Continue_Question(context_.network, context_.dialogs)) return;
+  StopSplashTimer();
+  close();
+}
+
+void TFlowBenchForm::closeEvent(QCloseEvent* event) {
+  StopSplashTimer();
+  context_.dialogs.Beep();
+  if (!context_.dialogs.AskYesNo(suite::MessageKind::Confirmation, kExitQuestion)) {
+    event->ignore();
+    return;
+  }
+  context_.dialogs.Information("Exiting FLOWBENCH.");
+  event->accept();
+  emit ExitConfirmed();
+}
+
+}  // namespace flowbench

@@ -1,0 +1,73 @@
+#pragma once
+// The main menu of flowbench: load, save and clear the network, reach the editing forms, run
+// the solver and show the results.
+#include <QWidget>
+#include <memory>
+
+#include "flowbench/forms/flowbench_context.h"
+
+class QLabel;
+class QPushButton;
+
+namespace flowbench {
+
+class TAboutBox;
+
+class TFlowBenchForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFlowBenchForm(FlowbenchContext& context);
+  ~TFlowBenchForm() override;
+
+  QLabel* TitleLabel;
+  QLabel* NetworkLabel;  // the problem name and the counts
+  QPushButton* AboutButton;
+  QPushButton* HintsButton;
+  QLabel* HintLabel;
+  QPushButton* PrinterButton;
+  QPushButton* LoadButton;
+  QPushButton* AddButton;
+  QPushButton* ZeroButton;
+  QPushButton* ChangeButton;
+  QPushButton* RunButton;
+  QPushButton* DisplayButton;
+  QPushButton* SaveButton;
+  QPushButton* ExitButton;
+
+  // The splash copy of the about box, shown at start and closed by its timer.
+  std::unique_ptr<TAboutBox> Splash;
+  void StartSplash();
+  void StopSplashTimer();
+
+  // Change, Run, Display and Save together.
+  void EnableNetworkButtons(bool enabled);
+  // Shows the menu again (with the network line brought up to date).
+  void ShowMenu();
+
+  void AboutButtonClick();
+  void HintsButtonClick();
+  void PrinterButtonClick();
+  void LoadButtonClick();
+  void AddButtonClick();
+  void ZeroButtonClick();
+  void ChangeButtonClick();
+  void RunButtonClick();
+  void DisplayButtonClick();
+  void SaveButtonClick();
+  void ExitButtonClick();
+
+ signals:
+  // The user confirmed the exit question: the program ends.
+  void ExitConfirmed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void UpdateNetworkLabel();
+  FlowbenchContext& context_;
+};
+
+}  // namespace flowbench

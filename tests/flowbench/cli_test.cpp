@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "common/text_file.h"
+#include "fixture.h"
+#include "flowbench/cli/tool.h"
+
+namespace {
+
+struct Result {
+  int code;
+  std::string out, err;
+};
+
+Result Tool(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int code = flowbench::cli::Run_Tool(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::string Sample(const char* name) {
+  return std::string(SUITE_SAMPLES_DIR) + "/" + name;
+}
+
+std::string Golden(const char* name) {
+  std::ifstream in(std::string(SUITE_TEST_DIR) + "/flowbench/golden/" + name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteRaw(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(FlowbenchCli, SolvePrintsTheResultsListsOfTheSample) {
+  const Result r = Tool({"solve", Sample("pipes.nde")});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, Golden("pipes_solve.txt"));
+  EXPECT_NE(r.err.find("Solution Time ="), std::string::npos);
+  const Result printed = Tool({"solve", Sample("pipes.nde"), Sample("pipes.lin"), "--print",
+                               "--nonzero", "--order", "input"});
+  EXPECT_EQ(printed.code, 0);
+  EXPECT_EQ(printed.out, Golden("pipes_print_nonzero.txt"));
+}
+
+TEST(FlowbenchCli, SolveJsonCarriesFlowsPotentialsAndMessages) {
+  const Result r = Tool({"solve", Sample("pipes.nde"), "--json"});
+  ASSERT_EQ(r.code, 0);
+  const auto j = nlohmann::json::parse(r.out);
+  EXPECT_TRUE(j["feasible"].get<bool>());
+  EXPECT_DOUBLE_EQ(j["total_cost"].get<double>(), 515.0);
+  EXPECT_EQ(j["flows"].size(), 11u);
+  EXPECT_EQ(j["flows"][0].get<int>(), 80);
+  EXPECT_EQ(j["potentials"].size(), 7u);
+  EXPECT_EQ(j["messages"][0]["kind"], "information");
+}
+
+TEST(FlowbenchCli, ExitCodesTellWhatWentWrong) {
+  const std::string nde = flowbench_test::TempPath("BAD.NDE");
+  WriteRaw(nde, "A\r\nB\r\nC\r\n");
+  // C only sends: the check stops the solve.
+  WriteRaw(flowbench_test::TempPath("BAD.LIN"), "3 3\r\n1 2 0 5 1\r\n2 1 0 5 1\r\n3 1 0 5 1\r\n");
+  const Result check = Tool({"check", nde});
+  EXPECT_EQ(check.code, 2);
+  EXPECT_EQ(check.out, "Node <C> is never used as a destination...FATAL ERROR...\n");
+  const Result checked_json = Tool({"check", nde, "--json"});
+  EXPECT_EQ(nlohmann::json::parse(checked_json.out)["messages"].size(), 1u);
+  EXPECT_EQ(Tool({"solve", nde}).code, 2);
+  EXPECT_EQ(Tool({"check", Sample("pipes.nde")}).code, 0);
+
+  const std::string narrow = flowbench_test::TempPath("NARROW.NDE");
+  WriteRaw(narrow, "A\r\nB\r\nC\r\nD\r\n");
+  WriteRaw(flowbench_test::TempPath("NARROW.LIN"),
+           "4 4\r\n1 3 3 5 1\r\n3 4 0 5 1\r\n4 2 0 1 1\r\n2 1 0 5 1\r\n");
+  const Result infeasible = Tool({"solve", narrow});
+  EXPECT_EQ(infeasible.code, 3);
+  EXPECT_NE(infeasible.err.find("INFEASIBLE SOLUTION FOUND...WORKING ON LINK 1"),
+            std::string::npos);
+  EXPECT_EQ(infeasible.out, "");
+
+  EXPECT_EQ(Tool({"solve", flowbench_test::TempPath("NONE.NDE")}).code, 2);
+  EXPECT_EQ(Tool({"solve"}).code, 1);
+  EXPECT_EQ(Tool({"solve", Sample("pipes.nde"), "--order", "sideways"}).code, 1);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// Building and changing a network by hand: the add menu, the node- and link-addition forms and
+// the change form.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "flowbench/forms/change_form.h"
+#include "flowbench/forms/results_form.h"
+#include "program.h"
+
+class EditingTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static void AddNode(flowbench_gui::Program& p, const QString& name) {
+    auto& form = *p.forms.NodeAdditionForm;
+    form.NameEdit->setText(name);
+    form.NameEditExit();
+    form.AddNodeButton->click();
+  }
+
+ private slots:
+  void NodesAreNamedAndRemovedByNumber() {
+    flowbench_gui::Program p;
+    p.main.AddButton->click();
+    auto& menu = *p.forms.AddMenuForm;
+    QVERIFY(menu.isVisible() && !menu.LinkButton->isEnabled());
+    menu.NodeButton->click();
+    auto& form = *p.forms.NodeAdditionForm;
+    QVERIFY(form.isVisible());
+    AddNode(p, QStringLiteral("WAREHOUSE-NORTH"));
+    QVERIFY(!menu.LinkButton->isEnabled());
+    AddNode(p, QStringLiteral("WAREHOUSE-SOUTH"));
+    QCOMPARE(p.dialogs.log.back().text,
+             std::string("Node [WAREHOUSE-] already exists... TRY AGAIN...\rNote that names "
+                         "are only unique up to the first 10 characters"));
+    AddNode(p, QStringLiteral("DOCK"));
+    AddNode(p, QStringLiteral("YARD"));
+    QVERIFY(menu.LinkButton->isEnabled());
+    QCOMPARE(flowbench_gui::Lines(form.NodeList),
+             (QStringList{"   1   WAREHOUSE-", "   2   DOCK", "   3   YARD"}));
+    QCOMPARE(form.CountLabel->text(), QStringLiteral("3 Nodes have been specified"));
+
+    form.NodeList->clearSelection();
+    form.RemoveNodeButton->click();
+    QCOMPARE(p.dialogs.log.back().text,
+             std::string("You must select a node from the list to remove a node"));
+    flowbench_gui::Pick(form.NodeList, 1);
+    form.RemoveNodeButton->click();
+    QCOMPARE(flowbench_gui::Lines(form.NodeList),
+             (QStringList{"   1   WAREHOUSE-", "   2   YARD"}));
+    QVERIFY(p.network.DataUnsaved);
+    form.QuitButton->click();
+    QVERIFY(form.isHidden());
+    // Two nodes but no links: the menu's quit leaves the network buttons disabled.
+    menu.QuitButton->click();
+    QVERIFY(p.main.isVisible() && !p.main.RunButton->isEnabled());
+  }
+
+  void LinkFieldsFollowTheIntegerRule() {
+    flowbench_gui::Program p;
+    p.main.AddButton->click();
+    AddNode(p, QStringLiteral("A"));
+    AddNode(p, QStringLiteral("B"));
+    p.forms.AddMenuForm->LinkButton->click();
+    auto& form = *p.forms.LinkAdditionForm;
+    QVERIFY(form.isVisible());
+
+    form.LowerEdit->setFocus();
+    QTest::keyClicks(form.LowerEdit, "12.5");
+    QVERIFY(!form.QuitButton->isEnabled());  // typing disables leaving
+    form.LowerEdit->Leave();
+    QVERIFY(form.QuitButton->isEnabled());
+    QCOMPARE(form.LowerEdit->text(), QStringLiteral("0"));
+    QCOMPARE(p.dialogs.log.back().text,
+             std::string("Specified value did not convert correctly... Warning\rDefault value "
+                         "used and shown"));
+    flowbench_gui::Enter(form.CostEdit, QStringLiteral("200000000"));
+    QCOMPARE(form.CostEdit->text(), QStringLiteral("0"));
+    QCOMPARE(p.dialogs.log.back().text,
+             std::string("Invalid Parameter Value.  Must have -100000000 <= X <= 100000000"));
+
+    form.AddLinkButton->click();
+    QCOMPARE(p.dialogs.log.back().text,
+             std::string("You must select an origin node for the link to add"));
+    flowbench_gui::Pick(form.OriginList, 0);
+    flowbench_gui::Pick(form.DestinationList, 0);
+    form.AddLinkButton->click();
+    QCOMPARE(p.dialogs.log.back().text,
+             std::string("The origin and destination nodes must differ ... TRY AGAIN ... "));
+    flowbench_gui::Pick(form.DestinationList, 1);
+    flowbench_gui::Enter(form.LowerEdit, QStringLiteral("3"));
+    flowbench_gui::Enter(form.UpperEdit, QStringLiteral("9"));
+    flowbench_gui::Enter(form.CostEdit, QStringLiteral("-4"));
+    form.AddLinkButton->click();
+    flowbench_gui::Pick(form.OriginList, 1);
+    flowbench_gui::Pick(form.DestinationList, 0);
+    form.AddLinkButton->click();
+    QCOMPARE(flowbench_gui::Lines(form.LinkTable),
+             (QStringList{"   1           A           B      3      9        -4",
+                          "   2           B           A      3      9        -4"}));
+    form.QuitButton->click();
+    p.forms.AddMenuForm->QuitButton->click();
+    QVERIFY(p.main.RunButton->isEnabled());
+    p.main.RunButton->click();
+    QVERIFY(p.network.Solved);
+    QCOMPARE(p.network.Links[1].flow, 9);
+  }
+
+  void ChangesMarkRemovalsAndRefuseCrossedBounds() {
+    flowbench_gui::Program p;
+    p.LoadSample();
+    p.main.RunButton->click();
+    p.main.ChangeButton->click();
+    auto& form = *p.forms.ChangeForm;
+    QVERIFY(form.isVisible() && !p.main.isVisible());
+    QCOMPARE(form.LinkSelector->count(), 11);
+    QCOMPARE(form.LinkSelector->currentIndex(), 0);
+    QCOMPARE(form.OriginName->text(), QStringLiteral(" RESERVOIR"));
+    QCOMPARE(form.ActualFlow->text(), QStringLiteral("        80"));
+    QCOMPARE(form.InKilter->text(), QStringLiteral("Yes"));
+
+    // Marking and unmarking deletes nothing but still counts as a change.
+    form.RemoveButton->click();
+    QVERIFY(!form.RemovalLabel->isHidden());
+    QCOMPARE(form.RemoveButton->text(), QStringLiteral("Un&Remove Link"));
+    QCOMPARE(form.MarkedLabel->text(), QStringLiteral("1 Links Designated for Removal"));
+    QVERIFY(form.LinkSelector->itemText(0).startsWith(QStringLiteral("  -1")));
+    form.RemoveButton->click();
+    QVERIFY(form.RemovalLabel->isHidden());
+
+    flowbench_gui::Enter(form.LowerEdit, QStringLiteral("500"));
+    QCOMPARE(p.dialogs.log.back().text,
+             std::string("Lower bound must not exceed upper bound.\rNO CHANGE WILL BE MADE ... "
+                         "WARNING"));
+    QCOMPARE(p.network.Links[1].lowerBound, 0);
+    QCOMPARE(form.LowerEdit->text(), QStringLiteral("0"));
+
+    form.LinkSelector->setCurrentIndex(3);  // link 4: RESERVOIR -> MILL
+    form.RemoveButton->click();
+    form.QuitButton->click();
+    QVERIFY(p.main.isVisible());
+    QCOMPARE(p.network.LinkCount, 10);
+    QVERIFY(p.network.DataUnsaved && !p.network.Solved && p.network.ResultsStale);
+
+    // The results of the earlier solve are stale: flows and potentials show as zero.
+    p.main.DisplayButton->click();
+    auto& results = *p.forms.ResultsForm;
+    QCOMPARE(results.CostLabel->text(), QStringLiteral("TOTAL COST = 0"));
+    QVERIFY(!results.KilterWarning->isHidden());
+    QCOMPARE(p.network.Links[1].flow, 0);
+  }
+};
+
+QTEST_MAIN(EditingTest)
+#include "editing_test.moc"
