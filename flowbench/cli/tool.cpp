@@ -30,27 +30,16 @@ bool Load_Files(Network& net, const std::string& node_file, const std::string& l
 
 void Write_Messages(const std::vector<suite::LoggedMessage>& log, std::ostream& err) {
   for (const auto& m : log) {
-    std::string text = m.text;
-    for (char& c : text)
-      if (c == '\r') c = '\n';
-    err << suite::MessageKindName(m.kind) << ": " << text << '\n';
+    err << suite::MessageKindName(m.kind) << ": " << suite::cli::Terminal_Text(m.text) << '\n';
   }
 }
 
 int Run_Tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  CLI::App app("flowbench-cli: minimum-cost circulations by the out-of-kilter method",
-               "flowbench-cli");
-  app.require_subcommand(1);
-  int exit_code = kExitOk;
-  Register_Solve(app, out, err, exit_code);
-  Register_Check(app, out, err, exit_code);
-  std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them reversed
-  try {
-    app.parse(reversed);
-  } catch (const CLI::ParseError& e) {
-    return app.exit(e, out, err) == 0 ? kExitOk : kExitUsage;
-  }
-  return exit_code;
+  suite::cli::Tool tool("flowbench-cli: minimum-cost circulations by the out-of-kilter method",
+                        "flowbench-cli", out, err);
+  Register_Solve(tool.app, out, err, tool.exit_code);
+  Register_Check(tool.app, out, err, tool.exit_code);
+  return tool.Run(args);
 }
 
 }  // namespace flowbench::cli

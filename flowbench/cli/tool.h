@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "common/cli/command_line.h"
 #include "common/recording.h"
 #include "flowbench/network.h"
 
 namespace flowbench::cli {
 
-enum ExitCode : int {
-  kExitOk = 0,
-  kExitUsage = 1,         // bad options
-  kExitUnusableFile = 2,  // an input file (or network) that cannot be used
-  kExitFatal = 3,         // the solve found no feasible circulation
-};
+using suite::cli::ExitCode;
+using suite::cli::kExitFatal;  // the solve found no feasible circulation
+using suite::cli::kExitOk;
+using suite::cli::kExitUnusableFile;  // an input file (or network) that cannot be used
+using suite::cli::kExitUsage;
 
 // Runs the tool on its arguments (without the program name); the exit code.
 int Run_Tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,44 +1,10 @@
 #include "locavant/cli/cli_output.h"
 
-#include <exception>
-
 namespace locavant::cli {
 
 Tool::Tool(std::ostream& o, std::ostream& e)
-    : app("locavant-cli: facility-location models without windows", "locavant-cli"),
-      out(o),
-      err(e) {
-  app.require_subcommand(1);
-}
-
-int Tool::Run(int argc, const char* const* argv) {
-  std::vector<std::string> args;
-  for (int k = 1; k < argc; ++k) args.emplace_back(argv[k]);
-  return Run(args);
-}
-
-int Tool::Run(const std::vector<std::string>& args) {
-  exit_code = kExitOk;
-  // CLI11 takes the arguments in reverse order.
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
-  try {
-    app.parse(reversed);
-  } catch (const CLI::ParseError& e) {
-    const int code = app.exit(e, out, err);
-    return code == 0 ? kExitOk : kExitUsage;
-  } catch (const std::exception& e) {
-    err << "locavant-cli: " << e.what() << '\n';
-    return kExitFatal;
-  }
-  return exit_code;
-}
-
-std::string Terminal_Text(const std::string& text) {
-  std::string t = text;
-  for (char& c : t)
-    if (c == '\r') c = '\n';
-  return t;
-}
+    : suite::cli::Tool("locavant-cli: facility-location models without windows", "locavant-cli", o,
+                       e) {}
 
 void ToolDialogs::Echo(suite::MessageKind kind, const std::string& text, const char* answer) {
   if (!echo_) return;

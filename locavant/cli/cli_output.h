@@ -8,34 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "common/cli/command_line.h"
 #include "common/interaction.h"
 #include "common/recording.h"
 
 namespace locavant::cli {
 
-enum ExitCode : int {
-  kExitOk = 0,
-  kExitUsage = 1,         // bad options
-  kExitUnusableFile = 2,  // an input file that cannot be used
-  kExitFatal = 3,         // the run ended with a fatal error of the algorithm
-};
+using suite::cli::ExitCode;
+using suite::cli::kExitFatal;  // the run ended with a fatal error of the algorithm
+using suite::cli::kExitOk;
+using suite::cli::kExitUnusableFile;
+using suite::cli::kExitUsage;
+using suite::cli::Terminal_Text;
 
-// The parser and the streams of one run of the tool. Subcommands register themselves with a
+// The parser and the streams of one run of locavant-cli. Subcommands register themselves with a
 // Register_... call and set exit_code from their callback.
-class Tool {
+class Tool : public suite::cli::Tool {
  public:
   Tool(std::ostream& out, std::ostream& err);
-
-  CLI::App app;
-  std::ostream& out;
-  std::ostream& err;
-  int exit_code = kExitOk;
-
-  // Parses the arguments (argv[0] is the program name) and runs the chosen subcommand.
-  // Help goes to `out` with exit code 0; a usage error (a CLI::ParseError, which callbacks
-  // may throw too, e.g. CLI::ValidationError) to `err` with kExitUsage.
-  int Run(int argc, const char* const* argv);
-  int Run(const std::vector<std::string>& args);  // args without the program name
 };
 
 // Dialogs of the tool: every message is kept (kind and text) for --json, and echoed to `echo`
@@ -65,7 +55,5 @@ class ToolDialogs final : public suite::Dialogs {
 
 // The "messages" array of --json: [{"kind": "error", "text": "..."}, ...], texts as shown.
 nlohmann::ordered_json Messages_Json(const std::vector<suite::LoggedMessage>& log);
-// A message text for a terminal: "\r" line breaks become "\n".
-std::string Terminal_Text(const std::string& text);
 
 }  // namespace locavant::cli

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "common/cli/command_line.h"
 #include "common/interaction.h"
 #include "common/recording.h"
 
 namespace matrifix::cli {
 
-enum ExitCode : int {
-  kExitOk = 0,
-  kExitUsage = 1,         // bad options
-  kExitUnusableFile = 2,  // an input file that cannot be used
-  kExitFatal = 3,         // the matrix could not be transformed or written
-};
+using suite::cli::ExitCode;
+using suite::cli::kExitFatal;  // the matrix could not be transformed or written
+using suite::cli::kExitOk;
+using suite::cli::kExitUnusableFile;
+using suite::cli::kExitUsage;
 
 // Messages are kept (for --json) and, unless quiet, printed as text, "\r" as a line break:
 // errors and warnings to `err`, the others to `out`. Questions are answered No; file dialogs
@@ -45,19 +45,11 @@ class TextDialogs final : public suite::Dialogs {
   bool quiet_;
 };
 
-// The parser and the streams of one run. Commands register with a Register_... call and set
-// exit_code from their callback.
-class Tool {
+// The parser and the streams of one run of matrifix-cli. Commands register with a Register_...
+// call and set exit_code from their callback.
+class Tool : public suite::cli::Tool {
  public:
   Tool(std::ostream& out, std::ostream& err);
-  CLI::App app;
-  std::ostream& out;
-  std::ostream& err;
-  int exit_code = kExitOk;
-
-  // Parses `args` (without the program name) and runs the command. Help goes to `out`; a usage
-  // error (CLI::ParseError, also thrown by callbacks) to `err` with kExitUsage.
-  int Run(const std::vector<std::string>& args);
 };
 
 }  // namespace matrifix::cli
