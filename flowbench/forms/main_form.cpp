@@ -19,17 +19,17 @@ namespace {
 
 constexpr const char* kMainStyle = R"(
 #FlowBenchForm { background: #0f1e2e; }
-#FlowBenchForm QLabel { color: #dbe7f3; background: transparent; }
-#FlowBenchForm QLabel#TitleLabel { color: white; }
-#FlowBenchForm QLabel#NetworkLabel { color: #7dd3fc; }
-#FlowBenchForm QPushButton {
+#FlowBenchForm > QLabel { color: #dbe7f3; background: transparent; }
+#FlowBenchForm > QLabel#TitleLabel { color: white; }
+#FlowBenchForm > QLabel#NetworkLabel { color: #7dd3fc; }
+#FlowBenchForm > QPushButton {
   color: #f8fafc; background: #1d3a57; border: 1px solid #2f5a80; border-radius: 6px;
   padding: 6px 12px; min-height: 18px;
 }
-#FlowBenchForm QPushButton:hover { background: #26507a; border-color: #38bdf8; }
-#FlowBenchForm QPushButton:pressed { background: #0369a1; }
-#FlowBenchForm QPushButton:focus { border-color: #7dd3fc; }
-#FlowBenchForm QPushButton:disabled { color: #64748b; background: #132435; border-color: #1e3247; }
+#FlowBenchForm > QPushButton:hover { background: #26507a; border-color: #38bdf8; }
+#FlowBenchForm > QPushButton:pressed { background: #0369a1; }
+#FlowBenchForm > QPushButton:focus { border-color: #7dd3fc; }
+#FlowBenchForm > QPushButton:disabled { color: #64748b; background: #132435; border-color: #1e3247; }
 )";
 
 constexpr const char* kExitQuestion =

@@ -18,14 +18,14 @@ namespace {
 constexpr const char* kMainStyle = R"(
 #MatrifixMain { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #0f2027,
   stop:1 #203a43); }
-#MatrifixMain QLabel { background: transparent; }
-#MatrifixMain QLabel[instruction="true"], #MatrifixMain QLabel#TitleLabel { color: #e2e8f0; }
-#MatrifixMain QPushButton {
+#MatrifixMain > QLabel { background: transparent; }
+#MatrifixMain > QLabel[instruction="true"], #MatrifixMain > QLabel#TitleLabel { color: #e2e8f0; }
+#MatrifixMain > QPushButton {
   color: #f8fafc; background: #155e75; border: 1px solid #0e7490; border-radius: 6px;
   padding: 6px 14px; min-height: 18px;
 }
-#MatrifixMain QPushButton:hover { background: #0e7490; border-color: #67e8f9; }
-#MatrifixMain QPushButton:disabled { color: #64748b; background: #1e293b; border-color: #334155; }
+#MatrifixMain > QPushButton:hover { background: #0e7490; border-color: #67e8f9; }
+#MatrifixMain > QPushButton:disabled { color: #64748b; background: #1e293b; border-color: #334155; }
 )";
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "contrast_check.h"
 #include "gui_fixture.h"
 #include "locavant/problem/forms/TEditorForm.h"
 #include "locavant/problem/forms/TForceNodesMenu.h"
@@ -17,6 +16,7 @@
 #include "locavant/problem/forms/TShowForcedNodes.h"
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/progress_forms.h"
+#include "tests/support/contrast_check.h"
 #include "ui/qt_dialogs.h"
 #include "ui/style.h"
 
