@@ -63,9 +63,7 @@ std::string Name_Of(const Problem& p, int i) {
 }  // namespace
 
 Report Assignment_Report(const Problem& p) {
-  Report r;
-  r.caption = "Assignment of Demands to Sites";
-  r.title = "ASSIGNMENT OF DEMAND TO SITES";
+  Report r = New_Report("Assignment of Demands to Sites", "ASSIGNMENT OF DEMAND TO SITES");
   r.label = "Demand    Facility    ";
   const bool ilm = p.SOLVED_MODEL == kIlm;
   r.heading = " Area       Site      Distance    Covered?    Demand        Dem*dist";
@@ -106,10 +104,8 @@ Report Assignment_Report(const Problem& p) {
 }
 
 Report Fixed_Cost_Report(const Problem& p, FixedCostOrder order) {
-  Report r;
-  r.caption = "Fixed Cost Form";
-  r.title = "FIXED COST REPORT";
-  r.heading = "Facility   Fixed Cost   Selected?";
+  Report r =
+      New_Report("Fixed Cost Form", "FIXED COST REPORT", "Facility   Fixed Cost   Selected?");
   if (!p.COST_PER_MILE_SET) {
     r.messages.push_back("NO FIXED COSTS AVAILABLE IN THIS DATASET");
   } else {
@@ -149,10 +145,8 @@ Report Fixed_Cost_Report(const Problem& p, FixedCostOrder order) {
 }
 
 Report Node_To_Facility_Report(const Problem& p, NodeFacilityOrder order) {
-  Report r;
-  r.caption = "Node to Facility Report";
-  r.title = "ASSIGNMENT OF DEMANDS TO FACILITY SITES";
-  r.heading = "Demand Area                  (   Population   ) --> Facility            ";
+  Report r = New_Report("Node to Facility Report", "ASSIGNMENT OF DEMANDS TO FACILITY SITES",
+                        "Demand Area                  (   Population   ) --> Facility            ");
   const int n = p.NUMB_DEMANDS;
   std::vector<int> nodes;
   if (order == NodeFacilityOrder::Input) {

@@ -34,10 +34,8 @@ std::string Distance_Line(int node, Int32 d) {
 }  // namespace
 
 Report Uncovered_Report(const Problem& p) {
-  Report r;
-  r.caption = "Uncovered Demands";
-  r.title = "UNCOVERED DEMAND REPORT";
-  r.heading = "No.   Node   X-Loc.   Y-Loc.      DEMAND       Name";
+  Report r = New_Report("Uncovered Demands", "UNCOVERED DEMAND REPORT",
+                        "No.   Node   X-Loc.   Y-Loc.      DEMAND       Name");
   r.coverage_note = Coverage_Note_Shown(p);
   const CoverHistogram histogram = Cover_Histogram(p);
   if (histogram.count[0] == 0) {
@@ -56,19 +54,14 @@ Report Uncovered_Report(const Problem& p) {
     r.messages.push_back("TOTAL NUMBER OF UNCOVERED DEMANDS = " + FormatNumber(u, 12, 0));
     r.messages.push_back("PERCENT OF DEMANDS UNCOVERED = " + Num(percent, 12, 7));
   }
-  r.print = report_print::Start(r.title, r.heading);
-  report_print::Add(r.print, r.lines);
-  report_print::Blank(r.print, 2);
-  report_print::Add(r.print, r.messages);
-  report_print::Note(r.print, r.coverage_note);
+  Print_Lines_And_Messages(r);
   return r;
 }
 
 Report Assigned_Demand_Report(Problem& p) {
-  Report r;
-  r.caption = "Assigned Demands";
-  r.title = "ASSIGNED DEMAND REPORT";
-  r.heading = "No.   Node   X-Loc.   Y-Loc.      DEMANDS          TOTAL DIST           AVG DIST";
+  Report r = New_Report(
+      "Assigned Demands", "ASSIGNED DEMAND REPORT",
+      "No.   Node   X-Loc.   Y-Loc.      DEMANDS          TOTAL DIST           AVG DIST");
   for (int i = 1; i <= p.Numbnodes; ++i) {
     p.NODE[i].ASSIGNED_DEMAND = 0;
     p.NODE[i].ASSIGN_WORK = 0;
@@ -105,9 +98,7 @@ Report Assigned_Demand_Report(Problem& p) {
 }
 
 Report Demand_Coverage_Report(const Problem& p) {
-  Report r;
-  r.caption = "Demand Area Coverage Report";
-  r.title = "DEMAND AREA COVERAGE REPORT";
+  Report r = New_Report("Demand Area Coverage Report", "DEMAND AREA COVERAGE REPORT");
   r.label = "COVERED NODES";
   r.second_label = "UNCOVERED NODES";
   r.heading = r.second_heading = "Number   Name";
@@ -125,10 +116,8 @@ Report Demand_Coverage_Report(const Problem& p) {
 }
 
 Report Cover_Count_Report(const Problem& p) {
-  Report r;
-  r.caption = "Coverage Summary Report";
-  r.title = "COVERAGE SUMMARY REPORT";
-  r.heading = "No. Times    No. Nodes    Number of Demands    Percent Coverage";
+  Report r = New_Report("Coverage Summary Report", "COVERAGE SUMMARY REPORT",
+                        "No. Times    No. Nodes    Number of Demands    Percent Coverage");
   r.coverage_note = Coverage_Note_Shown(p);
   const CoverHistogram h = Cover_Histogram(p);
   const int dd = Decimals_For_Width(12, p.TOTAL_DEMAND);
@@ -146,22 +135,14 @@ Report Cover_Count_Report(const Problem& p) {
   r.lines.push_back(" TOTAL       " + Int_Pad(p.NUMB_DEMANDS, 4) + tail(p.TOTAL_DEMAND, 100));
   const Extended c = Percent_Of_Total(p, p.TOTAL_DEMAND - h.demand[0]);
   r.messages.push_back(Num(c, 13, 7) + " PERCENT OF DEMANDS COVERED");
-  r.print = report_print::Start(r.title, r.heading);
-  report_print::Add(r.print, r.lines);
-  report_print::Blank(r.print, 2);
-  report_print::Add(r.print, r.messages);
-  report_print::Note(r.print, r.coverage_note);
+  Print_Lines_And_Messages(r);
   return r;
 }
 
 Report Dominated_Report(const Problem& p) {
-  Report r;
-  r.caption = "Dominated Nodes Summary";
-  r.title = "DOMINATED NODES REPORT";
-  r.heading = "Node Number";
-  int k = 0;
-  for (int i = 1; i <= p.Numbnodes; ++i)
-    if (p.NODE[i].EXCLUDED) r.lines.push_back(Int_Pad(++k, 3) + " ==> " + Int_Pad(i, 3));
+  Report r = New_Report("Dominated Nodes Summary", "DOMINATED NODES REPORT", "Node Number");
+  r.lines = Numbered_Nodes(
+      p, [](const NODE_RECORD& n) { return n.EXCLUDED; }, 3);
   r.print = report_print::Start(r.title, r.heading);
   if (r.lines.empty())
     report_print::Add(r.print, "No Dominated Nodes Identified");
@@ -177,10 +158,7 @@ std::vector<std::string> Cover_List_Choices(const Problem& p) {
 }
 
 Report Cover_Lists_Report(const Problem& p, int n) {
-  Report r;
-  r.caption = "Cover Lists";
-  r.title = "COVER LIST REPORT";
-  r.heading = "Demand Area    Distance";
+  Report r = New_Report("Cover Lists", "COVER LIST REPORT", "Demand Area    Distance");
   r.second_heading = "Facility Site Distance";
   r.coverage_note = Coverage_Note_Shown(p);
   if (n >= 1 && n <= p.Numbnodes) {
@@ -219,10 +197,8 @@ std::vector<std::string> Utilization_Choices(const Problem& p) {
 }
 
 Report Utilization_Report(const Problem& p, int f) {
-  Report r;
-  r.caption = "Utilization Report";
-  r.title = "UTILIZATION REPORT";
-  r.heading = "Demand Area    Distance    Demands    Covered?";
+  Report r = New_Report("Utilization Report", "UTILIZATION REPORT",
+                        "Demand Area    Distance    Demands    Covered?");
   r.coverage_note = Coverage_Note_Shown(p);
   if (f != 0) r.label = "Demand Assigned to Facility Site " + std::to_string(f);
   if (f >= 1 && f <= p.Numbnodes) {

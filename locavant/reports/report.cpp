@@ -1,6 +1,24 @@
 #include "locavant/reports/report.h"
 
+#include <utility>
+
 namespace locavant {
+
+Report New_Report(std::string caption, std::string title, std::string heading) {
+  Report r;
+  r.caption = std::move(caption);
+  r.title = std::move(title);
+  r.heading = std::move(heading);
+  return r;
+}
+
+void Print_Lines_And_Messages(Report& r) {
+  r.print = report_print::Start(r.title, r.heading);
+  report_print::Add(r.print, r.lines);
+  report_print::Blank(r.print, 2);
+  report_print::Add(r.print, r.messages);
+  report_print::Note(r.print, r.coverage_note);
+}
 
 std::vector<std::string> Print_Text(const suite::PrintDocument& doc) {
   std::vector<std::string> out{doc.title};

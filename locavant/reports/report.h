@@ -29,6 +29,12 @@ struct Report {
   suite::PrintDocument print;
 };
 
+// A report with its caption, printed title and column heading.
+Report New_Report(std::string caption, std::string title, std::string heading = "");
+// The print of the list reports with totals: the title, the heading, the list lines, two empty
+// lines, the message lines and the coverage note.
+void Print_Lines_And_Messages(Report& r);
+
 // The printed document as plain lines: the title, then every line.
 std::vector<std::string> Print_Text(const suite::PrintDocument& doc);
 

@@ -216,6 +216,16 @@ Extended Percent_Of_Total(const Problem& p, Extended value) {
   return p.TOTAL_DEMAND != 0 ? value * 100 / p.TOTAL_DEMAND : 0;
 }
 
+std::vector<std::string> Numbered_Nodes(const Problem& p, bool (*picked)(const NODE_RECORD&),
+                                        int width) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= p.Numbnodes; ++i)
+    if (picked(p.NODE[i]))
+      lines.push_back(Int_Pad(static_cast<int>(lines.size()) + 1, width) + " ==> " +
+                      Int_Pad(i, width));
+  return lines;
+}
+
 std::vector<BasicRow> Basic_Rows(Problem& p) {
   Count_Status(p);
   const char m = p.SOLVED_MODEL;
@@ -284,9 +294,7 @@ std::vector<BasicRow> Basic_Rows(Problem& p) {
 }
 
 Report Basic_Report(Problem& p) {
-  Report r;
-  r.caption = "Basic Results Form";
-  r.title = "BASIC RESULTS SUMMARY FORM";
+  Report r = New_Report("Basic Results Form", "BASIC RESULTS SUMMARY FORM");
   r.print.title = r.title;
   report_print::Blank(r.print, 2);
   for (const BasicRow& row : Basic_Rows(p)) {
@@ -306,23 +314,17 @@ Report Basic_Report(Problem& p) {
 }
 
 Report Location_Summary(const Problem& p) {
-  Report r;
-  r.caption = "Location Summary";
-  r.title = "BASIC LOCATION SUMMARY";
-  r.heading = "   # ==> Candidate Number";
-  int k = 0;
-  for (int i = 1; i <= p.Numbnodes; ++i)
-    if (p.NODE[i].LOCATED) r.lines.push_back(Int_Pad(++k, 4) + " ==> " + Int_Pad(i, 4));
+  Report r = New_Report("Location Summary", "BASIC LOCATION SUMMARY", "   # ==> Candidate Number");
+  r.lines = Numbered_Nodes(
+      p, [](const NODE_RECORD& n) { return n.LOCATED; }, 4);
   r.print = report_print::Start(r.title, r.heading);
   report_print::Add(r.print, r.lines);
   return r;
 }
 
 Report Extended_Summary(const Problem& p) {
-  Report r;
-  r.caption = "Extended Location Summary";
-  r.title = "EXTENDED LOCATION SUMMARY";
-  r.heading = "#   ==>  Node #     X-Loc      Y-Loc         Coverage    Name";
+  Report r = New_Report("Extended Location Summary", "EXTENDED LOCATION SUMMARY",
+                        "#   ==>  Node #     X-Loc      Y-Loc         Coverage    Name");
   int k = 0;
   for (int i = 1; i <= p.Numbnodes; ++i) {
     const NODE_RECORD& n = p.NODE[i];

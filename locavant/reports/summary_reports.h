@@ -15,6 +15,11 @@ bool Coverage_Note_Shown(const Problem& p);
 // Percent of TOTAL_DEMAND (0 when there is no demand at all).
 Extended Percent_Of_Total(const Problem& p, Extended value);
 
+// Int_Pad(k, width) + " ==> " + Int_Pad(i, width) for every node i that `picked`, k counting
+// from 1.
+std::vector<std::string> Numbered_Nodes(const Problem& p, bool (*picked)(const NODE_RECORD&),
+                                        int width);
+
 // The basic report's rows, in print order. A row is shown when `visible`; `second` is printed
 // after the field when not empty. An empty label marks the gap between groups.
 struct BasicRow {
