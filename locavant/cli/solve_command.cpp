@@ -10,6 +10,7 @@
 #include "common/recording.h"
 #include "locavant/cli/data_options.h"
 #include "locavant/cli/option_checks.h"
+#include "locavant/cli/report_option.h"
 #include "locavant/cli/solve_options.h"
 #include "locavant/cli/solve_output.h"
 #include "locavant/problem/assignment_file.h"
@@ -34,6 +35,7 @@ bool Save_Results(const Problem& p, const SolveOptions& o, suite::Dialogs& dialo
 
 int Run_Solve(const SolveOptions& o, Tool& tool) {
   Check_Solve_Options(o);
+  const std::vector<ReportRequest> reports = Parse_Reports(o.reports);
   Check_Coverage_Needed(Model_Code(o.model), o.coverage);
   const Int64 coverage = Coverage_Option(o.coverage);
   const std::optional<Extended> cost = Cost_Option(o.cost_per_mile);
@@ -87,6 +89,7 @@ int Run_Solve(const SolveOptions& o, Tool& tool) {
     Print_Solve_Json(tool.out, *p, algorithm, outcome.stopped_by_user, seconds, dialogs);
   else
     Print_Solve_Text(tool.out, *p, algorithm, cost.has_value());
+  if (!o.json) Print_Reports(tool.out, *p, reports);
   return saved ? kExitOk : fail(kExitUnusableFile);
 }
 

@@ -147,7 +147,11 @@ void Add_Solve_Options(CLI::App& solve, SolveOptions& o) {
   solve.add_flag("--weighted", o.weighted, "partial P-center: demand-weighted distances");
   solve.add_option("--plants", o.plants, "ILM plant nodes N,N,... (not available yet)");
   solve.add_option("--set", o.settings, "NAME=VALUE for any solver setting (repeatable)");
-  solve.add_option("--report", o.reports, "report names (not available yet)")->delimiter(',');
+  solve
+      .add_option(
+          "--report", o.reports,
+          "print reports NAME,... (cover-lists and utilization take a node: \"cover-lists 3\")")
+      ->delimiter(',');
   solve.add_option("--save-solution", o.save_solution, "write the solution file (.SOL)");
   solve.add_option("--save-assignments", o.save_assignments, "write the assignment file (.ASS)");
   solve.add_option("--save-map", o.save_map, "mapping file (.MAP; not available yet)");
@@ -164,7 +168,8 @@ void Check_Solve_Options(const SolveOptions& o) {
   if (o.first != "add" && o.first != "drop")
     throw CLI::ValidationError("--first", "must be add or drop");
   if (!o.plants.empty()) throw CLI::ValidationError("--plants", kNotAvailable);
-  if (!o.reports.empty()) throw CLI::ValidationError("--report", kNotAvailable);
+  if (!o.reports.empty() && o.json)
+    throw CLI::ValidationError("--report", "prints text and cannot be combined with --json");
   if (!o.save_map.empty()) throw CLI::ValidationError("--save-map", kNotAvailable);
   if (!o.save_tradeoff.empty()) throw CLI::ValidationError("--save-tradeoff", kNotAvailable);
 

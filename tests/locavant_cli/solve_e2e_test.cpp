@@ -277,7 +277,7 @@ TEST(SolveEndToEnd, UsageErrorsAndUnusableInput) {
        "applies to the center models only"},
       {City({"--model", "P", "--weighted"}), kExitUsage, "partial-p-center model only"},
       {City({"--model", "ilm", "--plants", "1,2"}), kExitUsage, "not available in this version"},
-      {City({"--model", "M", "--report", "basic"}), kExitUsage, "not available in this version"},
+      {City({"--model", "M", "--report", "ga"}), kExitUsage, "not available in this version"},
       {City({"--model", "M", "--save-map", "x.MAP"}), kExitUsage, "not available in this version"},
       {City({"--model", "M", "--save-tradeoff", "x.MED"}), kExitUsage,
        "not available in this version"},

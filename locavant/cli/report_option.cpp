@@ -1,0 +1,69 @@
+#include "locavant/cli/report_option.h"
+
+#include <CLI/CLI.hpp>
+
+#include <optional>
+
+#include "common/convert.h"
+
+namespace locavant::cli {
+
+namespace {
+
+// Names of reports whose runs this version does not have.
+constexpr const char* kLaterReports[] = {"tradeoff", "ilm-costs", "ilm-parameters", "ilm-orders",
+                                         "ga"};
+
+std::string Valid_Names() {
+  std::string names;
+  for (const RingEntry& e : Report_Ring()) {
+    if (!names.empty()) names += ", ";
+    names += e.cli_name;
+    if (e.choice != ReportChoice::None) names += " NODE";
+  }
+  return names;
+}
+
+[[noreturn]] void Refuse(const std::string& text) {
+  throw CLI::ValidationError("--report", text + "; valid names: " + Valid_Names());
+}
+
+}  // namespace
+
+std::vector<ReportRequest> Parse_Reports(const std::vector<std::string>& values) {
+  std::vector<ReportRequest> requests;
+  for (const std::string& value : values) {
+    const std::size_t cut = value.find_first_of(" =:");
+    const std::string name = value.substr(0, cut);
+    const std::string node = cut == std::string::npos ? "" : value.substr(cut + 1);
+    for (const char* later : kLaterReports)
+      if (name == later) Refuse("report \"" + name + "\" is not available in this version");
+    const RingEntry* entry = Ring_Entry_Named(name);
+    if (!entry) Refuse("unknown report \"" + value + "\"");
+    ReportRequest request{entry->id, 0};
+    if (entry->choice != ReportChoice::None) {
+      const std::optional<std::int64_t> n = suite::TextToInt(node);
+      if (!n || *n < 1 || *n > 100000) Refuse("report \"" + name + "\" needs a node number");
+      request.choice = static_cast<int>(*n);
+    } else if (!node.empty()) {
+      Refuse("report \"" + name + "\" takes no node number");
+    }
+    requests.push_back(request);
+  }
+  return requests;
+}
+
+void Print_Reports(std::ostream& out, Problem& p, const std::vector<ReportRequest>& requests) {
+  for (const ReportRequest& r : requests)
+    if (r.choice > p.Numbnodes)
+      throw CLI::ValidationError("--report", "node " + std::to_string(r.choice) +
+                                                 " is not a node of the problem (1.." +
+                                                 std::to_string(p.Numbnodes) + ")");
+  for (const ReportRequest& r : requests) {
+    out << '\n';
+    for (const std::string& line : Print_Text(Build_Report(p, r.id, r.choice).print))
+      out << line << '\n';
+  }
+}
+
+}  // namespace locavant::cli

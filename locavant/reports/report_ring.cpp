@@ -1,0 +1,118 @@
+#include "locavant/reports/report_ring.h"
+
+#include <iterator>
+
+#include "locavant/problem/node_status.h"
+#include "locavant/reports/assignment_reports.h"
+#include "locavant/reports/coverage_reports.h"
+#include "locavant/reports/summary_reports.h"
+
+namespace locavant {
+
+namespace {
+
+constexpr RingEntry kRing[] = {
+    {ReportId::Basic, "TBasicResultsForm", "basic", ReportChoice::None, nullptr},
+    {ReportId::Location, "TBLocationSummary", "location", ReportChoice::None, nullptr},
+    {ReportId::Extended, "TBExtended", "extended", ReportChoice::None, nullptr},
+    {ReportId::Forced, "TShowForcedNodes", "forced", ReportChoice::None, nullptr},
+    {ReportId::Uncovered, "TUncoveredDemands", "uncovered", ReportChoice::None, nullptr},
+    {ReportId::AssignedDemand, "TAssignedDemand", "assigned", ReportChoice::None, nullptr},
+    {ReportId::DemandCoverage, "TDemandReport", "coverage", ReportChoice::None, nullptr},
+    {ReportId::CoverCount, "TCoverSummary", "ntimes", ReportChoice::None, nullptr},
+    {ReportId::Dominated, "TDominatedSummary", "dominated", ReportChoice::None, nullptr},
+    {ReportId::CoverLists, "TCoverageLists", "cover-lists", ReportChoice::Node, nullptr},
+    {ReportId::Utilization, "TUtilizationReport", "utilization", ReportChoice::Facility, nullptr},
+    {ReportId::Assignment, "TAssignmentReport", "assignment", ReportChoice::None, nullptr},
+    {ReportId::FixedCosts, "TFixedCostForm", "fixed", ReportChoice::None, nullptr},
+    {ReportId::NodeToFacility, "TNode2Facility", "node-to-facility", ReportChoice::None,
+     &Names_Test},
+};
+constexpr int kRingSize = static_cast<int>(std::size(kRing));
+
+int Position(ReportId id) {
+  for (int k = 0; k < kRingSize; ++k)
+    if (kRing[k].id == id) return k;
+  return 0;
+}
+
+ReportId Step(const Problem& p, ReportId from, int direction) {
+  int k = Position(from);
+  for (int n = 0; n < kRingSize; ++n) {
+    k = (k + direction + kRingSize) % kRingSize;
+    if (!kRing[k].present || kRing[k].present(p)) return kRing[k].id;
+  }
+  return from;
+}
+
+Report Forced_Report(Problem& p) {
+  Report r;
+  r.caption = "Forced Nodes";
+  r.print = Forced_Nodes_Print(p);
+  r.title = r.print.title;
+  return r;
+}
+
+}  // namespace
+
+std::span<const RingEntry> Report_Ring() {
+  return kRing;
+}
+
+const RingEntry& Ring_Entry(ReportId id) {
+  return kRing[Position(id)];
+}
+
+const RingEntry* Ring_Entry_Named(const std::string& cli_name) {
+  for (const RingEntry& e : kRing)
+    if (cli_name == e.cli_name) return &e;
+  return nullptr;
+}
+
+bool Names_Test(const Problem& p) {
+  return p.NAMES_PRESENT && (p.EXTRA_NAMES_PRESENT || p.EXTRA_FILE_NAME.empty());
+}
+
+ReportId Next_Report(const Problem& p, ReportId from) {
+  return Step(p, from, 1);
+}
+
+ReportId Last_Report(const Problem& p, ReportId from) {
+  return Step(p, from, -1);
+}
+
+Report Build_Report(Problem& p, ReportId id, int choice) {
+  switch (id) {
+    case ReportId::Basic:
+      return Basic_Report(p);
+    case ReportId::Location:
+      return Location_Summary(p);
+    case ReportId::Extended:
+      return Extended_Summary(p);
+    case ReportId::Forced:
+      return Forced_Report(p);
+    case ReportId::Uncovered:
+      return Uncovered_Report(p);
+    case ReportId::AssignedDemand:
+      return Assigned_Demand_Report(p);
+    case ReportId::DemandCoverage:
+      return Demand_Coverage_Report(p);
+    case ReportId::CoverCount:
+      return Cover_Count_Report(p);
+    case ReportId::Dominated:
+      return Dominated_Report(p);
+    case ReportId::CoverLists:
+      return Cover_Lists_Report(p, choice);
+    case ReportId::Utilization:
+      return Utilization_Report(p, choice);
+    case ReportId::Assignment:
+      return Assignment_Report(p);
+    case ReportId::FixedCosts:
+      return Fixed_Cost_Report(p);
+    case ReportId::NodeToFacility:
+      return Node_To_Facility_Report(p);
+  }
+  return {};
+}
+
+}  // namespace locavant

@@ -1,0 +1,96 @@
+// Every report of the results ring for a small named instance solved by each model family,
+// against pinned text (LOCAVANT_UPDATE_GOLDEN=1 rewrites the files from the current output).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "locavant/reports/assignment_reports.h"
+#include "locavant/reports/coverage_reports.h"
+#include "locavant/reports/report_ring.h"
+#include "locavant/shell/solve.h"
+#include "tests/locavant/fixture.h"
+#include "tests/locavant/heuristics/run_support.h"
+
+namespace locavant {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kGolden = fs::path(SUITE_TEST_DIR) / "locavant" / "reports" / "golden";
+
+// Eight towns on a road: demands, fixed costs and names.
+Problem Towns() {
+  const std::vector<std::pair<double, double>> points = {{10, 10}, {22, 14}, {35, 9},  {41, 30},
+                                                         {18, 40}, {60, 12}, {55, 44}, {30, 25}};
+  Problem p = fixture::MakeEuclideanProblem(7, points, {120, 80, 300, 45, 150, 210, 95},
+                                            {1500, 900, 2500, 1200, 800, 3000, 1100, 2000});
+  const char* names[] = {"Ashby",   "Brent",   "Calder", "Dunholm",
+                         "Eskdale", "Fenwick", "Garth",  "Hollin"};
+  for (int i = 1; i <= p.Numbnodes; ++i) p.NODE[i].NAME = names[i - 1];
+  p.NAMES_PRESENT = true;
+  p.MAIN_FILE_NAME = "towns.euc";
+  fixture::SetCoverage(p, 15);
+  return p;
+}
+
+std::string All_Reports(Problem& p) {
+  std::ostringstream out;
+  const std::vector<int> sites = Utilization_Sites(p);
+  for (const RingEntry& e : Report_Ring()) {
+    const int choice = e.choice == ReportChoice::Node       ? 2
+                       : e.choice == ReportChoice::Facility ? (sites.empty() ? 0 : sites[0])
+                                                            : 0;
+    out << "=== " << e.cli_name << '\n';
+    for (const std::string& line : Print_Text(Build_Report(p, e.id, choice).print))
+      out << line << '\n';
+  }
+  out << "=== fixed (ascending cost)\n";
+  for (const std::string& line :
+       Print_Text(Fixed_Cost_Report(p, FixedCostOrder::AscendingCost).print))
+    out << line << '\n';
+  out << "=== node-to-facility (facility name)\n";
+  for (const std::string& line :
+       Print_Text(Node_To_Facility_Report(p, NodeFacilityOrder::FacilityName).print))
+    out << line << '\n';
+  return out.str();
+}
+
+TEST(ReportGolden, EveryReportOfEachModelFamilyMatchesItsPinnedText) {
+  struct Case {
+    const char* golden;
+    char model;
+    std::uint8_t alg_class;
+    char alg;
+    int number;
+  };
+  for (const Case c :
+       {Case{"max_covering_greedy", 'C', 0, 'G', 2},
+        Case{"max_covering_lagrangian", 'C', 2, 'L', 2}, Case{"p_median_exchange", 'M', 0, 'E', 3},
+        Case{"fixed_charge_add", 'F', 0, 'A', -1}, Case{"p_center", 'P', 0, 'G', 2}}) {
+    SCOPED_TRACE(c.golden);
+    Problem p = Towns();
+    p.COST_PER_MILE_SET = c.model == 'F';
+    p.MODEL_CODE = c.model;
+    p.RUN_ALG_CLASS = c.alg_class;
+    p.MEDIAN_ALG = c.alg;
+    p.FIXED_ALG = c.alg;
+    p.NUMB_TO_LOCATE = static_cast<Word>(c.number > 0 ? c.number : 0);
+    p.NUMB_FIXED_TO_LOCATE = c.number;
+    testing::ScriptedRun run;
+    ASSERT_FALSE(Execute_Run(p, run.ctx).fatal);
+    const std::string text = All_Reports(p);
+    const fs::path path = kGolden / (std::string(c.golden) + ".txt");
+    if (std::getenv("LOCAVANT_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << text;
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    std::ostringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(text, expected.str());
+  }
+}
+
+}  // namespace
+}  // namespace locavant
