@@ -101,13 +101,15 @@ void Equation_Form_Show(MatrixState& s) {
 std::string Enter_Coverage_Distance(MatrixState& s, const std::string& text,
                                     suite::Dialogs& dialogs) {
   s.EQUATIONS_ENABLED = true;
-  const auto v = IntegerSyntax(text) ? suite::TextToInt(text) : std::nullopt;
-  if (IntegerSyntax(text) &&
-      (!v || *v < std::numeric_limits<Int32>::min() || *v > std::numeric_limits<Int32>::max())) {
+  const bool integer = IntegerSyntax(text);
+  const auto v = integer ? suite::TextToInt(text) : std::nullopt;
+  const long long value = v.value_or(0);
+  if (integer && (!v.has_value() || value < std::numeric_limits<Int32>::min() ||
+                  value > std::numeric_limits<Int32>::max())) {
     dialogs.Information("Error converting data.");
     return std::to_string(s.COVERAGE_DISTANCE);
   }
-  s.COVERAGE_DISTANCE = v ? static_cast<Int32>(*v) : kCoverageDefault;
+  s.COVERAGE_DISTANCE = v.has_value() ? static_cast<Int32>(value) : kCoverageDefault;
   const std::string written = std::to_string(s.COVERAGE_DISTANCE);
   if (written != text) {
     dialogs.Beep();
