@@ -258,6 +258,18 @@ void Settings::Reset() {
   for (const SettingRow& row : kTable) Write_Value(*this, nullptr, row.target, row.default_value);
 }
 
+Extended Setting_Value(const Problem& p, const SettingRow& row) {
+  return std::visit(
+      [&](auto member) -> Extended {
+        using M = decltype(member);
+        if constexpr (std::is_same_v<M, bool Problem::*> || std::is_same_v<M, Extended Problem::*>)
+          return static_cast<Extended>(p.*member);
+        else
+          return static_cast<Extended>(p.SETTINGS.*member);
+      },
+      row.target);
+}
+
 void Follow_Pop_Size(Settings& s) {
   s.GA_init_pop_size = std::max(s.GA_init_pop_size, s.GA_Pop_size);
   s.GA_mother_size = std::min(s.GA_mother_size, s.GA_Pop_size / 5);

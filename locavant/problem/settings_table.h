@@ -71,6 +71,9 @@ bool Set_Setting_From_Text(Problem& p, const std::string& name, const std::strin
 // lowered to a fifth of it, the improved chromosomes lowered to it.
 void Follow_Pop_Size(Settings& s);
 
+// The current value of a row's setting (flags 0/1, letters their character code).
+suite::Extended Setting_Value(const Problem& p, const SettingRow& row);
+
 // Every setting of the table back to its default, the problem-held ones included.
 void Reset_All_Settings(Problem& p);
 
