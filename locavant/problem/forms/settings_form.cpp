@@ -148,6 +148,15 @@ void SettingsForm::Add_Row(QGridLayout* grid, int line, const FormRow& spec, con
                    this);
     grid->addWidget(w.default_label, line, 2);
   }
+  // The caption's accelerator moves to its field.
+  QWidget* field = w.edit != nullptr      ? static_cast<QWidget*>(w.edit)
+                   : w.check != nullptr   ? static_cast<QWidget*>(w.check)
+                   : w.letters != nullptr ? w.letters->buttons().value(0)
+                                          : nullptr;
+  if (field != nullptr)
+    w.caption->setBuddy(field);
+  else
+    w.caption->setText(w.caption->text().remove('&'));
   rows_[row.name] = w;
   order_.push_back(row.name);
 }
