@@ -76,6 +76,9 @@ class GeneticRun {
   void Next_Generation();
   void Improve();
   void Make_Current(const Chromosome& c);
+  // Every demand node to the first of c's sites, in ascending order, strictly nearer than its
+  // ASSIGNED_DIST.
+  void Assign_To_Sites(const Chromosome& c);
   void Write_Solution(const Chromosome& c);
   std::vector<std::string> Report() const {
     return GA_Generation_Report(p_.GA_iteration, population_[order_[1]], P_);
@@ -226,6 +229,18 @@ void GeneticRun::Next_Generation() {
   Improve();
 }
 
+void GeneticRun::Assign_To_Sites(const Chromosome& c) {
+  for (int k = 1; k <= P_; ++k) {
+    const int site = c.genes[k];
+    for (int i = 1; i <= p_.NUMB_DEMANDS; ++i) {
+      if (p_.DIST[i][site] < p_.NODE[i].ASSIGNED_DIST) {
+        p_.NODE[i].ASSIGNED_TO = static_cast<Word>(site);
+        p_.NODE[i].ASSIGNED_DIST = p_.DIST[i][site];
+      }
+    }
+  }
+}
+
 void GeneticRun::Make_Current(const Chromosome& c) {
   for (int j = 1; j <= p_.Numbnodes; ++j) {
     p_.NODE[j].LOCATED = false;
@@ -239,15 +254,7 @@ void GeneticRun::Make_Current(const Chromosome& c) {
     p_.NODE[j].ASSIGNED_TO = 1;
     p_.NODE[j].ASSIGNED_DIST = 2147483647;
   }
-  for (int k = 1; k <= P_; ++k) {
-    const int site = c.genes[k];
-    for (int i = 1; i <= p_.NUMB_DEMANDS; ++i) {
-      if (p_.DIST[i][site] < p_.NODE[i].ASSIGNED_DIST) {
-        p_.NODE[i].ASSIGNED_TO = static_cast<Word>(site);
-        p_.NODE[i].ASSIGNED_DIST = p_.DIST[i][site];
-      }
-    }
-  }
+  Assign_To_Sites(c);
   p_.SECOND_VALID = false;
 }
 
@@ -272,15 +279,7 @@ void GeneticRun::Write_Solution(const Chromosome& c) {
   for (int j = 1; j <= p_.Numbnodes; ++j) p_.NODE[j].LOCATED = false;
   for (int k = 1; k <= P_; ++k) p_.NODE[c.genes[k]].LOCATED = true;
   for (int i = 1; i <= p_.NUMB_DEMANDS; ++i) p_.NODE[i].ASSIGNED_DIST = 2147483647;
-  for (int k = 1; k <= P_; ++k) {
-    const int site = c.genes[k];
-    for (int i = 1; i <= p_.NUMB_DEMANDS; ++i) {
-      if (p_.DIST[i][site] < p_.NODE[i].ASSIGNED_DIST) {
-        p_.NODE[i].ASSIGNED_TO = static_cast<Word>(site);
-        p_.NODE[i].ASSIGNED_DIST = p_.DIST[i][site];
-      }
-    }
-  }
+  Assign_To_Sites(c);
   Recount_Cover_Times(p_, ctx_.dialogs);
   p_.SECOND_VALID = false;
   p_.SOLUTION_READY = true;

@@ -8,45 +8,41 @@ namespace locavant {
 
 namespace {
 
-const std::vector<FormRow> kCoverRows = {{"DO_BRANCH", "BranchAndBound"},
-                                         {"MAX_DEPTH", "DepthVar"},
-                                         {"SUBSTITUTE_AT_END", "Substitute"},
-                                         {"EXCLUDE_DOMINATED", "DominatedBox"},
-                                         {"PCT_DIFF_COVER", "PctDiff"},
-                                         {"MAX_ITER", "NoIter"},
-                                         {"ROOT_ITER", "RootNodeValue"},
-                                         {"MIN_ALPHA", "MinAlpha"},
-                                         {"MAX_FAIL", "MaxFail"},
-                                         {"ROOT_MAX_FAIL", "RootFailures"},
-                                         {"DAMPING", "DampingTerm"},
-                                         {"RESTART_FAILS", "FailureCount"},
-                                         {"EXCHANGE_ON_IMPROVE", "ExchangeSearch"},
-                                         {"LAG_LB_IN_STEP", "LBinStepsize"},
-                                         {"INIT_CONSTANT", "Constant"},
-                                         {"INIT_SLOPE", "Slope"},
-                                         {"SHOW_LAG_PROGRESS", "ShowProgress"},
-                                         {"ROOT_FORCING", "RootNodeBox"},
-                                         {"BOUND_MULTIPLIERS", "BoundLagrCheckBox"}};
-const std::vector<FormRow> kMedianRows = {{"DO_BRANCH", "BranchAndBound"},
-                                          {"MAX_DEPTH", "DepthVar"},
-                                          {"PCT_DIFF_COVER", "PctDiff"},
-                                          {"MAX_ITER", "NoIter"},
-                                          {"ROOT_ITER", "RootNodeValue"},
-                                          {"MIN_ALPHA", "MinAlpha"},
-                                          {"MAX_FAIL", "MaxFail"},
-                                          {"ROOT_MAX_FAIL", "RootFailures"},
-                                          {"DAMPING", "DampingTerm"},
-                                          {"RESTART_FAILS", "FailureCount"},
-                                          {"SHOW_LAG_PROGRESS", "ShowProgress"},
-                                          {"ROOT_FORCING", "RootNodeBox"},
-                                          {"MED_CONSTANT", "Constant"},
-                                          {"MED_SLOPE", "Slope"},
-                                          {"AVG_MULT", "Average"},
-                                          {"DEMAND_MULT", "Demand"},
-                                          {"DIST_WEIGHT", "CovDistWeight"},
-                                          {"NEIGH_ON_IMPROVE", "ExchangeSearch"},
-                                          {"SUBSTITUTE_AT_END", "Substitute"},
-                                          {"TERMINAL_ALG", "TerminalSubstitution"}};
+// The rows the covering and median forms share, in their order, then each form's own.
+std::vector<FormRow> Lagrangian_Rows(std::initializer_list<FormRow> own) {
+  std::vector<FormRow> rows = {{"DO_BRANCH", "BranchAndBound"},
+                               {"MAX_DEPTH", "DepthVar"},
+                               {"PCT_DIFF_COVER", "PctDiff"},
+                               {"MAX_ITER", "NoIter"},
+                               {"ROOT_ITER", "RootNodeValue"},
+                               {"MIN_ALPHA", "MinAlpha"},
+                               {"MAX_FAIL", "MaxFail"},
+                               {"ROOT_MAX_FAIL", "RootFailures"},
+                               {"DAMPING", "DampingTerm"},
+                               {"RESTART_FAILS", "FailureCount"},
+                               {"SHOW_LAG_PROGRESS", "ShowProgress"},
+                               {"ROOT_FORCING", "RootNodeBox"}};
+  rows.insert(rows.end(), own);
+  return rows;
+}
+
+const std::vector<FormRow> kCoverRows =
+    Lagrangian_Rows({{"SUBSTITUTE_AT_END", "Substitute"},
+                     {"EXCLUDE_DOMINATED", "DominatedBox"},
+                     {"EXCHANGE_ON_IMPROVE", "ExchangeSearch"},
+                     {"LAG_LB_IN_STEP", "LBinStepsize"},
+                     {"INIT_CONSTANT", "Constant"},
+                     {"INIT_SLOPE", "Slope"},
+                     {"BOUND_MULTIPLIERS", "BoundLagrCheckBox"}});
+const std::vector<FormRow> kMedianRows =
+    Lagrangian_Rows({{"MED_CONSTANT", "Constant"},
+                     {"MED_SLOPE", "Slope"},
+                     {"AVG_MULT", "Average"},
+                     {"DEMAND_MULT", "Demand"},
+                     {"DIST_WEIGHT", "CovDistWeight"},
+                     {"NEIGH_ON_IMPROVE", "ExchangeSearch"},
+                     {"SUBSTITUTE_AT_END", "Substitute"},
+                     {"TERMINAL_ALG", "TerminalSubstitution"}});
 const std::vector<FormRow> kFixedRows = {
     {"DO_BRANCH", "BranchAndBound"},
     {"MAX_DEPTH", "DepthVar", "&# Depth of Branch and Bound Tree (-1 is infinite)"},
