@@ -1,6 +1,7 @@
 // The Lagrangian and genetic settings forms: opened from the run form for the chosen model,
 // fields stored with the table's range check (or refused with its message), the activation
 // rules of each form, defaults restored, and the changed settings used by the next run.
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -102,6 +103,48 @@ class SettingsFormsTest : public QObject {
     QCOMPARE(p.problem.SETTINGS.FIX_AVG_MULT, locavant::Extended(20));  // kept
     QCOMPARE(p.problem.DIST_WEIGHT, locavant::Extended(0));
     QVERIFY(form.Check("NEIGH_ON_IMPROVE")->isEnabled());
+  }
+
+  // Each Lagrangian family's form changes the next exact run: branching off and three root
+  // iterations at most.
+  void LagrangianSettingsChangeTheNextRun_data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("algorithm");
+    QTest::addColumn<QString>("limit");
+    QTest::newRow("covering") << int(kCovering) << 2 << "ROOT_ITER";
+    QTest::newRow("median") << int(kMedian) << 3 << "ROOT_ITER";
+    QTest::newRow("fixed charge") << int(kFixed) << 4 << "FIX_ROOT_ITER";
+  }
+  void LagrangianSettingsChangeTheNextRun() {
+    QFETCH(int, model);
+    QFETCH(int, algorithm);
+    QFETCH(QString, limit);
+    CityProgram p;
+    auto run = [&](bool limited) {
+      p.dialogs.answers.push_back(true);  // "You already have results..."
+      p.Choose(model, algorithm);
+      gui_test::Enter(p.run.NumbInput, "3");
+      p.run.ViewLag->click();
+      auto* form = qobject_cast<locavant::SettingsForm*>(QApplication::activeWindow());
+      for (locavant::SettingsForm* f : std::initializer_list<locavant::SettingsForm*>{
+               p.forms.LagCovSetting.get(), p.forms.MedCovSetting.get(),
+               p.forms.FixCovSetting.get()})
+        if (f->isVisible()) form = f;
+      QVERIFY(form != nullptr);
+      if (limited) {
+        form->Check("DO_BRANCH")->click();
+        gui_test::Enter(form->Field(limit.toStdString()), "3");
+      }
+      form->QuitButton->click();
+      p.run.Execute->click();
+    };
+    run(false);
+    const int unlimited = p.problem.TOTAL_LAG_ITER;
+    QVERIFY(unlimited > 3);
+    run(true);
+    QVERIFY(!p.problem.SETTINGS.DO_BRANCH);
+    QVERIFY(p.problem.TOTAL_LAG_ITER >= 1);
+    QVERIFY(p.problem.TOTAL_LAG_ITER <= 3);
   }
 
   // The report forms show the values and take no edits.
