@@ -2,11 +2,14 @@
 
 #include <QPushButton>
 
+#include "locavant/genetic/forms/ga_forms.h"
+#include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
 #include "locavant/problem/forms/TEditorForm.h"
 #include "locavant/problem/forms/TForceNodesMenu.h"
 #include "locavant/problem/forms/TInitialSolutionForm.h"
 #include "locavant/problem/forms/TLoadDataForm.h"
 #include "locavant/problem/forms/TShowForcedNodes.h"
+#include "locavant/problem/model_table.h"
 #include "locavant/shell/forms/TRunModelsForm.h"
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/main_form.h"
@@ -41,13 +44,40 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   ForceNodesMenu = std::make_unique<TForceNodesMenu>(services);
   InitialSolutionForm = std::make_unique<TInitialSolutionForm>(services);
   EditorForm = std::make_unique<TEditorForm>(services);
+  LagCovSetting = std::make_unique<TLagCovSetting>(services);
+  MedCovSetting = std::make_unique<TMedCovSetting>(services);
+  FixCovSetting = std::make_unique<TFixCovSetting>(services);
+  ShowLagCovSettings = std::make_unique<TShowLagCovSettings>(services);
+  ShowMedLagSettings = std::make_unique<TShowMedLagSettings>(services);
+  ShowFixLagSettings = std::make_unique<TShowFixLagSettings>(services);
+  GAForm = std::make_unique<TGAForm>(services);
+  GAProgForm = std::make_unique<TGAProgForm>();
+  ShowGAInputs = std::make_unique<TShowGAInputs>(services);
+  services.genetic = GAProgForm.get();
 
   placement.SetAnchor(LocavantMain.get());
-  for (QWidget* form : std::initializer_list<QWidget*>{
-           LocavantMain.get(), LocavantMain->Splash.get(), LoadDataForm.get(), AboutBox.get(),
-           ParameterForm.get(), LagProgForm.get(), HeuristicProgressForm.get(), Running.get(),
-           RunModelsForm.get(), ShowForcedNodes.get(), ForceNodesMenu.get(),
-           InitialSolutionForm.get(), EditorForm.get()})
+  for (QWidget* form : std::initializer_list<QWidget*>{LocavantMain.get(),
+                                                       LocavantMain->Splash.get(),
+                                                       LoadDataForm.get(),
+                                                       AboutBox.get(),
+                                                       ParameterForm.get(),
+                                                       LagProgForm.get(),
+                                                       HeuristicProgressForm.get(),
+                                                       Running.get(),
+                                                       RunModelsForm.get(),
+                                                       ShowForcedNodes.get(),
+                                                       ForceNodesMenu.get(),
+                                                       InitialSolutionForm.get(),
+                                                       EditorForm.get(),
+                                                       LagCovSetting.get(),
+                                                       MedCovSetting.get(),
+                                                       FixCovSetting.get(),
+                                                       ShowLagCovSettings.get(),
+                                                       ShowMedLagSettings.get(),
+                                                       ShowFixLagSettings.get(),
+                                                       GAForm.get(),
+                                                       GAProgForm.get(),
+                                                       ShowGAInputs.get()})
     placement.Manage(form);
 
   ui::QtProgress& progress = services.progress;
@@ -60,6 +90,16 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
 }
 
 LocavantForms::~LocavantForms() {
+  services.genetic = nullptr;
+  ShowGAInputs.reset();
+  GAProgForm.reset();
+  GAForm.reset();
+  ShowFixLagSettings.reset();
+  ShowMedLagSettings.reset();
+  ShowLagCovSettings.reset();
+  FixCovSetting.reset();
+  MedCovSetting.reset();
+  LagCovSetting.reset();
   services.progress.SetLagrangianView(nullptr);
   services.progress.SetExchangeView(nullptr);
   EditorForm.reset();
@@ -106,8 +146,20 @@ std::function<void()> LocavantForms::Opener(Step step) const {
     case Step::BackToRunModels:
       return [this] { ShowOnTop(*RunModelsForm); };
     case Step::LagrangianSettings:
-    case Step::KovaParams:
+      // The settings of the model chosen on the run form; the integrated model has its own.
+      switch (problem.MODEL_CODE) {
+        case kPMedian:
+          return [this] { ShowOnTop(*MedCovSetting); };
+        case kFixedCharge:
+          return [this] { ShowOnTop(*FixCovSetting); };
+        case kIlm:
+          return {};
+        default:
+          return [this] { ShowOnTop(*LagCovSetting); };
+      }
     case Step::GeneticSettings:
+      return [this] { ShowOnTop(*GAForm); };
+    case Step::KovaParams:
     case Step::Tradeoff:
     case Step::Results:
     case Step::Map:

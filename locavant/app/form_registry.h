@@ -25,6 +25,15 @@ class TShowForcedNodes;
 class TForceNodesMenu;
 class TInitialSolutionForm;
 class TEditorForm;
+class TLagCovSetting;
+class TMedCovSetting;
+class TFixCovSetting;
+class TShowLagCovSettings;
+class TShowMedLagSettings;
+class TShowFixLagSettings;
+class TGAForm;
+class TGAProgForm;
+class TShowGAInputs;
 
 class LocavantForms : public Navigation {
  public:
@@ -51,6 +60,16 @@ class LocavantForms : public Navigation {
   std::unique_ptr<TForceNodesMenu> ForceNodesMenu;
   std::unique_ptr<TInitialSolutionForm> InitialSolutionForm;
   std::unique_ptr<TEditorForm> EditorForm;
+  std::unique_ptr<TLagCovSetting> LagCovSetting;
+  std::unique_ptr<TMedCovSetting> MedCovSetting;
+  std::unique_ptr<TFixCovSetting> FixCovSetting;
+  // The read-only settings reports, opened from the results.
+  std::unique_ptr<TShowLagCovSettings> ShowLagCovSettings;
+  std::unique_ptr<TShowMedLagSettings> ShowMedLagSettings;
+  std::unique_ptr<TShowFixLagSettings> ShowFixLagSettings;
+  std::unique_ptr<TGAForm> GAForm;
+  std::unique_ptr<TGAProgForm> GAProgForm;
+  std::unique_ptr<TShowGAInputs> ShowGAInputs;
 
   // A step served by a stand-in instead of its form (tests watch the navigation this way; a
   // stand-in also makes a step available whose form is not built).

@@ -121,6 +121,9 @@ struct Problem {
   Extended WEIGHTED_DISTANCE = 0;
   Int32 LAG_ITER = 0, BB_NODES = 0;
   bool ABORT_REQUESTED = false;
+  // The last genetic run: generations made and its start and end (seconds since midnight).
+  Int32 GA_iteration = 0;
+  double GA_start_time = 0, GA_end_time = 0;
 
   // Heuristic bookkeeping: SECOND_TO / SECOND_DIST up to date for the open set; the greedy
   // covering loop's continue flag; a substitution was made.

@@ -53,6 +53,22 @@ struct Settings {
   bool MULTIPLY_WEIGHT;
   char FIXED_TERMINAL_ALG;  // 'E' exchange, 'N' neighborhood
 
+  // Median genetic algorithm.
+  suite::Int32 GA_Pop_size;
+  suite::Int32 GA_init_pop_size;
+  suite::Int32 GA_no_2_improve;
+  char GA_imp_type;  // 'N' neighborhood, 'E' exchange
+  suite::Int32 max_GA_Iteration;
+  suite::Int32 GA_gen_no_improvement;
+  suite::Extended min_GA_Compatibility;
+  suite::Int32 GA_mother_size;
+  suite::Extended GA_mutation_prob;
+  suite::Int32 GA_randseed;
+  char GA_father_rule;  // 'R' by rank, 'F' by fitness
+  char GA_date_rule;    // 'R' by rank, 'F' by fitness
+  bool GA_use_target;
+  suite::Extended GA_target_value;
+
   Settings() { Reset(); }
   // Every field of this struct back to its table default.
   void Reset();

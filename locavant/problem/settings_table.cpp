@@ -68,6 +68,21 @@ constexpr std::array kTable{
   SettingRow{"FIX_FIXED_MULT", K::Real, 10, 0, L::Fixed, 10000, L::Fixed, "", "Fixed charge", "Fix&Ed", &S::FIX_FIXED_MULT},
   SettingRow{"MULTIPLY_WEIGHT", K::Flag, 0, 0, L::Fixed, 1, L::Fixed, "", "Fixed charge", "M&Ultiply Weight by Cost/mile?", &S::MULTIPLY_WEIGHT},
   SettingRow{"FIXED_TERMINAL_ALG", K::Letter, 'E', 0, L::Fixed, 0, L::Fixed, "EN", "Fixed charge", "Substitution Options at End of Lagrangian", &S::FIXED_TERMINAL_ALG},
+  // Median genetic algorithm.
+  SettingRow{"GA_Pop_size", K::Integer, 50, 20, L::Fixed, 250, L::Fixed, "", "Genetic", "Population Size", &S::GA_Pop_size},
+  SettingRow{"GA_init_pop_size", K::Integer, 150, 0, L::PopSize, 300, L::Fixed, "", "Genetic", "Initial Population Size", &S::GA_init_pop_size},
+  SettingRow{"GA_no_2_improve", K::Integer, 0, 0, L::Fixed, 0, L::PopSize, "", "Genetic", "Number to Improve", &S::GA_no_2_improve},
+  SettingRow{"GA_imp_type", K::Letter, 'N', 0, L::Fixed, 0, L::Fixed, "NE", "Genetic", "Improvement Type", &S::GA_imp_type},
+  SettingRow{"max_GA_Iteration", K::Integer, 200, 1, L::Fixed, 1000, L::Fixed, "", "Genetic", "Number of Generations", &S::max_GA_Iteration},
+  SettingRow{"GA_gen_no_improvement", K::Integer, 50, 0, L::Fixed, 1000, L::Fixed, "", "Genetic", "Generations Without Improvement", &S::GA_gen_no_improvement},
+  SettingRow{"min_GA_Compatibility", K::Real, 0.1L, 0, L::Fixed, 0.5L, L::Fixed, "", "Genetic", "Minimum Compatibility", &S::min_GA_Compatibility},
+  SettingRow{"GA_mother_size", K::Integer, 10, 1, L::Fixed, 10, L::Fixed, "", "Genetic", "Maximum Number of Dates", &S::GA_mother_size},
+  SettingRow{"GA_mutation_prob", K::Real, 0.25L, 0, L::Fixed, 0.5L, L::Fixed, "", "Genetic", "Mutation Probability", &S::GA_mutation_prob},
+  SettingRow{"GA_randseed", K::Integer, 9873573, -2147483647, L::Fixed, 2147483647, L::Fixed, "", "Genetic", "Random Number Seed", &S::GA_randseed},
+  SettingRow{"GA_father_rule", K::Letter, 'F', 0, L::Fixed, 0, L::Fixed, "RF", "Genetic", "Father Selection", &S::GA_father_rule},
+  SettingRow{"GA_date_rule", K::Letter, 'F', 0, L::Fixed, 0, L::Fixed, "RF", "Genetic", "Date Selection", &S::GA_date_rule},
+  SettingRow{"GA_use_target", K::Flag, 0, 0, L::Fixed, 1, L::Fixed, "", "Genetic", "Use Target", &S::GA_use_target},
+  SettingRow{"GA_target_value", K::Real, 0, -1e30L, L::Fixed, 1e30L, L::Fixed, "", "Genetic", "Target Value", &S::GA_target_value},
 };
 // clang-format on
 
@@ -101,6 +116,8 @@ Extended Limit_Value(SettingLimit limit, Extended own, const Settings& s, const 
       return static_cast<Extended>(s.FIX_MAX_ITER) + 1;
     case L::DistanceDemand:
       return p != nullptr ? Largest_Distance_Times_Demand(*p) : kNoLimit;
+    case L::PopSize:
+      return s.GA_Pop_size;
   }
   return own;
 }
@@ -199,6 +216,7 @@ bool Set_From_Text(Settings& s, Problem* p, const std::string& name, const std::
     error = "Setting " + std::string(row->name) + " belongs to the problem";
     return false;
   }
+  if (row->target == SettingTarget(&S::GA_Pop_size)) Follow_Pop_Size(s);
   return true;
 }
 
@@ -238,6 +256,24 @@ bool Set_Setting_From_Text(Problem& p, const std::string& name, const std::strin
 
 void Settings::Reset() {
   for (const SettingRow& row : kTable) Write_Value(*this, nullptr, row.target, row.default_value);
+}
+
+Extended Setting_Value(const Problem& p, const SettingRow& row) {
+  return std::visit(
+      [&](auto member) -> Extended {
+        using M = decltype(member);
+        if constexpr (std::is_same_v<M, bool Problem::*> || std::is_same_v<M, Extended Problem::*>)
+          return static_cast<Extended>(p.*member);
+        else
+          return static_cast<Extended>(p.SETTINGS.*member);
+      },
+      row.target);
+}
+
+void Follow_Pop_Size(Settings& s) {
+  s.GA_init_pop_size = std::max(s.GA_init_pop_size, s.GA_Pop_size);
+  s.GA_mother_size = std::min(s.GA_mother_size, s.GA_Pop_size / 5);
+  s.GA_no_2_improve = std::min(s.GA_no_2_improve, s.GA_Pop_size);
 }
 
 void Reset_All_Settings(Problem& p) {

@@ -22,6 +22,7 @@ enum class SettingLimit {
   MaxIterPlusOne,     // MAX_ITER + 1
   FixMaxIterPlusOne,  // FIX_MAX_ITER + 1
   DistanceDemand,     // 2 x the largest distance x the largest demand (no limit without a problem)
+  PopSize,            // GA_Pop_size
 };
 
 // Where a setting is kept: a field of Settings or, for the few the problem itself holds
@@ -39,7 +40,7 @@ struct SettingRow {
   suite::Extended high;
   SettingLimit high_limit;
   const char* letters;  // allowed letters of a Letter setting
-  const char* family;   // "Lagrangian", "Covering", "Median", "Fixed charge", "Progress"
+  const char* family;   // "Lagrangian", "Covering", "Median", "Fixed charge", "Genetic", "Progress"
   const char* caption;
   SettingTarget target;
 };
@@ -65,6 +66,13 @@ bool Set_Setting_From_Text(Settings& s, const std::string& name, const std::stri
                            std::string& error);
 bool Set_Setting_From_Text(Problem& p, const std::string& name, const std::string& value,
                            std::string& error);
+
+// The rule that follows a new population size: the initial population raised to it, the dates
+// lowered to a fifth of it, the improved chromosomes lowered to it.
+void Follow_Pop_Size(Settings& s);
+
+// The current value of a row's setting (flags 0/1, letters their character code).
+suite::Extended Setting_Value(const Problem& p, const SettingRow& row);
 
 // Every setting of the table back to its default, the problem-held ones included.
 void Reset_All_Settings(Problem& p);

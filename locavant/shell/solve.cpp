@@ -1,5 +1,6 @@
 #include "locavant/shell/solve.h"
 
+#include "locavant/genetic/median_genetic.h"
 #include "locavant/heuristics/covering.h"
 #include "locavant/heuristics/fixed_charge.h"
 #include "locavant/heuristics/median.h"
@@ -82,6 +83,9 @@ bool Solve_Median(Problem& p, RunContext& ctx) {
     case 'N':
       Median_Heuristic(p, ctx, p.NUMB_TO_LOCATE, p.MEDIAN_ALG, p.EXCHANGE_WHEN);
       Complete_Median_Sites(p, ctx, p.NUMB_TO_LOCATE);
+      break;
+    case 'T':
+      Median_Genetic(p, ctx, p.NUMB_TO_LOCATE);
       break;
     case 'L': {
       if (!Run_Exact(p, ctx, true)) return false;

@@ -18,6 +18,8 @@
 
 #include "gui_fixture.h"
 #include "locavant/app/form_registry.h"
+#include "locavant/genetic/forms/ga_forms.h"
+#include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
 #include "locavant/problem/forms/TEditorForm.h"
 #include "locavant/problem/forms/TForceNodesMenu.h"
 #include "locavant/problem/forms/TInitialSolutionForm.h"
@@ -253,6 +255,61 @@ int main(int argc, char** argv) {
     Shoot(&print, "25-print-setup");
     print.hide();
   }
+
+  // The settings forms of the three Lagrangians, opened from the run form, and their reports.
+  const std::pair<int, int> lagrangian_runs[] = {{0, 2}, {1, 3}, {2, 4}};
+  const char* lagrangian_shots[] = {"28-settings-covering", "29-settings-median",
+                                    "30-settings-fixed-charge"};
+  for (int k = 0; k < 3; ++k) {
+    dialogs.answers.push_back(true);  // "You already have results..."
+    main.RunModelsClick();
+    run.ProblemSelector->Item(lagrangian_runs[k].first)->click();
+    run.CoveringAlg->Item(lagrangian_runs[k].second)->click();
+    run.ViewLag->click();
+    QWidget* settings = QApplication::activeWindow();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             forms.LagCovSetting.get(), forms.MedCovSetting.get(), forms.FixCovSetting.get()})
+      if (w->isVisible()) settings = w;
+    Shoot(settings, lagrangian_shots[k]);
+    settings->hide();
+    run.CloseButton->click();
+  }
+  Shoot(forms.ShowLagCovSettings.get(), "31-show-settings-covering");
+  forms.ShowLagCovSettings->hide();
+  Shoot(forms.ShowMedLagSettings.get(), "32-show-settings-median");
+  forms.ShowMedLagSettings->hide();
+  Shoot(forms.ShowFixLagSettings.get(), "33-show-settings-fixed-charge");
+  forms.ShowFixLagSettings->hide();
+
+  // The genetic algorithm: its settings form, its progress form half way through a run of 20
+  // generations, and the parameters report afterwards.
+  struct MidRunShot final : locavant::GeneticDisplay {
+    locavant::TGAProgForm& form;
+    int generations = 0;
+    explicit MidRunShot(locavant::TGAProgForm& f) : form(f) {}
+    void Start() override { form.Start(); }
+    void Generation(const std::vector<std::string>& lines, int percent,
+                    const std::string& best) override {
+      form.Generation(lines, percent, best);
+      if (++generations == 10) Shoot(&form, "35-genetic-progress-mid-run");
+    }
+  } mid_run(*forms.GAProgForm);
+  dialogs.answers.push_back(true);  // "You already have results..."
+  main.RunModelsClick();
+  run.ProblemSelector->Item(1)->click();
+  run.CoveringAlg->Item(4)->click();
+  auto& ga = *forms.GAForm;
+  gui_test::Enter(ga.Field("max_GA_Iteration"), "20");
+  gui_test::Enter(ga.Field("GA_gen_no_improvement"), "20");
+  Shoot(&ga, "34-genetic-settings");
+  ga.QuitButton->click();
+  gui_test::Enter(run.NumbInput, "4");
+  forms.services.genetic = &mid_run;
+  run.Execute->click();
+  forms.services.genetic = forms.GAProgForm.get();
+  forms.GAProgForm->hide();
+  Shoot(forms.ShowGAInputs.get(), "36-genetic-parameters-report");
+  forms.ShowGAInputs->hide();
 
   // pmed15 with P = 100 loaded through the load form and solved by Lagrangian relaxation with
   // the default settings: the progress form as the run left it.

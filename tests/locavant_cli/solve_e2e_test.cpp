@@ -343,5 +343,31 @@ TEST(SolveEndToEnd, SavedSolutionComesBackAsInitialSolution) {
   fs::remove_all(dir);
 }
 
+TEST(SolveEndToEnd, GeneticRunIsReproducibleAndTakesItsSettings) {
+  const Args base = City({"--model", "M", "--algorithm", "genetic", "--facilities", "4", "--json"});
+  auto run = [&](Args more) {
+    Args args = base;
+    args.insert(args.end(), more.begin(), more.end());
+    const Result r = Solve(args);
+    EXPECT_EQ(r.code, kExitOk) << r.err;
+    json j = json::parse(r.out);
+    j.erase("seconds");
+    return j;
+  };
+  const json first = run({});
+  EXPECT_EQ(first, run({}));
+  EXPECT_EQ(first["facilities"].size(), 4u);
+  // One generation only: the best of the random initial population.
+  const json one = run({"--set", "max_GA_Iteration=1", "--set", "GA_randseed=7"});
+  EXPECT_GE(one["weighted_distance"].get<double>(), first["weighted_distance"].get<double>());
+  EXPECT_NE(one, first);
+
+  Args bad = base;
+  bad.insert(bad.end(), {"--set", "GA_Pop_size=10"});
+  const Result r = Solve(bad);
+  EXPECT_NE(r.code, kExitOk);
+  EXPECT_NE(r.err.find("Invalid Parameter Value.  Must have 20 <= X <= 250"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace locavant::cli

@@ -82,7 +82,9 @@ struct FormServices {
   ui::QtPrinter printer;
   ui::Hints hints;
   Navigation& navigation;
-  RunContext Context() { return {dialogs, progress, clock}; }
+  // The genetic algorithm's progress form, when it is part of the build.
+  GeneticDisplay* genetic = nullptr;
+  RunContext Context() { return {dialogs, progress, clock, genetic}; }
 };
 
 }  // namespace locavant

@@ -1,0 +1,204 @@
+// The Lagrangian and genetic settings forms: opened from the run form for the chosen model,
+// fields stored with the table's range check (or refused with its message), the activation
+// rules of each form, defaults restored, and the changed settings used by the next run.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "gui_fixture.h"
+#include "locavant/genetic/forms/ga_forms.h"
+#include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
+#include "ui/gauge.h"
+
+using enum gui_test::Model;
+
+namespace {
+
+struct CityProgram : gui_test::TestProgram {
+  CityProgram() {
+    main.show();
+    LoadComputed(gui_test::Sample("city25.euc"));
+    SetParameters("20", "1");
+    forms.ParameterForm->DoneAndRun->click();
+    dialogs.log.clear();
+  }
+};
+
+}  // namespace
+
+class SettingsFormsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // "&View and Set Lagrangian Options" opens the form of the chosen model.
+  void RunFormOpensTheModelsForm() {
+    CityProgram p;
+    p.Choose(kCovering, 2);
+    p.run.ViewLag->click();
+    QVERIFY(p.forms.LagCovSetting->isVisible());
+    QCOMPARE(p.forms.LagCovSetting->objectName(), QString("TLagCovSetting"));
+    p.forms.LagCovSetting->QuitButton->click();
+    QVERIFY(p.forms.LagCovSetting->isHidden());
+    p.run.CloseButton->click();
+    p.Choose(kMedian, 3);
+    p.run.ViewLag->click();
+    QVERIFY(p.forms.MedCovSetting->isVisible());
+    p.forms.MedCovSetting->hide();
+    p.run.CloseButton->click();
+    p.Choose(kFixed, 4);
+    p.run.ViewLag->click();
+    QVERIFY(p.forms.FixCovSetting->isVisible());
+  }
+
+  // A field out of its range keeps the old value after the table's message; a valid one is
+  // stored; the bounds follow other settings; "Restore Default &Values" puts the defaults back.
+  void FieldsAreCheckedAndDefaultsRestored() {
+    CityProgram p;
+    locavant::TLagCovSetting& form = *p.forms.LagCovSetting;
+    form.show();
+    gui_test::Enter(form.Field("MAX_ITER"), "30000");
+    QCOMPARE(p.dialogs.Texts().back(),
+             std::string("Invalid Parameter Value.  Must have 10 <= X <= 25000"));
+    QCOMPARE(p.problem.SETTINGS.MAX_ITER, 400);
+    QCOMPARE(form.Field("MAX_ITER")->text(), QString("400"));
+    gui_test::Enter(form.Field("MAX_ITER"), "50");
+    QCOMPARE(p.problem.SETTINGS.MAX_ITER, 50);
+    gui_test::Enter(form.Field("MAX_FAIL"), "52");
+    QCOMPARE(p.dialogs.Texts().back(),
+             std::string("Invalid Parameter Value.  Must have 1 <= X <= 51"));
+    gui_test::Enter(form.Field("DAMPING"), "1.5");
+    QCOMPARE(p.dialogs.Texts().back(),
+             std::string("Invalid Parameter Value.  Must have 0.00 <= X <= 1.00"));
+    // Branching off hides the depth and allows fewer iterations.
+    QVERIFY(form.Row_Visible("MAX_DEPTH"));
+    form.Check("DO_BRANCH")->click();
+    QVERIFY(!p.problem.SETTINGS.DO_BRANCH);
+    QVERIFY(!form.Row_Visible("MAX_DEPTH"));
+    gui_test::Enter(form.Field("MAX_ITER"), "5");
+    QCOMPARE(p.problem.SETTINGS.MAX_ITER, 5);
+    form.RestoreDefaults->click();
+    QCOMPARE(p.problem.SETTINGS.MAX_ITER, 400);
+    QVERIFY(p.problem.SETTINGS.DO_BRANCH);
+    QVERIFY(form.Row_Visible("MAX_DEPTH"));
+  }
+
+  // The weight rule of the median and fixed-charge forms.
+  void WeightDisablesTheImprovementOptions() {
+    CityProgram p;
+    locavant::TFixCovSetting& form = *p.forms.FixCovSetting;
+    form.show();
+    QVERIFY(!form.Row_Visible("MULTIPLY_WEIGHT"));
+    QVERIFY(p.problem.SETTINGS.NEIGH_ON_IMPROVE);
+    gui_test::Enter(form.Field("DIST_WEIGHT"), "5");
+    QCOMPARE(p.problem.DIST_WEIGHT, locavant::Extended(5));
+    QVERIFY(form.Row_Visible("MULTIPLY_WEIGHT"));
+    QVERIFY(!form.Check("NEIGH_ON_IMPROVE")->isEnabled());
+    QVERIFY(!p.problem.SETTINGS.NEIGH_ON_IMPROVE);
+    gui_test::Enter(form.Field("FIX_AVG_MULT"), "20");
+    form.RestoreDefaults->click();
+    QCOMPARE(p.problem.SETTINGS.FIX_AVG_MULT, locavant::Extended(20));  // kept
+    QCOMPARE(p.problem.DIST_WEIGHT, locavant::Extended(0));
+    QVERIFY(form.Check("NEIGH_ON_IMPROVE")->isEnabled());
+  }
+
+  // Each Lagrangian family's form changes the next exact run: branching off and three root
+  // iterations at most.
+  void LagrangianSettingsChangeTheNextRun_data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("algorithm");
+    QTest::addColumn<QString>("limit");
+    QTest::newRow("covering") << int(kCovering) << 2 << "ROOT_ITER";
+    QTest::newRow("median") << int(kMedian) << 3 << "ROOT_ITER";
+    QTest::newRow("fixed charge") << int(kFixed) << 4 << "FIX_ROOT_ITER";
+  }
+  void LagrangianSettingsChangeTheNextRun() {
+    QFETCH(int, model);
+    QFETCH(int, algorithm);
+    QFETCH(QString, limit);
+    CityProgram p;
+    auto run = [&](bool limited) {
+      p.dialogs.answers.push_back(true);  // "You already have results..."
+      p.Choose(model, algorithm);
+      gui_test::Enter(p.run.NumbInput, "3");
+      p.run.ViewLag->click();
+      auto* form = qobject_cast<locavant::SettingsForm*>(QApplication::activeWindow());
+      for (locavant::SettingsForm* f : std::initializer_list<locavant::SettingsForm*>{
+               p.forms.LagCovSetting.get(), p.forms.MedCovSetting.get(),
+               p.forms.FixCovSetting.get()})
+        if (f->isVisible()) form = f;
+      QVERIFY(form != nullptr);
+      if (limited) {
+        form->Check("DO_BRANCH")->click();
+        gui_test::Enter(form->Field(limit.toStdString()), "3");
+      }
+      form->QuitButton->click();
+      p.run.Execute->click();
+    };
+    run(false);
+    const int unlimited = p.problem.TOTAL_LAG_ITER;
+    QVERIFY(unlimited > 3);
+    run(true);
+    QVERIFY(!p.problem.SETTINGS.DO_BRANCH);
+    QVERIFY(p.problem.TOTAL_LAG_ITER >= 1);
+    QVERIFY(p.problem.TOTAL_LAG_ITER <= 3);
+  }
+
+  // The report forms show the values and take no edits.
+  void ShowFormsAreReadOnly() {
+    CityProgram p;
+    p.problem.SETTINGS.MAX_ITER = 777;
+    locavant::TShowLagCovSettings& show = *p.forms.ShowLagCovSettings;
+    show.show();
+    QCOMPARE(show.findChild<QLabel*>("NoIter")->text(), QString("777"));
+    QVERIFY(show.Field("MAX_ITER") == nullptr);
+    QVERIFY(show.RestoreDefaults == nullptr);
+  }
+
+  // The genetic form: population size rule, hidden rows, quit back to the run form; its
+  // settings drive the next run, shown on the progress form.
+  void GeneticFormDrivesTheNextRun() {
+    CityProgram p;
+    bool back = false;
+    p.forms.StandIns[locavant::Step::BackToRunModels] = [&] { back = true; };
+    p.Choose(kMedian, 4);
+    locavant::TGAForm& form = *p.forms.GAForm;
+    QVERIFY(form.isVisible());
+    QVERIFY(!form.Row_Visible("GA_imp_type"));
+    QVERIFY(!form.Row_Visible("GA_target_value"));
+    gui_test::Enter(form.Field("GA_Pop_size"), "10");
+    QCOMPARE(p.dialogs.Texts().back(),
+             std::string("Invalid Parameter Value.  Must have 20 <= X <= 250"));
+    gui_test::Enter(form.Field("GA_Pop_size"), "20");
+    QCOMPARE(p.problem.SETTINGS.GA_mother_size, 4);
+    QCOMPARE(form.Field("GA_mother_size")->text(), QString("4"));
+    gui_test::Enter(form.Field("GA_no_2_improve"), "2");
+    QVERIFY(form.Row_Visible("GA_imp_type"));
+    form.Letters("GA_imp_type")->button(1)->click();
+    QCOMPARE(p.problem.SETTINGS.GA_imp_type, 'E');
+    gui_test::Enter(form.Field("max_GA_Iteration"), "4");
+    form.QuitButton->click();
+    QVERIFY(form.isHidden());
+    QVERIFY(back);
+
+    gui_test::Enter(p.run.NumbInput, "3");
+    p.run.Execute->click();
+    QCOMPARE(p.problem.GA_iteration, 4);
+    locavant::TGAProgForm& prog = *p.forms.GAProgForm;
+    QVERIFY(prog.isVisible());
+    QCOMPARE(prog.GAProgBox->count(), 9);  // three lines for each of generations 2..4
+    QVERIFY(prog.GAProgBox->item(6)->text().startsWith("GA Iter: 4 Fitness: "));
+    QCOMPARE(prog.GAProgress->Percent(), 100);
+    QVERIFY(!prog.BestGALabel->text().isEmpty());
+
+    locavant::TShowGAInputs& report = *p.forms.ShowGAInputs;
+    report.show();
+    QVERIFY(report.isVisible());
+  }
+};
+
+QTEST_MAIN(SettingsFormsTest)
+#include "settings_forms_test.moc"

@@ -1,0 +1,236 @@
+// The median genetic algorithm: reproducible from its seed, always a feasible P-site answer,
+// the generation rules at their edges, and its settings as the table and the dispatcher see them.
+#include "locavant/genetic/median_genetic.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "locavant/problem/settings_table.h"
+#include "locavant/shell/solve.h"
+#include "tests/locavant/heuristics/run_support.h"
+#include "tests/locavant/lagrangian/orlib_instances.h"
+
+namespace locavant {
+namespace {
+
+using testing::Open_Set;
+using testing::ScriptedRun;
+using testing::Weighted_Distance;
+
+Problem Genetic_Problem(int P, std::uint32_t data_seed = 5) {
+  Problem p = testing::Random_Problem(40, 40, data_seed);
+  p.MODEL_CODE = 'M';
+  p.MEDIAN_ALG = 'T';
+  p.NUMB_TO_LOCATE = static_cast<Word>(P);
+  return p;
+}
+
+struct Outcome {
+  std::vector<std::string> lines;
+  std::vector<int> open;
+  Extended value = 0;
+  Int32 generations = 0;
+};
+
+Outcome Run_GA(Problem& p) {
+  ScriptedRun run;
+  EXPECT_FALSE(Execute_Run(p, run.ctx).fatal);
+  return {run.progress.lines, Open_Set(p), p.WEIGHTED_DISTANCE, p.GA_iteration};
+}
+
+TEST(MedianGenetic, SameSeedGivesTheSameHistoryAndAnswer) {
+  for (const char imp : {'N', 'E'}) {
+    Problem a = Genetic_Problem(5), b = Genetic_Problem(5);
+    for (Problem* p : {&a, &b}) {
+      p->SETTINGS.GA_no_2_improve = 3;
+      p->SETTINGS.GA_imp_type = imp;
+      p->SETTINGS.max_GA_Iteration = 30;
+    }
+    const Outcome first = Run_GA(a), second = Run_GA(b);
+    EXPECT_EQ(first.lines, second.lines);
+    EXPECT_EQ(first.open, second.open);
+    EXPECT_EQ(first.value, second.value);
+    // A run on the same problem after another one starts from the seed again.
+    EXPECT_EQ(Run_GA(a).lines, first.lines);
+  }
+}
+
+TEST(MedianGenetic, AnswerIsAlwaysFeasibleAndEvaluatedFromItsSites) {
+  struct Case {
+    int P;
+    char father, date, imp;
+    int improve;
+    Extended mutation;
+  };
+  const Case cases[] = {{2, 'F', 'F', 'N', 0, 0.25L},
+                        {7, 'R', 'R', 'E', 5, 0.25L},
+                        {12, 'R', 'F', 'N', 20, 0.5L},
+                        {3, 'F', 'R', 'N', 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.P);
+    Problem p = Genetic_Problem(c.P);
+    p.SETTINGS.GA_father_rule = c.father;
+    p.SETTINGS.GA_date_rule = c.date;
+    p.SETTINGS.GA_imp_type = c.imp;
+    p.SETTINGS.GA_no_2_improve = c.improve;
+    p.SETTINGS.GA_mutation_prob = c.mutation;
+    p.SETTINGS.max_GA_Iteration = 40;
+    const Outcome out = Run_GA(p);
+    ASSERT_EQ(out.open.size(), static_cast<std::size_t>(c.P));
+    EXPECT_TRUE(testing::Assignments_Consistent(p));
+    EXPECT_DOUBLE_EQ(static_cast<double>(out.value),
+                     static_cast<double>(Weighted_Distance(p, out.open)));
+    // The reported best of the last generation is the answer.
+    ASSERT_GE(out.lines.size(), 3u);
+    EXPECT_NE(out.lines[out.lines.size() - 3].find("GA Iter: " + std::to_string(out.generations)),
+              std::string::npos);
+  }
+}
+
+TEST(MedianGenetic, TwoSeedsGiveTheirPinnedAnswers) {
+  struct Pin {
+    Int32 seed;
+    std::vector<int> open;
+    Int32 generations;
+    std::string best_line;
+  };
+  const Pin pins[] = {{9873573, {17, 22, 27, 39}, 62, "GA Iter: 62 Fitness: 223.6"},
+                      {12345, {21, 22, 27, 39}, 142, "GA Iter: 142 Fitness: 222.5"}};
+  for (const Pin& pin : pins) {
+    Problem p = Genetic_Problem(4);
+    p.SETTINGS.GA_randseed = pin.seed;
+    const Outcome out = Run_GA(p);
+    EXPECT_EQ(out.open, pin.open) << pin.seed << " " << ::testing::PrintToString(out.open);
+    EXPECT_EQ(out.generations, pin.generations) << pin.seed;
+    EXPECT_EQ(out.lines[out.lines.size() - 3], pin.best_line);
+  }
+}
+
+TEST(MedianGenetic, GenerationLimitsAndTargetEndTheRunWhereTheyShould) {
+  Problem p = Genetic_Problem(4);
+  p.SETTINGS.max_GA_Iteration = 1;
+  Outcome out = Run_GA(p);
+  EXPECT_EQ(out.generations, 1);
+  EXPECT_EQ(out.open.size(), 4u);
+  EXPECT_EQ(out.lines.front(), "RandSeed: 9873573");
+  EXPECT_EQ(out.lines[1].rfind("Calls:  ", 0), 0u);
+
+  p.SETTINGS.max_GA_Iteration = 200;
+  p.SETTINGS.GA_gen_no_improvement = 0;
+  EXPECT_EQ(Run_GA(p).generations, 2);
+
+  p.SETTINGS.GA_gen_no_improvement = 50;
+  p.SETTINGS.GA_use_target = true;
+  p.SETTINGS.GA_target_value = 1e30L;
+  EXPECT_EQ(Run_GA(p).generations, 2);
+}
+
+TEST(MedianGenetic, OneFacilitySwitchesToMyopic) {
+  Problem p = Genetic_Problem(1);
+  ScriptedRun run;
+  ASSERT_FALSE(Execute_Run(p, run.ctx).fatal);
+  ASSERT_FALSE(run.dialogs.Texts().empty());
+  EXPECT_EQ(run.dialogs.Texts().front(),
+            "Switching from Genetic Algorithm\rto Myopic Algorithm since you\rare only locating "
+            "one facility");
+  EXPECT_EQ(p.MEDIAN_ALG, 'M');
+  EXPECT_EQ(Open_Set(p).size(), 1u);
+}
+
+Chromosome Sites(std::initializer_list<int> sites) {
+  Chromosome c;
+  int k = 0;
+  for (int s : sites) c.genes[++k] = static_cast<Word>(s);
+  return c;
+}
+
+TEST(MedianGenetic, CompatibilityAndCrossoverFollowTheStretchesInStep) {
+  const Chromosome a = Sites({2, 5, 9, 14}), b = Sites({3, 7, 8, 20});
+  // Gaps: min(5,7)-max(2,3) = 2, min(9,8)-max(5,7) = 1, min(14,20)-max(9,8) = 5.
+  const Compatibility cp = GA_Compatibility(a, b, 4);
+  EXPECT_EQ(cp.c, 8);
+  EXPECT_EQ(cp.ratio, Extended(8) / 11);
+  EXPECT_EQ(GA_Compatibility(a, Sites({15, 16, 17, 18}), 4).ratio, Extended(0) / -1);
+  EXPECT_EQ(GA_Compatibility(Sites({4, 5}), Sites({5, 6}), 2).ratio, Extended(-0.1L));
+
+  const Compatibility same = GA_Compatibility(a, a, 4);
+  EXPECT_EQ(same.c, 12);
+  EXPECT_EQ(same.ratio, 1);
+  suite::Random rng;
+  for (std::uint32_t seed = 1; seed < 40; ++seed) {
+    rng.seed = seed;
+    Chromosome x, y;
+    GA_Crossover(rng, a, a, same.c, 4, x, y);
+    EXPECT_TRUE(std::equal(x.genes.begin() + 1, x.genes.begin() + 5, a.genes.begin() + 1));
+    rng.seed = seed;
+    GA_Crossover(rng, a, b, cp.c, 4, x, y);
+    for (int k = 2; k <= 4; ++k) {
+      EXPECT_LT(x.genes[k - 1], x.genes[k]);
+      EXPECT_LT(y.genes[k - 1], y.genes[k]);
+    }
+    // The cut always happens: the last position comes from the other parent.
+    EXPECT_EQ(x.genes[4], 20);
+    EXPECT_EQ(y.genes[4], 14);
+  }
+}
+
+TEST(MedianGenetic, SettingsComeFromTheTableAndFollowThePopulationSize) {
+  Problem p;
+  EXPECT_EQ(p.SETTINGS.GA_Pop_size, 50);
+  EXPECT_EQ(p.SETTINGS.GA_randseed, 9873573);
+  EXPECT_EQ(p.SETTINGS.GA_father_rule, 'F');
+  std::string error;
+  ASSERT_TRUE(Set_Setting_From_Text(p, "GA_no_2_improve", "40", error));
+  ASSERT_TRUE(Set_Setting_From_Text(p, "GA_Pop_size", "20", error));
+  EXPECT_EQ(p.SETTINGS.GA_mother_size, 4);
+  EXPECT_EQ(p.SETTINGS.GA_no_2_improve, 20);
+  EXPECT_EQ(p.SETTINGS.GA_init_pop_size, 150);
+  ASSERT_TRUE(Set_Setting_From_Text(p, "GA_init_pop_size", "20", error));
+  EXPECT_FALSE(Set_Setting_From_Text(p, "GA_init_pop_size", "19", error));
+  EXPECT_EQ(error, "Invalid Parameter Value.  Must have 20 <= X <= 300");
+  EXPECT_EQ(p.SETTINGS.GA_init_pop_size, 20);
+  EXPECT_FALSE(Set_Setting_From_Text(p, "GA_mutation_prob", "0.75", error));
+  EXPECT_EQ(error, "Invalid Parameter Value.  Must have 0.00 <= X <= 0.50");
+  ASSERT_TRUE(Set_Setting_From_Text(p, "GA_Pop_size", "100", error));
+  EXPECT_EQ(p.SETTINGS.GA_init_pop_size, 100);
+  EXPECT_FALSE(Set_Setting_From_Text(p, "GA_date_rule", "X", error));
+  Reset_All_Settings(p);
+  EXPECT_EQ(p.SETTINGS.GA_init_pop_size, 150);
+  EXPECT_EQ(p.SETTINGS.GA_mother_size, 10);
+}
+
+TEST(MedianGenetic, ChangedSettingsChangeTheNextRun) {
+  Problem p = Genetic_Problem(5);
+  const Outcome before = Run_GA(p);
+  std::string error;
+  ASSERT_TRUE(Set_Setting_From_Text(p, "max_GA_Iteration", "1", error));
+  EXPECT_EQ(Run_GA(p).generations, 1);
+  ASSERT_TRUE(Set_Setting_From_Text(p, "max_GA_Iteration", "200", error));
+  ASSERT_TRUE(Set_Setting_From_Text(p, "GA_randseed", "-77", error));
+  const Outcome other = Run_GA(p);
+  EXPECT_EQ(other.lines.front(), "RandSeed: -77");
+  EXPECT_NE(other.lines, before.lines);
+}
+
+TEST(MedianGenetic, Pmed1WithDefaultsIsWithinThreePercent) {
+  const auto dir = orlib::Converted(
+      SUITE_SHARED_DIR, std::filesystem::path(SUITE_BINARY_DIR) / "orlib-genetic", {"pmed1"});
+  if (!dir) GTEST_SKIP() << "OR-Library data or converter not available";
+  const auto expected = orlib::Expected(*dir);
+  ASSERT_TRUE(expected.contains("pmed1"));
+  const orlib::Instance& inst = expected.at("pmed1");
+  auto p = std::make_unique<Problem>(orlib::Load(*dir, inst));
+  p->MODEL_CODE = 'M';
+  p->MEDIAN_ALG = 'T';
+  p->NUMB_TO_LOCATE = static_cast<Word>(inst.p);
+  const Outcome out = Run_GA(*p);
+  ASSERT_EQ(out.open.size(), static_cast<std::size_t>(inst.p));
+  EXPECT_DOUBLE_EQ(static_cast<double>(out.value),
+                   static_cast<double>(Weighted_Distance(*p, out.open)));
+  EXPECT_GE(out.value, 5819);
+  EXPECT_LE(out.value, 5819 * 1.03L) << static_cast<double>(out.value);
+}
+
+}  // namespace
+}  // namespace locavant
