@@ -58,7 +58,7 @@ struct LoadChoices {
   double weight = 1.0;            // W, the weight on demand set 1 (0..1)
 };
 
-// The texts of the load form and the messages of this Part.
+// The texts of the load form and the messages of loading.
 inline constexpr const char* kTooManyNodesMessage =
     "Too Many Nodes in the file ... Try a different file.\rYou will now be returned to the Main "
     "Menu";

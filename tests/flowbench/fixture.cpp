@@ -15,13 +15,13 @@ namespace flowbench_test {
 using flowbench::Network;
 
 flowbench::Network MakeNetwork(const std::vector<std::string>& names,
-                               const std::vector<LinkSpec>& links) {
+                               const std::vector<LinkData>& links) {
   Network net;
   net.NodeCount = static_cast<int>(names.size());
   for (int n = 1; n <= net.NodeCount; ++n) net.Nodes[n].name = names[n - 1];
   net.LinkCount = static_cast<int>(links.size());
   for (int k = 1; k <= net.LinkCount; ++k) {
-    const LinkSpec& s = links[k - 1];
+    const LinkData& s = links[k - 1];
     net.Links[k] = {s.origin, s.destination, s.lower, s.upper, s.cost, 0};
   }
   return net;
@@ -41,7 +41,7 @@ struct Lcg {
 
 flowbench::Network RandomNetwork(int n, int m, std::uint32_t seed, bool tight) {
   Lcg rnd{seed};
-  std::vector<LinkSpec> links;
+  std::vector<LinkData> links;
   std::vector<std::string> names;
   for (int v = 1; v <= n; ++v) names.push_back("N" + std::to_string(v));
   for (int v = 1; v <= n; ++v)

@@ -9,14 +9,14 @@
 
 namespace flowbench_test {
 
-struct LinkSpec {
+struct LinkData {
   int origin, destination;
   std::int32_t lower, upper, cost;
 };
 
 // A network of the named nodes (1, 2, ... in order) and the links.
 flowbench::Network MakeNetwork(const std::vector<std::string>& names,
-                               const std::vector<LinkSpec>& links);
+                               const std::vector<LinkData>& links);
 
 // A random network of n nodes and m links (m >= n): a ring through every node with room for
 // any circulation, then links between random nodes with random bounds and costs. With

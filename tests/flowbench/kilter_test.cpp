@@ -10,7 +10,7 @@
 namespace {
 
 using flowbench::Network;
-using flowbench_test::LinkSpec;
+using flowbench_test::LinkData;
 using flowbench_test::MakeNetwork;
 
 // A -> B with bounds 5..5 and cost 1, B -> A with bounds 0..10 and cost 2.
@@ -93,7 +93,7 @@ TEST(OutOfKilter, PotentialsBeyondThirtyTwoBitsAreKept) {
   // A chain of 30 links costing 100000000 each, which must carry one unit back to its start at
   // no cost: the potentials along the chain reach 3 000 000 000.
   std::vector<std::string> names;
-  std::vector<LinkSpec> links;
+  std::vector<LinkData> links;
   for (int v = 1; v <= 31; ++v) names.push_back("C" + std::to_string(v));
   for (int v = 1; v <= 30; ++v) links.push_back({v, v + 1, 0, 1, 100000000});
   links.push_back({31, 1, 1, 1, 0});
@@ -106,7 +106,7 @@ TEST(OutOfKilter, PotentialsBeyondThirtyTwoBitsAreKept) {
 TEST(OutOfKilter, LongestPathsLabelWithoutExhaustingTheStack) {
   // One ring through all 1250 nodes that must carry flow the long way round.
   std::vector<std::string> names;
-  std::vector<LinkSpec> links;
+  std::vector<LinkData> links;
   for (int v = 1; v <= flowbench::kMaxNetworkNodes; ++v) {
     names.push_back("R" + std::to_string(v));
     links.push_back({v, v % flowbench::kMaxNetworkNodes + 1, v == 1 ? 4 : 0, 10, 1});

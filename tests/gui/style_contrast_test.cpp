@@ -16,39 +16,14 @@
 #include "locavant/problem/forms/TShowForcedNodes.h"
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/progress_forms.h"
-#include "tests/support/contrast_check.h"
+#include "tests/support/window_contrast.h"
 #include "ui/qt_dialogs.h"
 #include "ui/style.h"
 
 namespace {
 
-constexpr double kMinimum = 4.5;
-
-// Shows `window`, checks its texts, hides it again; the failures name the window.
-QStringList Check(QWidget* window, const QString& where) {
-  const bool was_visible = window->isVisible();
-  window->show();
-  QApplication::processEvents();
-  QStringList low = gui_test::LowContrast(window, kMinimum);
-  for (QString& line : low) line.prepend(where + QStringLiteral(": "));
-  if (!was_visible) window->hide();
-  return low;
-}
-
-// One message box of each kind, the way the program builds them, owned by `owner`.
-QStringList CheckMessageBoxes(QWidget* owner, const QString& where) {
-  QStringList low;
-  const suite::MessageKind kinds[] = {suite::MessageKind::Warning, suite::MessageKind::Error,
-                                      suite::MessageKind::Information,
-                                      suite::MessageKind::Confirmation, suite::MessageKind::Plain};
-  for (const suite::MessageKind kind : kinds) {
-    const auto box = ui::MakeMessageBox(owner, kind, "File [x.euc] does not exist... Try again.",
-                                        QMessageBox::Yes | QMessageBox::No);
-    low << Check(box.get(), where + QStringLiteral(" message ") +
-                                QString::fromLatin1(suite::MessageKindName(kind)));
-  }
-  return low;
-}
+using gui_test::Check;
+using gui_test::CheckMessageBoxes;
 
 // The dialogs of the main menu: a file dialog and the printer set-up.
 QStringList CheckDialogs(QWidget* owner, const QString& where) {

@@ -75,9 +75,9 @@ bool Is(const SettingRow& row, std::string_view name) {
 
 }  // namespace
 
-LagrangianSettingsForm::LagrangianSettingsForm(FormServices& forms, const SettingsFormSpec& spec,
+LagrangianSettingsForm::LagrangianSettingsForm(FormServices& forms, const SettingsFormPlan& plan,
                                                const char* iterations)
-    : SettingsForm(forms, spec), iterations_(iterations) {}
+    : SettingsForm(forms, plan), iterations_(iterations) {}
 
 void LagrangianSettingsForm::Follow_Branching() {
   Set_Row_Visible("MAX_DEPTH", forms_.problem.SETTINGS.DO_BRANCH);

@@ -10,7 +10,7 @@ namespace locavant {
 // total demand.
 class LagrangianSettingsForm : public SettingsForm {
  public:
-  LagrangianSettingsForm(FormServices& forms, const SettingsFormSpec& spec, const char* iterations);
+  LagrangianSettingsForm(FormServices& forms, const SettingsFormPlan& plan, const char* iterations);
 
  protected:
   void On_Activate() override;

@@ -55,20 +55,20 @@ std::string Setting_Text(const Settings& s, const Problem& p, const SettingRow& 
   }
 }
 
-SettingsForm::SettingsForm(FormServices& forms, const SettingsFormSpec& spec) : forms_(forms) {
-  setObjectName(spec.object_name);
-  setWindowTitle(spec.title);
-  const bool read_only = spec.read_only_line != nullptr;
+SettingsForm::SettingsForm(FormServices& forms, const SettingsFormPlan& plan) : forms_(forms) {
+  setObjectName(plan.object_name);
+  setWindowTitle(plan.title);
+  const bool read_only = plan.read_only_line != nullptr;
   layout_ = new QVBoxLayout(this);
   if (read_only) {
-    auto* line = new QLabel(spec.read_only_line, this);
+    auto* line = new QLabel(plan.read_only_line, this);
     line->setStyleSheet("color: red; font-weight: bold;");
     layout_->addWidget(line);
   }
   auto* grid = new QGridLayout;
   layout_->addLayout(grid);
   int line = 0;
-  for (const FormRow& r : spec.rows) {
+  for (const FormRow& r : plan.rows) {
     const SettingRow* row = Find_Setting(r.name);
     if (row != nullptr) Add_Row(grid, line++, r, *row, read_only);
   }
@@ -78,14 +78,14 @@ SettingsForm::SettingsForm(FormServices& forms, const SettingsFormSpec& spec) : 
     PrintButton = new QPushButton("&/ Print Settings /", this);
     PrintButton->setObjectName("PrintButton");
     QuitButton =
-        new QPushButton(spec.quit_caption ? spec.quit_caption : "&Quit (Return to Basic)", this);
+        new QPushButton(plan.quit_caption ? plan.quit_caption : "&Quit (Return to Basic)", this);
     buttons->addWidget(PrintButton);
     connect(PrintButton, &QPushButton::clicked, this, [this] { Print(); });
   } else {
-    RestoreDefaults = new QPushButton(spec.restore_caption, this);
+    RestoreDefaults = new QPushButton(plan.restore_caption, this);
     RestoreDefaults->setObjectName("RestoreDefaults");
     QuitButton =
-        new QPushButton(spec.quit_caption ? spec.quit_caption : "&Quit (No More Changes)", this);
+        new QPushButton(plan.quit_caption ? plan.quit_caption : "&Quit (No More Changes)", this);
     buttons->addWidget(RestoreDefaults);
     connect(RestoreDefaults, &QPushButton::clicked, this, &SettingsForm::RestoreDefaultsClick);
   }
@@ -97,19 +97,19 @@ SettingsForm::SettingsForm(FormServices& forms, const SettingsFormSpec& spec) : 
     if (w.edit != nullptr) w.edit->SetLeaveButtons(leave);
 }
 
-void SettingsForm::Add_Row(QGridLayout* grid, int line, const FormRow& spec, const SettingRow& row,
-                           bool read_only) {
+void SettingsForm::Add_Row(QGridLayout* grid, int line, const FormRow& form_row,
+                           const SettingRow& row, bool read_only) {
   RowWidgets w;
   w.row = &row;
-  w.caption = new QLabel(spec.caption != nullptr ? spec.caption : row.caption, this);
+  w.caption = new QLabel(form_row.caption != nullptr ? form_row.caption : row.caption, this);
   grid->addWidget(w.caption, line, 0);
   if (read_only) {
     w.value_label = new QLabel(this);
-    w.value_label->setObjectName(spec.control);
+    w.value_label->setObjectName(form_row.control);
     grid->addWidget(w.value_label, line, 1);
   } else if (row.kind == SettingKind::Flag) {
     w.check = new QCheckBox(this);
-    w.check->setObjectName(spec.control);
+    w.check->setObjectName(form_row.control);
     grid->addWidget(w.check, line, 1);
     connect(w.check, &QCheckBox::clicked, this,
             [this, &row](bool on) { Store(row, on ? "1" : "0"); });
@@ -118,7 +118,7 @@ void SettingsForm::Add_Row(QGridLayout* grid, int line, const FormRow& spec, con
     auto* box = new QHBoxLayout(w.letters_box);
     box->setContentsMargins(0, 0, 0, 0);
     w.letters = new QButtonGroup(w.letters_box);
-    w.letters_box->setObjectName(spec.control);
+    w.letters_box->setObjectName(form_row.control);
     const std::string letters = row.letters;
     for (int k = 0; k < static_cast<int>(letters.size()); ++k) {
       auto* b = new QRadioButton(Letter_Caption(letters[k]), w.letters_box);
@@ -130,7 +130,7 @@ void SettingsForm::Add_Row(QGridLayout* grid, int line, const FormRow& spec, con
             [this, &row](int id) { Store(row, std::string(1, row.letters[id])); });
   } else {
     w.edit = new ui::NumericEdit(forms_.dialogs, this);
-    w.edit->setObjectName(spec.control);
+    w.edit->setObjectName(form_row.control);
     w.edit->SetKeys(row.kind == SettingKind::Real, true);
     grid->addWidget(w.edit, line, 1);
     connect(w.edit, &ui::NumericEdit::Left, this, [this, &row, edit = w.edit] {

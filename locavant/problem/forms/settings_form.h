@@ -34,7 +34,7 @@ struct FormRow {
   const char* caption = nullptr;
 };
 
-struct SettingsFormSpec {
+struct SettingsFormPlan {
   const char* object_name;
   const char* title;
   std::vector<FormRow> rows;             // in the order shown
@@ -47,7 +47,7 @@ class SettingsForm : public QWidget {
   Q_OBJECT
 
  public:
-  SettingsForm(FormServices& forms, const SettingsFormSpec& spec);
+  SettingsForm(FormServices& forms, const SettingsFormPlan& plan);
 
   // Every value shown again from the settings.
   void Show_Values();
@@ -97,7 +97,7 @@ class SettingsForm : public QWidget {
     QWidget* letters_box = nullptr;
     QLabel* default_label = nullptr;
   };
-  void Add_Row(QGridLayout* grid, int line, const FormRow& spec, const SettingRow& row,
+  void Add_Row(QGridLayout* grid, int line, const FormRow& form_row, const SettingRow& row,
                bool read_only);
   void Store(const SettingRow& row, const std::string& text);
   std::string Value_Text(const SettingRow& row) const;
