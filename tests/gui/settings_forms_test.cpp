@@ -148,6 +148,40 @@ class SettingsFormsTest : public QObject {
   }
 
   // The report forms show the values and take no edits.
+  // Each form writes its own default labels (not always the table's default) and shows the
+  // damping term, the GA probabilities and the GA target in their own formats.
+  void DefaultLabelsAndFormatsFollowEachForm() {
+    CityProgram p;
+    struct Case {
+      QWidget* form;
+      const char* label;
+      const char* text;
+    };
+    const Case cases[] = {
+        {p.forms.LagCovSetting.get(), "PctDiffDef", "0.0000000"},
+        {p.forms.LagCovSetting.get(), "MinAlphaDef", "0.0000000"},
+        {p.forms.LagCovSetting.get(), "DampingTermDef", "0.3000000"},
+        {p.forms.LagCovSetting.get(), "ConstantDef", "1.000000"},
+        {p.forms.LagCovSetting.get(), "RootNodeValueDef", "1200"},
+        {p.forms.MedCovSetting.get(), "MinAlphaDef", "1e-8"},
+        {p.forms.MedCovSetting.get(), "AverageDef", "10"},
+        {p.forms.FixCovSetting.get(), "RootNodeValueDef", "1200"},  // the default itself is 400
+        {p.forms.FixCovSetting.get(), "FailuresDef", "12"},
+    };
+    for (const Case& c : cases)
+      QCOMPARE(c.form->findChild<QLabel*>(c.label)->text(), QString(c.text));
+    p.forms.LagCovSetting->show();
+    QCOMPARE(p.forms.LagCovSetting->Field("DAMPING")->text(), QString("0.300000000"));
+    p.forms.GAForm->show();
+    QCOMPARE(p.forms.GAForm->Field("GA_mutation_prob")->text(), QString("0.250000"));
+    gui_test::Enter(p.forms.GAForm->Field("GA_mutation_prob"), "0.4");
+    QCOMPARE(p.problem.SETTINGS.GA_mutation_prob, locavant::Extended(0.4L));
+    QCOMPARE(p.forms.GAForm->Field("GA_mutation_prob")->text(), QString("0.400000"));
+    p.problem.SETTINGS.GA_use_target = true;
+    p.forms.GAForm->Show_Values();
+    QCOMPARE(p.forms.GAForm->Field("GA_target_value")->text(), QString("0.000"));
+  }
+
   void ShowFormsAreReadOnly() {
     CityProgram p;
     p.problem.SETTINGS.MAX_ITER = 777;

@@ -15,20 +15,23 @@ namespace locavant {
 
 namespace {
 
-const std::vector<FormRow> kGARows = {{"GA_Pop_size", "PopSize"},
-                                      {"GA_init_pop_size", "InitPopSize"},
-                                      {"GA_no_2_improve", "ImproveNumber"},
-                                      {"GA_imp_type", "ImpType"},
-                                      {"max_GA_Iteration", "Generations"},
-                                      {"GA_gen_no_improvement", "GenNoImp"},
-                                      {"min_GA_Compatibility", "Compatibility"},
-                                      {"GA_mother_size", "Dates"},
-                                      {"GA_mutation_prob", "MutationProb"},
-                                      {"GA_randseed", "RandomNoSeed"},
-                                      {"GA_father_rule", "FatherSelection"},
-                                      {"GA_date_rule", "DateSelection"},
-                                      {"GA_use_target", "GAUseTarget"},
-                                      {"GA_target_value", "TargetEdit"}};
+constexpr ValueFormat kProbabilityFormat = {ValueFormat::Grouped, 8, 6};
+
+const std::vector<FormRow> kGARows = {
+    {"GA_Pop_size", "PopSize"},
+    {"GA_init_pop_size", "InitPopSize"},
+    {"GA_no_2_improve", "ImproveNumber"},
+    {"GA_imp_type", "ImpType"},
+    {"max_GA_Iteration", "Generations"},
+    {"GA_gen_no_improvement", "GenNoImp"},
+    {"min_GA_Compatibility", "Compatibility", nullptr, nullptr, kProbabilityFormat},
+    {"GA_mother_size", "Dates"},
+    {"GA_mutation_prob", "MutationProb", nullptr, nullptr, kProbabilityFormat},
+    {"GA_randseed", "RandomNoSeed"},
+    {"GA_father_rule", "FatherSelection"},
+    {"GA_date_rule", "DateSelection"},
+    {"GA_use_target", "GAUseTarget"},
+    {"GA_target_value", "TargetEdit", nullptr, nullptr, {ValueFormat::Fixed, 10, 3}}};
 
 }  // namespace
 

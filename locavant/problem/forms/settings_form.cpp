@@ -32,8 +32,12 @@ QString Letter_Caption(char letter) {
   return QString(QChar(letter));
 }
 
-std::string Number_Text(const SettingRow& row, Extended v) {
+std::string Number_Text(const SettingRow& row, Extended v, const ValueFormat& format = {}) {
   if (row.kind == SettingKind::Integer) return std::to_string(static_cast<long long>(v));
+  if (format.style == ValueFormat::Fixed)
+    return suite::FormatFixed(v, format.precision, format.decimals);
+  if (format.style == ValueFormat::Grouped)
+    return suite::FormatNumber(v, format.precision, format.decimals);
   std::string t = suite::FormatFixed(v, 18, 9);
   while (t.size() > 1 && t.back() == '0') t.pop_back();
   if (!t.empty() && t.back() == '.') t.pop_back();
@@ -42,8 +46,7 @@ std::string Number_Text(const SettingRow& row, Extended v) {
 
 }  // namespace
 
-std::string Setting_Text(const Settings& s, const Problem& p, const SettingRow& row) {
-  (void)s;
+std::string Setting_Text(const Problem& p, const SettingRow& row, const ValueFormat& format) {
   const Extended v = Setting_Value(p, row);
   switch (row.kind) {
     case SettingKind::Flag:
@@ -51,7 +54,7 @@ std::string Setting_Text(const Settings& s, const Problem& p, const SettingRow& 
     case SettingKind::Letter:
       return std::string(1, static_cast<char>(v));
     default:
-      return Number_Text(row, v);
+      return Number_Text(row, v, format);
   }
 }
 
@@ -101,6 +104,7 @@ void SettingsForm::Add_Row(QGridLayout* grid, int line, const FormRow& form_row,
                            const SettingRow& row, bool read_only) {
   RowWidgets w;
   w.row = &row;
+  w.format = form_row.format;
   w.caption = new QLabel(form_row.caption != nullptr ? form_row.caption : row.caption, this);
   grid->addWidget(w.caption, line, 0);
   if (read_only) {
@@ -141,11 +145,12 @@ void SettingsForm::Add_Row(QGridLayout* grid, int line, const FormRow& form_row,
     });
   }
   if (!read_only && row.kind != SettingKind::Flag) {
-    w.default_label =
-        new QLabel(QString::fromStdString(row.kind == SettingKind::Letter
-                                              ? std::string(1, static_cast<char>(row.default_value))
-                                              : Number_Text(row, row.default_value)),
-                   this);
+    const std::string text = form_row.default_label != nullptr ? form_row.default_label
+                             : row.kind == SettingKind::Letter
+                                 ? std::string(1, static_cast<char>(row.default_value))
+                                 : Number_Text(row, row.default_value);
+    w.default_label = new QLabel(QString::fromStdString(text), this);
+    w.default_label->setObjectName(QString(form_row.control) + "Def");
     grid->addWidget(w.default_label, line, 2);
   }
   // The caption's accelerator moves to its field.
@@ -180,14 +185,14 @@ void SettingsForm::Show_Values() {
     const Extended v = Setting_Value(forms_.problem, *w.row);
     if (w.value_label != nullptr) {
       w.value_label->setText(
-          QString::fromStdString(Setting_Text(forms_.problem.SETTINGS, forms_.problem, *w.row)));
+          QString::fromStdString(Setting_Text(forms_.problem, *w.row, w.format)));
     } else if (w.check != nullptr) {
       w.check->setChecked(v != 0);
     } else if (w.letters != nullptr) {
       const int id = static_cast<int>(std::string(w.row->letters).find(static_cast<char>(v)));
       if (auto* b = w.letters->button(id)) b->setChecked(true);
     } else if (w.edit != nullptr) {
-      w.edit->setText(QString::fromStdString(Number_Text(*w.row, v)));
+      w.edit->setText(QString::fromStdString(Number_Text(*w.row, v, w.format)));
     }
   }
   if (QuitButton != nullptr) QuitButton->setEnabled(true);
@@ -252,11 +257,10 @@ void SettingsForm::Print() {
   suite::PrintDocument doc;
   doc.title = windowTitle().toStdString();
   for (const auto& name : order_) {
-    const SettingRow& row = *rows_.at(name).row;
-    std::string caption = row.caption;
+    const RowWidgets& w = rows_.at(name);
+    std::string caption = w.caption->text().toStdString();
     std::erase(caption, '&');
-    doc.lines.push_back(
-        {caption + ": " + Setting_Text(forms_.problem.SETTINGS, forms_.problem, row)});
+    doc.lines.push_back({caption + ": " + Setting_Text(forms_.problem, *w.row, w.format)});
   }
   forms_.printer.Print(doc);
 }

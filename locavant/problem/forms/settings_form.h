@@ -26,12 +26,23 @@ namespace locavant {
 
 struct FormServices;
 
-// One row of a form: the setting, the object name of its control and, where this form labels the
-// setting differently from the table, its own caption.
+// How a form shows a real value: trimmed (up to 9 decimals, trailing zeros dropped), fixed with
+// `decimals`, or with thousands separators, `precision` significant digits and `decimals`.
+struct ValueFormat {
+  enum Style { Trimmed, Fixed, Grouped } style = Trimmed;
+  int precision = 18;
+  int decimals = 9;
+};
+
+// One row of a form: the setting, the object name of its control, where this form labels the
+// setting differently from the table its own caption, the text of its default label where the
+// form's label differs from the table's default, and the format of its value.
 struct FormRow {
   const char* name;
   const char* control;
   const char* caption = nullptr;
+  const char* default_label = nullptr;
+  ValueFormat format = {};
 };
 
 struct SettingsFormPlan {
@@ -96,18 +107,19 @@ class SettingsForm : public QWidget {
     QButtonGroup* letters = nullptr;
     QWidget* letters_box = nullptr;
     QLabel* default_label = nullptr;
+    ValueFormat format;
   };
   void Add_Row(QGridLayout* grid, int line, const FormRow& form_row, const SettingRow& row,
                bool read_only);
   void Store(const SettingRow& row, const std::string& text);
-  std::string Value_Text(const SettingRow& row) const;
 
   std::map<std::string, RowWidgets> rows_;
   std::vector<std::string> order_;
 };
 
-// The text of a setting as the forms show it: integers plainly, reals in fixed format with up to
-// 9 decimals (trailing zeros dropped), flags "Yes"/"No", letters as they are.
-std::string Setting_Text(const Settings& s, const Problem& p, const SettingRow& row);
+// The text of a setting as the forms show it: integers plainly, reals in the row's format (by
+// default fixed with up to 9 decimals, trailing zeros dropped), flags "Yes"/"No", letters as they
+// are.
+std::string Setting_Text(const Problem& p, const SettingRow& row, const ValueFormat& format = {});
 
 }  // namespace locavant
