@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "locavant/exchange/forms/TExchangeForm.h"
 #include "locavant/genetic/forms/ga_forms.h"
 #include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
 #include "locavant/problem/forms/TEditorForm.h"
@@ -54,6 +55,7 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   GAProgForm = std::make_unique<TGAProgForm>();
   ShowGAInputs = std::make_unique<TShowGAInputs>(services);
   services.genetic = GAProgForm.get();
+  ExchangeForm = std::make_unique<TExchangeForm>(services);
 
   placement.SetAnchor(LocavantMain.get());
   for (QWidget* form : std::initializer_list<QWidget*>{LocavantMain.get(),
@@ -77,7 +79,8 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
                                                        ShowFixLagSettings.get(),
                                                        GAForm.get(),
                                                        GAProgForm.get(),
-                                                       ShowGAInputs.get()})
+                                                       ShowGAInputs.get(),
+                                                       ExchangeForm.get()})
     placement.Manage(form);
 
   ui::QtProgress& progress = services.progress;
@@ -91,6 +94,7 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
 
 LocavantForms::~LocavantForms() {
   services.genetic = nullptr;
+  ExchangeForm.reset();
   ShowGAInputs.reset();
   GAProgForm.reset();
   GAForm.reset();
@@ -163,8 +167,9 @@ std::function<void()> LocavantForms::Opener(Step step) const {
     case Step::Tradeoff:
     case Step::Results:
     case Step::Map:
-    case Step::Exchange:
       break;
+    case Step::Exchange:
+      return [this] { ShowOnTop(*ExchangeForm); };
   }
   return {};
 }

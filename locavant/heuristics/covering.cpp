@@ -120,7 +120,7 @@ bool Substitute_Sites(Problem& p, RunContext& ctx) {
   return made;
 }
 
-Substitution Best_Substitution(const Problem& p, bool first_improvement) {
+Substitution Best_Substitution(const Problem& p, bool first_improvement, bool restrict) {
   Substitution best;
   for (int pos = 1; pos <= p.NUMB_OPEN; ++pos) {
     const int b = p.OPEN_SITES[pos];
@@ -129,6 +129,7 @@ Substitution Best_Substitution(const Problem& p, bool first_improvement) {
     for (int d = 1; d <= p.Numbnodes; ++d) {
       const auto& n = p.NODE[d];
       if (n.LOCATED || n.EXCLUDED || n.STATUS < 0 || !(n.COVER_WEIGHT > loss)) continue;
+      if (restrict && p.NODE[b].SOLN_MARK == 1 && n.SOLN_MARK == 0) continue;
       const Extended g = Swap_Gain(p, true, b, d, loss);
       if (g > best.gain) {
         best.gain = g;

@@ -27,8 +27,9 @@ struct Substitution {
   Extended gain = 0;
 };
 // One scan of OPEN_SITES[1..NUMB_OPEN] (forced-in sites stay) against every closed, allowed,
-// non-excluded site; strict improvements only, so earlier pairs win ties.
-Substitution Best_Substitution(const Problem& p, bool first_improvement);
+// non-excluded site; strict improvements only, so earlier pairs win ties. With `restrict` a site
+// marked SOLN_MARK 1 is never given up for one marked 0.
+Substitution Best_Substitution(const Problem& p, bool first_improvement, bool restrict = false);
 
 // Change of covered demand if open site b were replaced by closed site d; `loss` is the demand
 // only b covers when `use_given_loss`, else it is computed.

@@ -18,6 +18,7 @@
 
 #include "gui_fixture.h"
 #include "locavant/app/form_registry.h"
+#include "locavant/exchange/forms/TExchangeForm.h"
 #include "locavant/genetic/forms/ga_forms.h"
 #include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
 #include "locavant/problem/forms/TEditorForm.h"
@@ -216,6 +217,24 @@ int main(int argc, char** argv) {
   run.NumbInput->Leave();
   run.Execute->click();
   Shoot(&main, "18-main-results");
+
+  // The exchange form on that solution: a site added by hand, then the best exchange offered
+  // and made.
+  {
+    locavant::TExchangeForm& exchange = *forms.ExchangeForm;
+    main.ExchangeSites->click();
+    for (int n = 1; n <= problem.Numbnodes; ++n)
+      if (!problem.NODE[n].LOCATED) {
+        exchange.Select_Node(n);
+        break;
+      }
+    exchange.AddSiteButton->click();
+    Shoot(&exchange, "37-exchange-after-adding");
+    dialogs.answers.push_back(true);  // "Do you want to make this change?"
+    exchange.FindGoodButton->click();
+    Shoot(&exchange, "38-exchange-after-best-exchange");
+    exchange.CloseButton->click();
+  }
 
   dialogs.answers.push_back(true);  // "You already have results..."
   main.RunModelsClick();

@@ -27,17 +27,7 @@ Problem Three_Sites(const std::vector<Extended>& demands = {}) {
   return p;
 }
 
-// Independent covered demand of the open set, from DIST and the coverage distance.
-Extended Covered_By(const Problem& p, const std::vector<int>& open) {
-  Extended total = 0;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
-    for (int j : open)
-      if (Within_Coverage(p.COVERAGE_DISTANCE, p.DIST[i][j])) {
-        total += p.NODE[i].DEMAND;
-        break;
-      }
-  return total;
-}
+using testing::Covered_By;
 
 TEST(GreedyAdding, SubstitutionEveryIterationWritesTheExpectedProgress) {
   Problem p = Three_Sites();

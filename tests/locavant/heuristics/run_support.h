@@ -39,6 +39,18 @@ inline long double Weighted_Distance(const Problem& p, const std::vector<int>& o
   return total;
 }
 
+// Covered demand of the open set, from DIST and the coverage distance alone.
+inline long double Covered_By(const Problem& p, const std::vector<int>& open) {
+  long double total = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
+    for (int j : open)
+      if (Within_Coverage(p.COVERAGE_DISTANCE, p.DIST[i][j])) {
+        total += p.NODE[i].DEMAND;
+        break;
+      }
+  return total;
+}
+
 inline long double Fixed_Cost_Of(const Problem& p, const std::vector<int>& open) {
   long double total = p.COST_PER_MILE * Weighted_Distance(p, open);
   for (int j : open) total += p.NODE[j].FIXED_COST;
