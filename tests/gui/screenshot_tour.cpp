@@ -223,16 +223,17 @@ int main(int argc, char** argv) {
   {
     locavant::TExchangeForm& exchange = *forms.ExchangeForm;
     main.ExchangeSites->click();
+    Shoot(&exchange, "37-exchange-before");
     for (int n = 1; n <= problem.Numbnodes; ++n)
       if (!problem.NODE[n].LOCATED) {
         exchange.Select_Node(n);
         break;
       }
     exchange.AddSiteButton->click();
-    Shoot(&exchange, "37-exchange-after-adding");
+    Shoot(&exchange, "38-exchange-after-adding");
     dialogs.answers.push_back(true);  // "Do you want to make this change?"
     exchange.FindGoodButton->click();
-    Shoot(&exchange, "38-exchange-after-best-exchange");
+    Shoot(&exchange, "39-exchange-after-best-exchange");
     exchange.CloseButton->click();
   }
 
