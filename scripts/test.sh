@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite twice:
-# once in the normal build and once under AddressSanitizer + UndefinedBehaviorSanitizer.
+# once in the normal build and once under AddressSanitizer + UndefinedBehaviorSanitizer; then
+# runs every reader's fuzz target for a few seconds (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,3 +14,6 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "=== fuzz the readers briefly"
+bash scripts/fuzz.sh 5
