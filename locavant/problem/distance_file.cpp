@@ -46,8 +46,9 @@ std::string Distance_File_Text(const Problem& p) {
   return suite::Distance_File_Text(Rows(p), p.Numbnodes);
 }
 
-bool Write_Distance_File(const Problem& p, const std::string& path, suite::Dialogs& dialogs) {
-  if (suite::WriteFileAtomically(path, Distance_File_Text(p))) return true;
+bool Write_Distance_File(const Problem& p, const std::string& path, suite::Dialogs& dialogs,
+                         const suite::WriteFaults* faults) {
+  if (suite::WriteFileAtomically(path, Distance_File_Text(p), faults)) return true;
   suite::ShowWriteError(dialogs, path);
   return false;
 }

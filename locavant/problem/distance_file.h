@@ -5,6 +5,7 @@
 
 #include "common/distance_file.h"
 #include "common/interaction.h"
+#include "common/text_file.h"
 #include "locavant/problem/problem.h"
 
 namespace locavant {
@@ -34,7 +35,8 @@ void Compute_Distances(Problem& p);
 std::string Distance_File_Text(const Problem& p);
 // Writes Distance_File_Text to `path` atomically; on failure shows the write-error message
 // (with a beep) and returns false, leaving any old file intact.
-bool Write_Distance_File(const Problem& p, const std::string& path, suite::Dialogs& dialogs);
+bool Write_Distance_File(const Problem& p, const std::string& path, suite::Dialogs& dialogs,
+                         const suite::WriteFaults* faults = nullptr);
 
 // The largest DIST entry over nodes 1..Numbnodes, starting from -1.
 Int32 Largest_Distance(const Problem& p);

@@ -182,12 +182,14 @@ bool Save_Demand_Data(const Problem& p, suite::Dialogs& dialogs) {
       "Euclidean Distance  Data File|*.euc|Great Circle Distance Data File|*.grt|"
       "Manhattan Distance Data File|*.man|Network Distance Data File|*.net|All Files|*.*",
       kExt);
-  if (!name) return false;
-  if (!suite::WriteFileAtomically(*name, suite::JoinCrLf(Node_Data_Lines(p)))) {
-    suite::ShowWriteError(dialogs, *name);
-    return false;
-  }
-  return true;
+  return name && Write_Demand_Data(p, *name, dialogs);
+}
+
+bool Write_Demand_Data(const Problem& p, const std::string& name, suite::Dialogs& dialogs,
+                       const suite::WriteFaults* faults) {
+  if (suite::WriteFileAtomically(name, suite::JoinCrLf(Node_Data_Lines(p)), faults)) return true;
+  suite::ShowWriteError(dialogs, name);
+  return false;
 }
 
 bool Save_Distances(const Problem& p, suite::Dialogs& dialogs) {

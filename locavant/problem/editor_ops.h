@@ -8,6 +8,7 @@
 
 #include "common/distance_transform.h"
 #include "common/interaction.h"
+#include "common/text_file.h"
 #include "locavant/problem/problem.h"
 
 namespace locavant {
@@ -56,6 +57,9 @@ std::vector<std::string> Node_Data_Lines(const Problem& p);
 // question, then the file (atomically; a failure shows the write-error message). True when
 // written.
 bool Save_Demand_Data(const Problem& p, suite::Dialogs& dialogs);
+// Writes the node-data file to `name`; a failure shows the write-error message: false.
+bool Write_Demand_Data(const Problem& p, const std::string& name, suite::Dialogs& dialogs,
+                       const suite::WriteFaults* faults = nullptr);
 bool Save_Distances(const Problem& p, suite::Dialogs& dialogs);
 
 }  // namespace locavant

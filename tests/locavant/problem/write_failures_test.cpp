@@ -1,0 +1,67 @@
+// Every file locavant writes, failing half-way and at the final rename: the old file stays as it
+// was, the user is told, and the writer reports the failure.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "common/recording.h"
+#include "common/text_file.h"
+#include "locavant/problem/assignment_file.h"
+#include "locavant/problem/distance_file.h"
+#include "locavant/problem/editor_ops.h"
+#include "locavant/problem/status_file.h"
+#include "tests/locavant/fixture.h"
+
+namespace locavant {
+namespace {
+
+using Writer = std::function<bool(const Problem&, const std::string&, suite::Dialogs&,
+                                  const suite::WriteFaults*)>;
+
+TEST(WriteFailures, EveryWriterKeepsTheOldFileAndSaysSo) {
+  Problem p =
+      fixture::MakeEuclideanProblem(3, {{0, 0}, {10, 0}, {20, 5}, {7, 7}}, {5, 6, 7}, {0, 0, 0, 9});
+  fixture::OpenSites(p, {2, 4});
+  Median_Objective(p);
+  struct Case {
+    const char* file;
+    Writer write;
+  };
+  const Case cases[] = {
+      {"status.FOR",
+       [](const Problem& q, const std::string& n, suite::Dialogs& d, const suite::WriteFaults* f) {
+         return Write_Node_File(q, kStatusFile, n, d, f);
+       }},
+      {"solution.SOL",
+       [](const Problem& q, const std::string& n, suite::Dialogs& d, const suite::WriteFaults* f) {
+         return Write_Node_File(q, kSolutionFile, n, d, f);
+       }},
+      {"assign.ASS", Write_Assignment_File},
+      {"nodes.euc", Write_Demand_Data},
+      {"dist.eud", Write_Distance_File},
+  };
+  for (const Case& c : cases) {
+    for (const bool at_rename : {false, true}) {
+      SCOPED_TRACE(std::string(c.file) + (at_rename ? " at the rename" : " half-way"));
+      const std::string path = fixture::TempPath(c.file);
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << "old contents";
+      suite::WriteFaults faults;
+      if (at_rename)
+        faults.fail_on_rename = true;
+      else
+        faults.fail_after_bytes = 7;
+      suite::RecordingDialogs dialogs;
+      EXPECT_FALSE(c.write(p, path, dialogs, &faults));
+      EXPECT_EQ(fixture::FileBytes(path), "old contents");
+      EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{suite::WriteErrorText(path)});
+      // Without faults the same writer replaces the file.
+      EXPECT_TRUE(c.write(p, path, dialogs, nullptr));
+      EXPECT_NE(fixture::FileBytes(path), "old contents");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace locavant
