@@ -104,12 +104,21 @@ void AboutBoxBase::FinishSplash() {
 void AboutBoxBase::Timer1Timer() {
   OKButton->setVisible(true);
   Details->setVisible(true);
+  leaving_ = true;
   close();
+  leaving_ = false;
 }
 
 void AboutBoxBase::OKButtonClick() {
+  leaving_ = true;
   emit OKPressed();
   close();
+  leaving_ = false;
+}
+
+void AboutBoxBase::reject() {
+  if (!leaving_) emit OKPressed();
+  QDialog::reject();
 }
 
 }  // namespace ui

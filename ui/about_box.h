@@ -42,6 +42,12 @@ class AboutBoxBase : public QDialog {
 
   void OKButtonClick();
   void Timer1Timer();
+  // Escape and the window's close box leave the box the way OK does, so the program's menu
+  // comes back; the splash closing on its timer does not count.
+  void reject() override;
+
+ private:
+  bool leaving_ = false;  // OK or the splash timer is closing the box already
 };
 
 }  // namespace ui

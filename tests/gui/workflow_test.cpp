@@ -422,6 +422,17 @@ class WorkflowTest : public QObject {
     p.forms.AboutBox->OKButton->click();
     QVERIFY(!p.forms.AboutBox->isVisible());
     QVERIFY(p.main.isVisible());
+    // Escape and the close box leave the about box as OK does: the menu comes back.
+    for (const bool escape : {true, false}) {
+      p.main.AboutButton->click();
+      QVERIFY(!p.main.isVisible());
+      if (escape)
+        QTest::keyClick(p.forms.AboutBox.get(), Qt::Key_Escape);
+      else
+        p.forms.AboutBox->close();
+      QVERIFY(!p.forms.AboutBox->isVisible());
+      QVERIFY(p.main.isVisible());
+    }
   }
 };
 
