@@ -15,6 +15,8 @@
 #include "locavant/shell/forms/main_form.h"
 #include "locavant/shell/forms/parameter_form.h"
 #include "locavant/shell/forms/progress_forms.h"
+#include "locavant/tradeoff/covering_median.h"
+#include "locavant/tradeoff/forms/TRunTradeoffForm.h"
 
 namespace locavant {
 
@@ -54,6 +56,9 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   GAProgForm = std::make_unique<TGAProgForm>();
   ShowGAInputs = std::make_unique<TShowGAInputs>(services);
   services.genetic = GAProgForm.get();
+  RunTradeoffForm = std::make_unique<TRunTradeoffForm>(
+      services, TradeoffProgressForms{*LagProgForm, *HeuristicProgressForm, *Running});
+  RunModelsForm->FreeTradeoffs = [this] { Free_Tradeoff_List(problem); };
 
   placement.SetAnchor(LocavantMain.get());
   for (QWidget* form : std::initializer_list<QWidget*>{LocavantMain.get(),
@@ -77,7 +82,8 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
                                                        ShowFixLagSettings.get(),
                                                        GAForm.get(),
                                                        GAProgForm.get(),
-                                                       ShowGAInputs.get()})
+                                                       ShowGAInputs.get(),
+                                                       RunTradeoffForm.get()})
     placement.Manage(form);
 
   ui::QtProgress& progress = services.progress;
@@ -90,6 +96,7 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
 }
 
 LocavantForms::~LocavantForms() {
+  RunTradeoffForm.reset();
   services.genetic = nullptr;
   ShowGAInputs.reset();
   GAProgForm.reset();
@@ -149,6 +156,7 @@ std::function<void()> LocavantForms::Opener(Step step) const {
       // The settings of the model chosen on the run form; the integrated model has its own.
       switch (problem.MODEL_CODE) {
         case kPMedian:
+        case kCoveringMedianTradeoff:
           return [this] { ShowOnTop(*MedCovSetting); };
         case kFixedCharge:
           return [this] { ShowOnTop(*FixCovSetting); };
@@ -159,8 +167,9 @@ std::function<void()> LocavantForms::Opener(Step step) const {
       }
     case Step::GeneticSettings:
       return [this] { ShowOnTop(*GAForm); };
-    case Step::KovaParams:
     case Step::Tradeoff:
+      return [this] { RunTradeoffForm->show(); };
+    case Step::KovaParams:
     case Step::Results:
     case Step::Map:
     case Step::Exchange:

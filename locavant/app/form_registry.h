@@ -34,6 +34,7 @@ class TShowFixLagSettings;
 class TGAForm;
 class TGAProgForm;
 class TShowGAInputs;
+class TRunTradeoffForm;
 
 class LocavantForms : public Navigation {
  public:
@@ -70,6 +71,7 @@ class LocavantForms : public Navigation {
   std::unique_ptr<TGAForm> GAForm;
   std::unique_ptr<TGAProgForm> GAProgForm;
   std::unique_ptr<TShowGAInputs> ShowGAInputs;
+  std::unique_ptr<TRunTradeoffForm> RunTradeoffForm;
 
   // A step served by a stand-in instead of its form (tests watch the navigation this way; a
   // stand-in also makes a step available whose form is not built).
