@@ -41,12 +41,6 @@ void Take_Best(Problem& p, RunContext& ctx) {
   Recount_Cover_Times(p, ctx.dialogs);
 }
 
-bool Any_Open(const Problem& p) {
-  for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].LOCATED) return true;
-  return false;
-}
-
 // The largest coverage with P facilities, by the covering branch and bound.
 Extended Max_Coverage(Problem& p, RunContext& ctx, int P) {
   p.SETTINGS.PCT_DIFF_COVER = 0;
@@ -108,7 +102,7 @@ WeightedSolve do_weighted_median(Problem& p, RunContext& ctx, Extended w) {
   p.SOLUTION_READY = false;
   WeightedSolve r;
   r.coverage = Covered_Demand(p);
-  r.objective = Any_Open(p) ? static_cast<Extended>(Median_Objective(p)) : 0;
+  r.objective = Count_Located(p) > 0 ? static_cast<Extended>(Median_Objective(p)) : 0;
   return r;
 }
 

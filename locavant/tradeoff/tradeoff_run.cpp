@@ -5,6 +5,7 @@
 #include "locavant/heuristics/covering.h"
 #include "locavant/heuristics/fixed_charge.h"
 #include "locavant/heuristics/median.h"
+#include "locavant/lagrangian/lag_state.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/locate_bounds.h"
 #include "locavant/problem/run_messages.h"
@@ -14,12 +15,6 @@
 namespace locavant {
 
 namespace {
-
-bool Any_Open(const Problem& p) {
-  for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].LOCATED) return true;
-  return false;
-}
 
 // The number of facilities must fit the statuses, as the form's field demands.
 bool Check_Covering_Median(Problem& p, RunContext& ctx) {
@@ -54,7 +49,8 @@ void GETTRADEOFF(Problem& p, RunContext& ctx) {
       p.NUMB_OPEN = p.NUMB_TO_LOCATE = static_cast<Word>(N);
       Clear_Located(p);
       Median_Heuristic(p, ctx, N, p.MEDIAN_ALG, p.EXCHANGE_WHEN);
-      List_Open_Sites(p);
+      // The curve runs over every count, also past the last site that saved anything.
+      p.NUMB_OPEN = static_cast<Word>(N);
       p.SOLUTION_READY = true;
       break;
     case kFixedCharge:
@@ -106,7 +102,7 @@ TradeoffOutcome Execute_Tradeoff(Problem& p, RunContext& ctx) {
   } else {
     ctx.dialogs.Information(kExecutionCompleted);
   }
-  p.WEIGHTED_DISTANCE = Any_Open(p) ? static_cast<Extended>(Median_Objective(p)) : 0;
+  p.WEIGHTED_DISTANCE = Count_Located(p) > 0 ? static_cast<Extended>(Median_Objective(p)) : 0;
   out.results_enabled = true;
   out.exchange_enabled = p.MODEL_CODE != kCoveringMedianTradeoff;
   if (p.MODEL_CODE == kCoveringMedianTradeoff) Tradeoff_Measures(p);

@@ -58,7 +58,9 @@ TEST(TradeoffReports, PerCountReportsWarnWhenNodesWereForced) {
   const Report r = Cover_Tradeoff_Report(p);
   EXPECT_EQ(r.messages, (std::vector<std::string>{kForcedWarning, kMisleadingWarning}));
   ASSERT_EQ(r.lines.size(), 2u);
-  EXPECT_EQ(r.lines[1], "      2         180.0000000            60.0000000          90.00000");
+  // k in 7, 7 blanks, coverage in 13 with 6 decimals (180 in 10 characters), 4 blanks, the
+  // increment likewise, 5 blanks, the percent in 10 with 5 decimals.
+  EXPECT_EQ(r.lines[1], "      2          180.000000        60.000000       90.00000");
   const auto printed = Print_Text(r.print);
   EXPECT_EQ(printed.back(), kMisleadingWarning);
   EXPECT_EQ(printed[printed.size() - 3], "");

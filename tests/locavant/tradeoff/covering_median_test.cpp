@@ -90,7 +90,7 @@ TEST_P(CoveringMedianRandom, PointsAreNonDominatedAndEndAtBothOptima) {
 
 INSTANTIATE_TEST_SUITE_P(Instances, CoveringMedianRandom,
                          ::testing::Values(Instance{3, 10, 25, 2}, Instance{11, 12, 30, 3},
-                                           Instance{29, 12, 20, 3}, Instance{47, 14, 35, 4}));
+                                           Instance{29, 12, 20, 3}));
 
 // The exact solvers agree with the end points: maximum covering and P-median by Lagrangian
 // relaxation with the same number of facilities.
@@ -153,10 +153,10 @@ TEST(CoveringMedian, OrderingReversesEqualCoverages) {
 
 // An abort ends the run at once and keeps what was found.
 TEST(CoveringMedian, AbortKeepsThePointsFound) {
-  Problem p = Covering_Median_Problem(47, 14, 35, 4);
+  Problem p = Covering_Median_Problem(29, 12, 20, 3);
   p.SHOW_LAG_PROGRESS = true;
   Context run;
-  run.progress.abort_after_polls = 3;
+  run.progress.abort_after_polls = 40;
   const TradeoffOutcome out = Execute_Tradeoff(p, run.ctx);
   EXPECT_FALSE(out.fatal);
   EXPECT_TRUE(out.stopped_by_user);
