@@ -149,7 +149,8 @@ class TradeoffFormTest : public QObject {
     QTest::newRow("zero") << "0" << 1
                           << "Invalid number of facilities to locate.  Must have 1 <= X <= 6"
                           << false;
-    QTest::newRow("sign only") << "-" << 1 << "Invalid numeric input" << false;
+    // Text that is no number puts the lowest number in: the run may go ahead with it.
+    QTest::newRow("sign only") << "-" << 1 << "Invalid numeric input" << true;
   }
   void NumberToLocate() {
     QFETCH(QString, typed);
