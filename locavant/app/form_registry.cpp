@@ -16,6 +16,8 @@
 #include "locavant/shell/forms/main_form.h"
 #include "locavant/shell/forms/parameter_form.h"
 #include "locavant/shell/forms/progress_forms.h"
+#include "locavant/tradeoff/covering_median.h"
+#include "locavant/tradeoff/forms/TRunTradeoffForm.h"
 
 namespace locavant {
 
@@ -56,6 +58,9 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   ShowGAInputs = std::make_unique<TShowGAInputs>(services);
   services.genetic = GAProgForm.get();
   ExchangeForm = std::make_unique<TExchangeForm>(services);
+  RunTradeoffForm = std::make_unique<TRunTradeoffForm>(
+      services, TradeoffProgressForms{*LagProgForm, *HeuristicProgressForm, *Running});
+  RunModelsForm->FreeTradeoffs = [this] { Free_Tradeoff_List(problem); };
 
   placement.SetAnchor(LocavantMain.get());
   for (QWidget* form : std::initializer_list<QWidget*>{LocavantMain.get(),
@@ -80,7 +85,8 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
                                                        GAForm.get(),
                                                        GAProgForm.get(),
                                                        ShowGAInputs.get(),
-                                                       ExchangeForm.get()})
+                                                       ExchangeForm.get(),
+                                                       RunTradeoffForm.get()})
     placement.Manage(form);
 
   ui::QtProgress& progress = services.progress;
@@ -93,6 +99,7 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
 }
 
 LocavantForms::~LocavantForms() {
+  RunTradeoffForm.reset();
   services.genetic = nullptr;
   ExchangeForm.reset();
   ShowGAInputs.reset();
@@ -153,6 +160,7 @@ std::function<void()> LocavantForms::Opener(Step step) const {
       // The settings of the model chosen on the run form; the integrated model has its own.
       switch (problem.MODEL_CODE) {
         case kPMedian:
+        case kCoveringMedianTradeoff:
           return [this] { ShowOnTop(*MedCovSetting); };
         case kFixedCharge:
           return [this] { ShowOnTop(*FixCovSetting); };
@@ -163,8 +171,9 @@ std::function<void()> LocavantForms::Opener(Step step) const {
       }
     case Step::GeneticSettings:
       return [this] { ShowOnTop(*GAForm); };
-    case Step::KovaParams:
     case Step::Tradeoff:
+      return [this] { RunTradeoffForm->show(); };
+    case Step::KovaParams:
     case Step::Results:
     case Step::Map:
       break;

@@ -11,12 +11,13 @@ namespace locavant::cli {
 namespace {
 
 // Names of reports whose runs this version does not have.
-constexpr const char* kLaterReports[] = {"tradeoff", "ilm-costs", "ilm-parameters", "ilm-orders",
-                                         "ga"};
+constexpr const char* kLaterReports[] = {"ilm-costs", "ilm-parameters", "ilm-orders", "ga"};
 
 std::string Valid_Names() {
   std::string names;
   for (const RingEntry& e : Report_Ring()) {
+    // Rows that stand for one another share a name: list it once.
+    if (&e != Ring_Entry_Named(e.cli_name)) continue;
     if (!names.empty()) names += ", ";
     names += e.cli_name;
     if (e.choice != ReportChoice::None) names += " NODE";

@@ -10,10 +10,11 @@
 #include "common/recording.h"
 #include "locavant/cli/data_options.h"
 #include "locavant/cli/option_checks.h"
+#include "locavant/cli/parameter_setup.h"
 #include "locavant/cli/report_option.h"
+#include "locavant/cli/result_files.h"
 #include "locavant/cli/solve_options.h"
 #include "locavant/cli/solve_output.h"
-#include "locavant/problem/assignment_file.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/status_file.h"
 #include "locavant/shell/run_setup.h"
@@ -23,16 +24,6 @@ namespace locavant::cli {
 
 namespace {
 
-// The files the results menu would save, written under the names given. False when a write
-// failed (its message is in the dialogs).
-bool Save_Results(const Problem& p, const SolveOptions& o, suite::Dialogs& dialogs) {
-  bool ok = true;
-  if (!o.save_solution.empty())
-    ok = Write_Node_File(p, kSolutionFile, o.save_solution, dialogs) && ok;
-  if (!o.save_assignments.empty()) ok = Write_Assignment_File(p, o.save_assignments, dialogs) && ok;
-  return ok;
-}
-
 int Run_Solve(const SolveOptions& o, Tool& tool) {
   Check_Solve_Options(o);
   const std::vector<ReportRequest> reports = Parse_Reports(o.reports);
@@ -41,32 +32,12 @@ int Run_Solve(const SolveOptions& o, Tool& tool) {
   const std::optional<Extended> cost = Cost_Option(o.cost_per_mile);
 
   ToolDialogs dialogs(o.json ? nullptr : &tool.err);
-  auto fail = [&](int code) {
-    if (o.json)
-      for (const auto& m : dialogs.log)
-        tool.err << suite::MessageKindName(m.kind) << ": " << Terminal_Text(m.text) << '\n';
-    return code;
-  };
-  for (const std::string* file : {&o.status_file, &o.initial_file})
-    if (!file->empty() && !Input_File_Usable(*file, dialogs)) return fail(kExitUnusableFile);
+  auto fail = [&](int code) { return Fail_With_Messages(o, dialogs, tool, code); };
   auto p = std::make_unique<Problem>();
-  const int rc = Load_Problem(o.data, *p, dialogs);
+  const int rc = Set_Up_Problem(o, coverage, cost, *p, dialogs);
   if (rc != kExitOk) return fail(rc);
 
-  // The parameter form: coverage distance, cost per mile, cover lists.
-  p->COVERAGE_DISTANCE = coverage;
-  p->COST_PER_MILE = cost.value_or(1);
-  p->COST_PER_MILE_SET = cost.has_value();
-  Prepare_Coverage(*p);
-  if (p->STOP_RUN) return fail(kExitFatal);
-  if (!o.status_file.empty() && !Read_Node_File(*p, kStatusFile, o.status_file, dialogs))
-    return fail(kExitUnusableFile);
-  if (!o.initial_file.empty() && !Read_Node_File(*p, kInitialFile, o.initial_file, dialogs))
-    return fail(kExitUnusableFile);
-  Count_Status(*p);
-
-  // "Run Models", the run form and "Quit and Run".
-  Restore_Demands(*p);
+  // The run form and "Quit and Run".
   const std::string algorithm = Apply_Run_Form(*p, o);
   // Every option is accepted: only now is anything written.
   if (!Save_Distances_Option(o.data, *p, dialogs)) return fail(kExitUnusableFile);
@@ -84,7 +55,7 @@ int Run_Solve(const SolveOptions& o, Tool& tool) {
   }
   if (Warn_Asymmetric_Coverage(*p)) dialogs.Warning(kAsymmetricCoverageWarning);
 
-  const bool saved = Save_Results(*p, o, dialogs);
+  const bool saved = Save_Result_Files(*p, o, dialogs);
   if (o.json)
     Print_Solve_Json(tool.out, *p, algorithm, outcome.stopped_by_user, seconds, dialogs);
   else

@@ -99,6 +99,17 @@ std::string Choose_Algorithm(Problem& p, const SolveOptions& o) {
 
 }  // namespace
 
+void Apply_Settings(Problem& p, const std::vector<std::string>& settings) {
+  for (const auto& s : settings) {
+    const auto eq = s.find('=');
+    std::string error;
+    if (eq == std::string::npos)
+      throw CLI::ValidationError("--set", "\"" + s + "\" is not NAME=VALUE");
+    if (!Set_Setting_From_Text(p, s.substr(0, eq), s.substr(eq + 1), error))
+      throw CLI::ValidationError("--set", error);
+  }
+}
+
 char Model_Code(const std::string& text) {
   for (const auto& m : kModelTable)
     if (m.option_name && (text == m.option_name ||
@@ -113,12 +124,31 @@ const char* Model_Name(char code) {
   return m && m->option_name ? m->option_name : "";
 }
 
+void Add_Parameter_Options(CLI::App& command, SolveOptions& o) {
+  Add_Data_Options(command, o.data);
+  command.add_option("--coverage", o.coverage, "coverage distance (unset when absent)");
+  command.add_option("--cost-per-mile", o.cost_per_mile, "cost per unit distance (default 1)");
+  command.add_option("--status", o.status_file, "node-status file (.FOR)");
+  command.add_option("--initial", o.initial_file, "solution file (.SOL) read as initial solution");
+}
+
+void Add_Output_Options(CLI::App& command, SolveOptions& o) {
+  command
+      .add_option(
+          "--report", o.reports,
+          "print reports NAME,... (cover-lists and utilization take a node: \"cover-lists 3\")")
+      ->delimiter(',');
+  command.add_option("--save-solution", o.save_solution, "write the solution file (.SOL)");
+  command.add_option("--save-assignments", o.save_assignments, "write the assignment file (.ASS)");
+  command.add_option("--save-map", o.save_map, "write the mapping file (.MAP)");
+  command.add_option("--save-tradeoff", o.save_tradeoff,
+                     "write the tradeoff curve (.COV, .MED, .FIX, .OMT)");
+  command.add_flag("--progress", o.progress, "progress lines to standard error");
+  command.add_flag("--json", o.json, "print one JSON object");
+}
+
 void Add_Solve_Options(CLI::App& solve, SolveOptions& o) {
-  Add_Data_Options(solve, o.data);
-  solve.add_option("--coverage", o.coverage, "coverage distance (unset when absent)");
-  solve.add_option("--cost-per-mile", o.cost_per_mile, "cost per unit distance (default 1)");
-  solve.add_option("--status", o.status_file, "node-status file (.FOR)");
-  solve.add_option("--initial", o.initial_file, "solution file (.SOL) read as initial solution");
+  Add_Parameter_Options(solve, o);
   solve
       .add_option("--model", o.model,
                   "max-covering|p-median|fixed-charge|set-covering|p-center|"
@@ -147,17 +177,7 @@ void Add_Solve_Options(CLI::App& solve, SolveOptions& o) {
   solve.add_flag("--weighted", o.weighted, "partial P-center: demand-weighted distances");
   solve.add_option("--plants", o.plants, "ILM plant nodes N,N,... (not available yet)");
   solve.add_option("--set", o.settings, "NAME=VALUE for any solver setting (repeatable)");
-  solve
-      .add_option(
-          "--report", o.reports,
-          "print reports NAME,... (cover-lists and utilization take a node: \"cover-lists 3\")")
-      ->delimiter(',');
-  solve.add_option("--save-solution", o.save_solution, "write the solution file (.SOL)");
-  solve.add_option("--save-assignments", o.save_assignments, "write the assignment file (.ASS)");
-  solve.add_option("--save-map", o.save_map, "mapping file (.MAP; not available yet)");
-  solve.add_option("--save-tradeoff", o.save_tradeoff, "tradeoff file (not available yet)");
-  solve.add_flag("--progress", o.progress, "progress lines to standard error");
-  solve.add_flag("--json", o.json, "print one JSON object");
+  Add_Output_Options(solve, o);
 }
 
 void Check_Solve_Options(const SolveOptions& o) {
@@ -170,8 +190,6 @@ void Check_Solve_Options(const SolveOptions& o) {
   if (!o.plants.empty()) throw CLI::ValidationError("--plants", kNotAvailable);
   if (!o.reports.empty() && o.json)
     throw CLI::ValidationError("--report", "prints text and cannot be combined with --json");
-  if (!o.save_map.empty()) throw CLI::ValidationError("--save-map", kNotAvailable);
-  if (!o.save_tradeoff.empty()) throw CLI::ValidationError("--save-tradeoff", kNotAvailable);
 
   const std::string name = Model_Name(model);
   const bool amount = !o.cover_fraction.empty() || !o.nodes_to_cover.empty();
@@ -205,14 +223,7 @@ std::string Apply_Run_Form(Problem& p, const SolveOptions& o) {
   p.ADD_DROP_FIRST = o.first == "add" ? 'A' : 'D';
   p.EXCLUDE_DOMINATED = !o.no_exclude_dominated;
   // The Lagrangian options forms, reached after the choice of model and algorithm.
-  for (const auto& s : o.settings) {
-    const auto eq = s.find('=');
-    std::string error;
-    if (eq == std::string::npos)
-      throw CLI::ValidationError("--set", "\"" + s + "\" is not NAME=VALUE");
-    if (!Set_Setting_From_Text(p, s.substr(0, eq), s.substr(eq + 1), error))
-      throw CLI::ValidationError("--set", error);
-  }
+  Apply_Settings(p, o.settings);
 
   // The model inputs in the order the form asks for them.
   suite::RecordingDialogs check;

@@ -45,6 +45,12 @@ struct SolveOptions {
 
 // Adds every option of the solve command (data, parameter, model and output options).
 void Add_Solve_Options(CLI::App& command, SolveOptions& options);
+// The data and parameter options, and the output options, that the tradeoff command shares.
+void Add_Parameter_Options(CLI::App& command, SolveOptions& options);
+void Add_Output_Options(CLI::App& command, SolveOptions& options);
+// --set NAME=VALUE for every value, with the settings table's checks; throws
+// CLI::ValidationError.
+void Apply_Settings(Problem& p, const std::vector<std::string>& settings);
 
 // The model code of an option value (name or one-letter code, either case), 0 when unknown.
 char Model_Code(const std::string& text);

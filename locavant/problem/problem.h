@@ -59,6 +59,16 @@ struct NODE_RECORD {
 
 inline constexpr Int64 kCoverageUnset = -10000;  // -1 in fixed point
 
+// One point of the covering-median tradeoff: the demand-weighted total distance and the covered
+// demand of its solution, the DIST_WEIGHT that produced it and its open sites (located[j] is 1
+// for an open site j, entries 1..Numbnodes of the run).
+struct TRADEOFF_POINT {
+  Extended objective = 0;
+  Extended coverage = 0;
+  Extended weight = 0;
+  std::vector<Int32> located;
+};
+
 struct Problem {
   // Tables, indexed by node number 1..Numbnodes (entry 0 unused).
   std::vector<NODE_RECORD> NODE = std::vector<NODE_RECORD>(1);
@@ -158,6 +168,10 @@ struct Problem {
   bool FEASIBLE_FOUND = false;
   bool CENTER_ABORTED = false;
   Int32 ROOT_FORCED_IN = 0, ROOT_FORCED_OUT = 0;
+
+  // The covering-median tradeoff: its points in list order and the four measures of the curve.
+  std::vector<TRADEOFF_POINT> TRADEOFF_LIST;
+  double ICP_VALUE = 1, IPF_VALUE = 1, ICP_VALUE_NORM = 1, IPF_VALUE_NORM = 1;
 
   // Every solver setting, with the defaults of its table.
   Settings SETTINGS;

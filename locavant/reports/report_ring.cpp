@@ -6,16 +6,35 @@
 #include "locavant/reports/assignment_reports.h"
 #include "locavant/reports/coverage_reports.h"
 #include "locavant/reports/summary_reports.h"
+#include "locavant/reports/tradeoff_reports.h"
 
 namespace locavant {
 
 namespace {
+
+template <char kModel>
+bool Tradeoff_Held(const Problem& p) {
+  return p.SOLVED_MODEL == kModel && Tradeoff_Exists(p);
+}
+constexpr auto Cover_Tradeoff_Held = &Tradeoff_Held<kMaxCovering>;
+constexpr auto Median_Tradeoff_Held = &Tradeoff_Held<kPMedian>;
+constexpr auto Fixed_Tradeoff_Held = &Tradeoff_Held<kFixedCharge>;
+constexpr auto Center_Median_Tradeoff_Held = &Tradeoff_Held<kCoveringMedianTradeoff>;
 
 constexpr RingEntry kRing[] = {
     {ReportId::Basic, "TBasicResultsForm", "basic", ReportChoice::None, nullptr},
     {ReportId::Location, "TBLocationSummary", "location", ReportChoice::None, nullptr},
     {ReportId::Extended, "TBExtended", "extended", ReportChoice::None, nullptr},
     {ReportId::Forced, "TShowForcedNodes", "forced", ReportChoice::None, nullptr},
+    // The tradeoff report of the held model, between the forced-nodes and uncovered reports.
+    {ReportId::CoverTradeoff, "TCoverTradeoff", "tradeoff", ReportChoice::None,
+     Cover_Tradeoff_Held},
+    {ReportId::MedianTradeoff, "TMedianTradeoff", "tradeoff", ReportChoice::None,
+     Median_Tradeoff_Held},
+    {ReportId::FixedTradeoff, "TFixedTradeoff", "tradeoff", ReportChoice::None,
+     Fixed_Tradeoff_Held},
+    {ReportId::CenterMedianTradeoff, "TCenterMedianTradeoff", "tradeoff", ReportChoice::Point,
+     Center_Median_Tradeoff_Held},
     {ReportId::Uncovered, "TUncoveredDemands", "uncovered", ReportChoice::None, nullptr},
     {ReportId::AssignedDemand, "TAssignedDemand", "assigned", ReportChoice::None, nullptr},
     {ReportId::DemandCoverage, "TDemandReport", "coverage", ReportChoice::None, nullptr},
@@ -111,6 +130,12 @@ Report Build_Report(Problem& p, ReportId id, int choice) {
       return Fixed_Cost_Report(p);
     case ReportId::NodeToFacility:
       return Node_To_Facility_Report(p);
+    // The four tradeoff reports stand for one another: the held model's is built.
+    case ReportId::CoverTradeoff:
+    case ReportId::MedianTradeoff:
+    case ReportId::FixedTradeoff:
+    case ReportId::CenterMedianTradeoff:
+      return Tradeoff_Report(p, choice);
   }
   return {};
 }

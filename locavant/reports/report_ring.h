@@ -25,9 +25,14 @@ enum class ReportId {
   Assignment,
   FixedCosts,
   NodeToFacility,
+  CoverTradeoff,
+  MedianTradeoff,
+  FixedTradeoff,
+  CenterMedianTradeoff,
 };
 
-enum class ReportChoice { None, Node, Facility };  // what the report's selector chooses
+// What the report's selector chooses; Point: a row of the report's own list (1-based).
+enum class ReportChoice { None, Node, Facility, Point };
 
 struct RingEntry {
   ReportId id;

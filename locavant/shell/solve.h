@@ -5,12 +5,10 @@
 #include "locavant/problem/model_table.h"  // Progress_Caption_Suffix for the run form
 #include "locavant/problem/problem.h"
 #include "locavant/problem/run_context.h"
+#include "locavant/problem/run_messages.h"
 
 namespace locavant {
 
-inline constexpr const char* kExecutionCompleted = "Execution Completed Satisfactorily";
-inline constexpr const char* kFatalError = "Fatal Error in execution of algorithm.";
-inline constexpr const char* kStoppedByUser = "Program Stopped at User Request";
 inline constexpr const char* kNoDemand =
     "The total demand is 0: there is no demand to serve or to cover.";
 inline constexpr const char* kNotAvailable =

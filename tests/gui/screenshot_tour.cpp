@@ -31,6 +31,7 @@
 #include "locavant/shell/forms/main_form.h"
 #include "locavant/shell/forms/parameter_form.h"
 #include "locavant/shell/forms/progress_forms.h"
+#include "locavant/tradeoff/forms/TRunTradeoffForm.h"
 #include "tests/locavant/lagrangian/orlib_instances.h"
 #include "ui/numeric_edit.h"
 #include "ui/qt_dialogs.h"
@@ -248,6 +249,20 @@ int main(int argc, char** argv) {
   run.CovAmount->Leave();
   Shoot(&run, "19-run-partial-center");
   run.CloseButton->click();
+
+  // The run-tradeoff form: the median curve by exchange, then the covering-median tradeoff
+  // with its number to locate.
+  auto& tradeoff = *forms.RunTradeoffForm;
+  main.TradeoffCurvesClick();
+  tradeoff.ProblemButtons->button(1)->click();
+  tradeoff.AlgorithmButtons->button(1)->click();
+  Shoot(&tradeoff, "37-run-tradeoff-median");
+  tradeoff.CloseButton->click();
+  main.TradeoffCurvesClick();
+  tradeoff.ProblemButtons->button(3)->click();
+  gui_test::Enter(tradeoff.NumbInput, "3");
+  Shoot(&tradeoff, "38-run-tradeoff-covering-median");
+  tradeoff.CloseButton->click();
 
   // The data editor, both pages.
   auto& editor = *forms.EditorForm;

@@ -7,6 +7,7 @@
 #include "locavant/cli/cli_output.h"
 #include "locavant/cli/info_command.h"
 #include "locavant/cli/solve_command.h"
+#include "locavant/cli/tradeoff_command.h"
 
 namespace locavant::cli::tool_test {
 
@@ -21,6 +22,7 @@ inline Result Run_Tool(const std::vector<std::string>& args) {
   Tool tool(out, err);
   Register_Info(tool);
   Register_Solve(tool);
+  Register_Tradeoff(tool);
   const int code = tool.Run(args);
   return {code, out.str(), err.str()};
 }

@@ -1,0 +1,211 @@
+#include "locavant/cli/tradeoff_command.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/convert.h"
+#include "common/recording.h"
+#include "locavant/cli/option_checks.h"
+#include "locavant/cli/parameter_setup.h"
+#include "locavant/cli/report_option.h"
+#include "locavant/cli/result_files.h"
+#include "locavant/cli/solve_options.h"
+#include "locavant/problem/locate_bounds.h"
+#include "locavant/reports/tradeoff_reports.h"
+#include "locavant/tradeoff/covering_median.h"
+#include "locavant/tradeoff/tradeoff_run.h"
+
+namespace locavant::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+char Tradeoff_Model(const std::string& text) {
+  if (text == "covering-median" || text == "D" || text == "d") return kCoveringMedianTradeoff;
+  const char code = Model_Code(text);
+  return code == kMaxCovering || code == kPMedian || code == kFixedCharge ? code : 0;
+}
+
+const char* Tradeoff_Model_Name(char code) {
+  return code == kCoveringMedianTradeoff ? "covering-median" : Model_Name(code);
+}
+
+[[noreturn]] void Refuse_Algorithm(const std::string& alg, char model) {
+  throw CLI::ValidationError("--algorithm", "\"" + alg + "\" does not trace the " +
+                                                Tradeoff_Model_Name(model) + " tradeoff");
+}
+
+// The tradeoff form's choices: problem, algorithm, options and, for the covering-median
+// tradeoff, the number to locate and the Lagrangian settings. Returns the algorithm's name.
+std::string Apply_Tradeoff_Form(Problem& p, const SolveOptions& o, char model) {
+  // Showing the form.
+  p.TRADEOFF_LIST.clear();
+  p.NUMB_TO_LOCATE = 0;
+  p.NUMB_FIXED_TO_LOCATE = 0;
+  // Choosing the problem.
+  p.MODEL_CODE = p.SOLVED_MODEL = model;
+  const bool every = o.exchange_when == "every";
+  std::string alg = o.algorithm;
+  if (model == kCoveringMedianTradeoff) {
+    if (alg.empty()) alg = "lagrangian";
+    if (alg != "lagrangian") Refuse_Algorithm(alg, model);
+    p.RUN_ALG_CLASS = kExactClass;
+    Apply_Settings(p, o.settings);
+    const std::optional<std::int64_t> n = suite::TextToInt(o.facilities);
+    const LocateBounds bounds = Number_To_Locate_Bounds(p, false);
+    if (!n) throw CLI::ValidationError("--facilities", "Invalid numeric input");
+    if (!Within_Bounds(bounds, *n) || *n < 1)
+      throw CLI::ValidationError("--facilities", Invalid_Number_Text(bounds));
+    p.NUMB_TO_LOCATE = static_cast<Word>(*n);
+    return alg;
+  }
+  // Choosing an algorithm.
+  p.RUN_ALG_CLASS = kHeuristicClass;
+  p.NUMB_TO_LOCATE = p.Numbnodes;
+  p.NUMB_FIXED_TO_LOCATE = p.Numbnodes;
+  switch (model) {
+    case kMaxCovering:
+      if (alg.empty()) alg = "greedy";
+      if (alg != "greedy" && alg != "substitution") Refuse_Algorithm(alg, model);
+      p.DO_SUBSTITUTION = p.SUBSTITUTE = alg == "substitution";
+      p.SUBSTITUTE_EVERY_ITER = every || o.exchange_every_iteration;
+      p.EXCLUDE_DOMINATED = !o.no_exclude_dominated;
+      break;
+    case kPMedian:
+      if (alg.empty()) alg = "myopic";
+      if (alg != "myopic" && alg != "exchange" && alg != "neighborhood")
+        Refuse_Algorithm(alg, model);
+      p.MEDIAN_ALG = static_cast<char>(std::toupper(static_cast<unsigned char>(alg[0])));
+      p.EXCHANGE_WHEN = every ? 'E' : 'L';
+      break;
+    default:
+      if (alg.empty()) alg = "add";
+      if (alg != "add" && alg != "drop") Refuse_Algorithm(alg, model);
+      p.DIST_WEIGHT = 0;
+      p.FIXED_ALG = alg == "add" ? 'A' : 'D';
+      break;
+  }
+  return alg;
+}
+
+// Numbers as JSON: extended values through double, enough digits to round-trip that.
+double D(Extended v) {
+  return static_cast<double>(v);
+}
+
+void Print_Tradeoff_Json(std::ostream& out, const Problem& p, const std::string& algorithm,
+                         bool stopped, const ToolDialogs& dialogs) {
+  Json j;
+  j["model"] = Tradeoff_Model_Name(p.MODEL_CODE);
+  j["algorithm"] = algorithm;
+  Json points = Json::array();
+  if (p.MODEL_CODE == kCoveringMedianTradeoff) {
+    for (const TRADEOFF_POINT& t : p.TRADEOFF_LIST) {
+      Json sites = Json::array();
+      for (std::size_t k = 1; k < t.located.size(); ++k)
+        if (t.located[k]) sites.push_back(k);
+      points.push_back(
+          {{"weight", D(t.weight)},
+           {"coverage", D(t.coverage)},
+           {"objective", D(t.objective)},
+           {"average_distance", p.TOTAL_DEMAND != 0 ? D(t.objective / p.TOTAL_DEMAND) : 0.0},
+           {"facilities", sites}});
+    }
+  } else if (p.SOLUTION_READY) {
+    for (int k = 1; k <= std::min<int>(p.NUMB_OPEN, kMaxNodes); ++k)
+      points.push_back({{"count", k}, {"value", D(p.CURVE_VALUE[static_cast<std::size_t>(k)])}});
+  }
+  j["points"] = points;
+  j["icp"] = p.ICP_VALUE;
+  j["ipf"] = p.IPF_VALUE;
+  j["icp_norm"] = p.ICP_VALUE_NORM;
+  j["ipf_norm"] = p.IPF_VALUE_NORM;
+  j["stopped"] = stopped;
+  j["messages"] = Messages_Json(dialogs.log);
+  out << j.dump(2) << '\n';
+}
+
+int Run_Tradeoff(const SolveOptions& o, Tool& tool) {
+  const char model = Tradeoff_Model(o.model);
+  if (!model)
+    throw CLI::ValidationError("--model", "unknown tradeoff model \"" + o.model +
+                                              "\" (max-covering|p-median|fixed-charge|"
+                                              "covering-median)");
+  if (o.exchange_when != "every" && o.exchange_when != "last")
+    throw CLI::ValidationError("--exchange-when", "must be every or last");
+  if (!o.reports.empty() && o.json)
+    throw CLI::ValidationError("--report", "prints text and cannot be combined with --json");
+  if (model != kCoveringMedianTradeoff && !o.settings.empty())
+    throw CLI::ValidationError("--set", "the heuristic tradeoffs have no solver settings");
+  if ((model == kCoveringMedianTradeoff) == o.facilities.empty())
+    throw CLI::ValidationError("--facilities",
+                               model == kCoveringMedianTradeoff
+                                   ? "the covering-median tradeoff needs the number to locate"
+                                   : "the per-count tradeoffs run over every number of facilities");
+  const std::vector<ReportRequest> reports = Parse_Reports(o.reports);
+  if (model == kCoveringMedianTradeoff && o.coverage.empty())
+    throw CLI::ValidationError("--coverage",
+                               "the covering-median tradeoff needs a coverage distance");
+  Check_Coverage_Needed(model, o.coverage);
+  const Int64 coverage = Coverage_Option(o.coverage);
+  const std::optional<Extended> cost = Cost_Option(o.cost_per_mile);
+
+  ToolDialogs dialogs(o.json ? nullptr : &tool.err);
+  auto fail = [&](int code) { return Fail_With_Messages(o, dialogs, tool, code); };
+  auto p = std::make_unique<Problem>();
+  const int rc = Set_Up_Problem(o, coverage, cost, *p, dialogs);
+  if (rc != kExitOk) return fail(rc);
+  const std::string algorithm = Apply_Tradeoff_Form(*p, o, model);
+
+  suite::RecordingProgress progress;
+  progress.echo = o.progress ? &tool.err : nullptr;
+  suite::SystemClock clock;
+  RunContext ctx{dialogs, progress, clock};
+  const TradeoffOutcome outcome = Execute_Tradeoff(*p, ctx);
+  if (outcome.fatal) {
+    if (o.json) Print_Tradeoff_Json(tool.out, *p, algorithm, true, dialogs);
+    return fail(kExitFatal);
+  }
+  const bool saved = Save_Result_Files(*p, o, dialogs);
+  if (o.json) {
+    Print_Tradeoff_Json(tool.out, *p, algorithm, outcome.stopped_by_user, dialogs);
+  } else {
+    for (const std::string& line : Print_Text(Tradeoff_Report(*p).print)) tool.out << line << '\n';
+    Print_Reports(tool.out, *p, reports);
+  }
+  return saved ? kExitOk : fail(kExitUnusableFile);
+}
+
+}  // namespace
+
+void Register_Tradeoff(Tool& tool) {
+  auto o = std::make_shared<SolveOptions>();
+  o->facilities.clear();
+  CLI::App* command = tool.app.add_subcommand("tradeoff", "trace one tradeoff curve");
+  Add_Parameter_Options(*command, *o);
+  command->add_option("--model", o->model, "max-covering|p-median|fixed-charge|covering-median")
+      ->required();
+  command->add_option("--algorithm", o->algorithm,
+                      "greedy|substitution (max-covering), myopic|exchange|neighborhood "
+                      "(p-median), add|drop (fixed-charge), lagrangian (covering-median)");
+  command->add_option("--facilities", o->facilities,
+                      "number to locate for the covering-median tradeoff");
+  command->add_option("--exchange-when", o->exchange_when,
+                      "substitution, exchange or neighborhood search after every facility or the "
+                      "last (default every)");
+  command->add_flag("--exchange-every-iteration", o->exchange_every_iteration,
+                    "greedy covering: substitute after every added facility");
+  command->add_flag("--no-exclude-dominated", o->no_exclude_dominated,
+                    "do not exclude dominated nodes");
+  command->add_option("--set", o->settings,
+                      "NAME=VALUE for any solver setting (covering-median; repeatable)");
+  Add_Output_Options(*command, *o);
+  command->callback([&tool, o, command] {
+    Refuse_Empty_Values(*command);
+    tool.exit_code = Run_Tradeoff(*o, tool);
+  });
+}
+
+}  // namespace locavant::cli

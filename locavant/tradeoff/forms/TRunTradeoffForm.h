@@ -1,0 +1,84 @@
+#pragma once
+// The run-tradeoff form: one problem per showing (the per-count curves of maximum covering,
+// P-median and fixed charge, or the covering-median tradeoff), its algorithm and inputs, and
+// "&Quit and Run" handing over to the tradeoff engine with the progress forms.
+#include <QWidget>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace ui {
+class NumericEdit;
+}
+
+namespace locavant {
+
+struct FormServices;
+
+// The progress windows a run shows and hides (the run form's Lagrangian progress form, the
+// heuristic progress form and the running notice).
+struct TradeoffProgressForms {
+  QWidget& lagrangian;
+  QWidget& heuristic;
+  QWidget& running;
+};
+
+class TRunTradeoffForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  TRunTradeoffForm(FormServices& forms, TradeoffProgressForms progress_forms);
+
+  QGroupBox* ProblemSelector;
+  QButtonGroup* ProblemButtons;
+  QGroupBox* AlgorithmSelector;  // "Select an Algorithm"
+  QButtonGroup* AlgorithmButtons;
+  QLabel* InputNumber;
+  ui::NumericEdit* NumbInput;
+  QLabel* CostLabel;
+  ui::NumericEdit* CostPerMile;
+  QCheckBox* ExcludeDominated;
+  QCheckBox* ExchangeEveryIter;
+  QCheckBox* MedianExchange;
+  QCheckBox* NeighborhoodExchange;
+  QPushButton* ViewLag;
+  QPushButton* CloseButton;
+  QPushButton* Execute;
+
+  void FormShow();
+  void ProblemSelectorClick(int index);
+  void AlgorithmSelectorClick(int index);
+  void NumbInputExit();
+  void CostPerMileEnter();
+  void CostPerMileExit();
+  void ExcludeDominatedClick();
+  void ExchangeEveryIterClick();
+  void MedianExchangeClick();
+  void NeighborhoodExchangeClick();
+  void ViewLagClick();
+  void CloseButtonClick();
+  void ExecuteClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Replaces the items of a radio group; nothing is chosen afterwards.
+  void SetItems(QGroupBox* group, QButtonGroup* buttons, const QStringList& items);
+  void HideOptions();
+  void SetCheck(QCheckBox* box, bool checked, const char* caption);
+
+  FormServices& forms_;
+  TradeoffProgressForms progress_forms_;
+  QVBoxLayout* problem_column_;
+  QVBoxLayout* algorithm_column_;
+  bool execute_before_cost_ = false;
+};
+
+}  // namespace locavant

@@ -1,0 +1,101 @@
+// locavant-cli tradeoff: the report text of a per-count curve, the covering-median points and
+// measures as JSON checked against the distances, the tradeoff and mapping files, and the usage
+// errors of its options.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "common/text_file.h"
+#include "tests/locavant_cli/tool_run.h"
+
+namespace locavant::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using Args = std::vector<std::string>;
+using nlohmann::json;
+using tool_test::Result;
+
+const std::string kSamples = std::string(SUITE_SAMPLES_DIR) + "/";
+
+Result Tradeoff(Args more) {
+  Args a = {"tradeoff", "--metric", "euclidean", "--demand", kSamples + "city25.euc"};
+  a.insert(a.end(), more.begin(), more.end());
+  return tool_test::Run_Tool(a);
+}
+
+TEST(TradeoffTool, MedianCurvePrintsTheDistanceReportAndSavesItsFile) {
+  const std::string file = (fs::temp_directory_path() / "locavant_cli_curve.MED").string();
+  const Result r = Tradeoff({"--model", "p-median", "--algorithm", "exchange", "--coverage", "20",
+                             "--save-tradeoff", file});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_NE(r.out.find("DISTANCE TRADEOFF REPORT"), std::string::npos);
+  EXPECT_NE(r.out.find("No.Facilities   Average Distance   Improvement"), std::string::npos);
+  const auto lines = suite::ReadTextLines(file);
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(lines->front().rfind("PROGRAM NAME                              = ", 0), 0u);
+  EXPECT_EQ((*lines)[3], "INPUT FILE NAME                           = city25.euc");
+  const auto heading = std::find(lines->begin(), lines->end(), "NO.     AVERAGE DISTANCE");
+  ASSERT_NE(heading, lines->end());
+  // Every count of the 25 nodes, the last with every site open.
+  EXPECT_EQ(lines->end() - heading, 2 + 25);
+  EXPECT_EQ(lines->back().substr(0, 4), " 25 ");
+}
+
+TEST(TradeoffTool, CoveringMedianJsonPointsAreSolutionsInCoverageOrder) {
+  const Result r =
+      Tradeoff({"--model", "covering-median", "--coverage", "20", "--facilities", "3", "--json"});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  const json j = json::parse(r.out);
+  EXPECT_EQ(j["model"], "covering-median");
+  EXPECT_EQ(j["algorithm"], "lagrangian");
+  ASSERT_GE(j["points"].size(), 1u);
+  double last = -1;
+  for (const json& point : j["points"]) {
+    EXPECT_EQ(point["facilities"].size(), 3u);
+    EXPECT_GE(point["coverage"].get<double>(), last);
+    last = point["coverage"].get<double>();
+    EXPECT_GT(point["objective"].get<double>(), 0);
+  }
+  for (const char* key : {"icp", "ipf", "icp_norm", "ipf_norm"}) EXPECT_TRUE(j[key].is_number());
+}
+
+TEST(TradeoffTool, SolveSavesTheMappingFile) {
+  const std::string map = (fs::temp_directory_path() / "locavant_cli_lines.MAP").string();
+  const Result r =
+      tool_test::Run_Tool({"solve", "--metric", "euclidean", "--demand", kSamples + "city25.euc",
+                           "--model", "M", "--facilities", "3", "--save-map", map});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  const auto lines = suite::ReadTextLines(map);
+  ASSERT_TRUE(lines);
+  ASSERT_EQ(lines->size(), 25u);
+  EXPECT_EQ((*lines)[0].substr(0, 10), "   1,  2, ");
+  EXPECT_EQ((*lines)[24].size(), 4u + 2 + 2 + 4 * (2 + 14));
+}
+
+TEST(TradeoffTool, UsageErrors) {
+  struct Case {
+    Args args;
+    std::string err_part;
+  };
+  const std::vector<Case> cases = {
+      {{"--model", "set-covering", "--coverage", "20"}, "unknown tradeoff model"},
+      {{"--model", "covering-median", "--coverage", "20"}, "needs the number to locate"},
+      {{"--model", "M", "--facilities", "3"}, "run over every number of facilities"},
+      {{"--model", "M", "--algorithm", "lagrangian"}, "does not trace the p-median tradeoff"},
+      {{"--model", "D", "--coverage", "20", "--facilities", "26"},
+       "Invalid number of facilities to locate.  Must have 1 <= X <= 25"},
+      {{"--model", "D", "--facilities", "2"}, "needs a coverage distance"},
+      {{"--model", "F", "--set", "MAX_ITER=10"}, "no solver settings"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Tradeoff(c.args);
+    EXPECT_EQ(r.code, kExitUsage) << c.err_part;
+    EXPECT_NE(r.err.find(c.err_part), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace locavant::cli
