@@ -4,6 +4,7 @@
 # target: executions and findings. Exits non-zero when any target finds a crash, a leak, a
 # sanitizer report or a broken check.
 #   bash scripts/fuzz.sh [SECONDS]   (default 10; a long campaign: bash scripts/fuzz.sh 3600)
+# FUZZ_RUNS=N stops each target after N inputs instead (SECONDS still bounds it).
 # The corpora grow in build-fuzz/corpus/<target>/ and are kept between runs; findings are saved
 # as build-fuzz/findings/<target>/crash-* (rerun one with: build-fuzz/tests/fuzz/<target> FILE).
 set -euo pipefail
@@ -48,7 +49,8 @@ for target in "$build"/tests/fuzz/*_fuzz; do
   set +e
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$findings/" \
-    -max_len=8192 -timeout=10 -rss_limit_mb=2048 "$corpus" >"$log" 2>&1
+    -max_len=8192 -timeout=10 -rss_limit_mb=2048 ${FUZZ_RUNS:+-runs="$FUZZ_RUNS"} "$corpus" \
+    >"$log" 2>&1
   rc=$?
   set -e
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
