@@ -5,11 +5,15 @@
 #include "locavant/genetic/forms/ga_forms.h"
 #include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
 #include "locavant/problem/forms/TEditorForm.h"
+#include "locavant/problem/forms/TForceAssignments.h"
 #include "locavant/problem/forms/TForceNodesMenu.h"
 #include "locavant/problem/forms/TInitialSolutionForm.h"
 #include "locavant/problem/forms/TLoadDataForm.h"
 #include "locavant/problem/forms/TShowForcedNodes.h"
 #include "locavant/problem/model_table.h"
+#include "locavant/reports/forms/TShowResultsForm.h"
+#include "locavant/reports/forms/report_form.h"
+#include "locavant/reports/report_ring.h"
 #include "locavant/shell/forms/TRunModelsForm.h"
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/main_form.h"
@@ -54,6 +58,22 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   GAProgForm = std::make_unique<TGAProgForm>();
   ShowGAInputs = std::make_unique<TShowGAInputs>(services);
   services.genetic = GAProgForm.get();
+  ShowResultsForm = std::make_unique<TShowResultsForm>(services);
+  for (const RingEntry& entry : Report_Ring())
+    if (Report_Form(entry.form) == nullptr)
+      ReportForms[entry.form] = std::make_unique<ReportForm>(services, entry);
+  ForceAssignments = std::make_unique<TForceAssignments>(services);
+
+  // The reports of other subsystems take their places in the ring.
+  ShowForcedNodes->ShowNextReport = [this] { Ring_Step("TShowForcedNodes", 1); };
+  ShowForcedNodes->ShowLastReport = [this] { Ring_Step("TShowForcedNodes", -1); };
+  ShowGAInputs->ShowNextReport = [this] { Ring_Step("TShowGAInputs", 1); };
+  ShowGAInputs->ShowLastReport = [this] { Ring_Step("TShowGAInputs", -1); };
+  // The settings of the held solution's run go back to the basic report.
+  for (SettingsForm* show : std::initializer_list<SettingsForm*>{
+           ShowLagCovSettings.get(), ShowMedLagSettings.get(), ShowFixLagSettings.get()})
+    QObject::connect(show->QuitButton, &QPushButton::clicked, show,
+                     [this] { Open_Report("TBasicResultsForm"); });
 
   placement.SetAnchor(LocavantMain.get());
   for (QWidget* form : std::initializer_list<QWidget*>{LocavantMain.get(),
@@ -77,8 +97,11 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
                                                        ShowFixLagSettings.get(),
                                                        GAForm.get(),
                                                        GAProgForm.get(),
-                                                       ShowGAInputs.get()})
+                                                       ShowGAInputs.get(),
+                                                       ShowResultsForm.get(),
+                                                       ForceAssignments.get()})
     placement.Manage(form);
+  for (auto& [name, form] : ReportForms) placement.Manage(form.get());
 
   ui::QtProgress& progress = services.progress;
   progress.SetLineList(HeuristicProgressForm->ProgressBox);
@@ -91,6 +114,9 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
 
 LocavantForms::~LocavantForms() {
   services.genetic = nullptr;
+  ForceAssignments.reset();
+  ReportForms.clear();
+  ShowResultsForm.reset();
   ShowGAInputs.reset();
   GAProgForm.reset();
   GAForm.reset();
@@ -159,11 +185,34 @@ std::function<void()> LocavantForms::Opener(Step step) const {
       }
     case Step::GeneticSettings:
       return [this] { ShowOnTop(*GAForm); };
+    case Step::Results:
+      return [this] {
+        ShowForcedNodes->FORCED_REPORT_CALLER = 'S';
+        ShowOnTop(*ShowResultsForm);
+      };
+    case Step::ForceAssignments:
+      return [this] { ShowOnTop(*ForceAssignments); };
+    case Step::LagrangianSettingsReport:
+      // The settings of the model that made the held solution.
+      switch (problem.SOLVED_MODEL) {
+        case kPMedian:
+        case kCoveringMedianTradeoff:
+          return [this] { ShowOnTop(*ShowMedLagSettings); };
+        case kFixedCharge:
+          return [this] { ShowOnTop(*ShowFixLagSettings); };
+        case kIlm:
+          return {};
+        default:
+          return [this] { ShowOnTop(*ShowLagCovSettings); };
+      }
     case Step::KovaParams:
     case Step::Tradeoff:
-    case Step::Results:
     case Step::Map:
     case Step::Exchange:
+    case Step::TradeoffReport:
+    case Step::TradeoffGraph:
+    case Step::SaveTradeoffCurve:
+    case Step::SaveMappingData:
       break;
   }
   return {};
@@ -181,6 +230,35 @@ bool LocavantForms::Open(Step step) {
   }
   open();
   return true;
+}
+
+QWidget* LocavantForms::Report_Form(const std::string& form) const {
+  if (form == "TShowForcedNodes") return ShowForcedNodes.get();
+  if (form == "TShowGAInputs") return ShowGAInputs.get();
+  const auto it = ReportForms.find(form);
+  return it == ReportForms.end() ? nullptr : it->second.get();
+}
+
+bool LocavantForms::Open_Report(const std::string& form) {
+  QWidget* report = Report_Form(form);
+  if (report == nullptr) {
+    dialogs.Information(kStepUnavailable);
+    ShowOnTop(*ShowResultsForm);
+    return false;
+  }
+  if (report == ShowForcedNodes.get()) ShowForcedNodes->FORCED_REPORT_CALLER = 'S';
+  ShowOnTop(*report);
+  return true;
+}
+
+void LocavantForms::Ring_Step(const char* form, int direction) {
+  for (const RingEntry& entry : Report_Ring())
+    if (std::string(entry.form) == form) {
+      const ReportId next =
+          direction > 0 ? Next_Report(problem, entry.id) : Last_Report(problem, entry.id);
+      Open_Report(Ring_Entry(next).form);
+      return;
+    }
 }
 
 void LocavantForms::Show_Main_Menu() {

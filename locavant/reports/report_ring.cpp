@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "locavant/genetic/ga_report.h"
+#include "locavant/problem/model_table.h"
 #include "locavant/problem/node_status.h"
 #include "locavant/reports/assignment_reports.h"
 #include "locavant/reports/coverage_reports.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr RingEntry kRing[] = {
     {ReportId::Basic, "TBasicResultsForm", "basic", ReportChoice::None, nullptr},
+    {ReportId::GeneticInputs, "TShowGAInputs", "ga", ReportChoice::None, &Genetic_Run},
     {ReportId::Location, "TBLocationSummary", "location", ReportChoice::None, nullptr},
     {ReportId::Extended, "TBExtended", "extended", ReportChoice::None, nullptr},
     {ReportId::Forced, "TShowForcedNodes", "forced", ReportChoice::None, nullptr},
@@ -53,6 +56,15 @@ Report Forced_Report(Problem& p) {
   return r;
 }
 
+Report Genetic_Report(const Problem& p) {
+  const std::vector<std::string> lines = GA_Inputs_Report(p);
+  Report r = New_Report(lines.front(), lines.front());
+  r.lines.assign(lines.begin() + 1, lines.end());
+  r.print.title = r.title;
+  report_print::Add(r.print, r.lines);
+  return r;
+}
+
 }  // namespace
 
 std::span<const RingEntry> Report_Ring() {
@@ -71,6 +83,10 @@ const RingEntry* Ring_Entry_Named(const std::string& cli_name) {
 
 bool Names_Test(const Problem& p) {
   return p.NAMES_PRESENT && (p.EXTRA_NAMES_PRESENT || p.EXTRA_FILE_NAME.empty());
+}
+
+bool Genetic_Run(const Problem& p) {
+  return p.MODEL_CODE == kPMedian && p.MEDIAN_ALG == 'T';
 }
 
 ReportId Next_Report(const Problem& p, ReportId from) {
@@ -111,6 +127,8 @@ Report Build_Report(Problem& p, ReportId id, int choice) {
       return Fixed_Cost_Report(p);
     case ReportId::NodeToFacility:
       return Node_To_Facility_Report(p);
+    case ReportId::GeneticInputs:
+      return Genetic_Report(p);
   }
   return {};
 }

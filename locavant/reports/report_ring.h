@@ -25,6 +25,7 @@ enum class ReportId {
   Assignment,
   FixedCosts,
   NodeToFacility,
+  GeneticInputs,  // the genetic algorithm's parameters, after the basic report
 };
 
 enum class ReportChoice { None, Node, Facility };  // what the report's selector chooses
@@ -45,6 +46,8 @@ const RingEntry* Ring_Entry_Named(const std::string& cli_name);
 
 // Names test: names are present for every node.
 bool Names_Test(const Problem& p);
+// The held solution comes from the genetic algorithm, whose report follows the basic report.
+bool Genetic_Run(const Problem& p);
 
 ReportId Next_Report(const Problem& p, ReportId from);
 ReportId Last_Report(const Problem& p, ReportId from);

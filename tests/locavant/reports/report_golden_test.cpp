@@ -40,6 +40,7 @@ std::string All_Reports(Problem& p) {
   std::ostringstream out;
   const std::vector<int> sites = Utilization_Sites(p);
   for (const RingEntry& e : Report_Ring()) {
+    if (e.present && !e.present(p)) continue;  // not in this solution's ring
     const int choice = e.choice == ReportChoice::Node       ? 2
                        : e.choice == ReportChoice::Facility ? (sites.empty() ? 0 : sites[0])
                                                             : 0;

@@ -1,0 +1,30 @@
+#pragma once
+// What the results menu decides without its form: whether a tradeoff report exists, whether
+// the basic report offers the run's Lagrangian settings, and saving the held solution.
+#include <string>
+#include <vector>
+
+#include "common/interaction.h"
+#include "locavant/problem/problem.h"
+
+namespace locavant {
+
+// A tradeoff exists when SOLVED_MODEL is C, D, F or M, SOLUTION_READY is set and a facility is
+// open.
+bool Tradeoff_Exists(const Problem& p);
+// The warnings that refuse the tradeoff report, in the order they are shown: empty when a
+// tradeoff exists, otherwise "Tradeoff Curve does not exist... Sorry... " and one warning per
+// failed condition.
+std::vector<std::string> Tradeoff_Refusals(const Problem& p);
+// The warning of the tradeoff graph without tradeoff values.
+inline constexpr const char* kNoTradeoffGraph = "No Tradeoff Curve Exists\rWARNING...  Sorry...";
+
+// The basic report offers the run's Lagrangian settings: a solution made by a Lagrangian or
+// exact method.
+bool Lagrangian_Settings_Shown(const Problem& p);
+
+// "Save Solution to Dis&K": save dialog (with the replace question on a line of its own), then
+// the solution file. False when cancelled or when the write failed (after its message).
+bool Save_Solution(const Problem& p, suite::Dialogs& dialogs);
+
+}  // namespace locavant
