@@ -122,7 +122,7 @@ ReportForm::ReportForm(FormServices& forms, const RingEntry& entry)
   if (choice_kind_ != ReportChoice::None) Build_Selector(this, column);
 
   // The lists stand side by side: the first list, and the second where the report has one.
-  auto* lists = new QHBoxLayout;
+  auto* lists = lists_ = new QHBoxLayout;
   lists->setSpacing(14);
   auto list_column = [this, lists](QLabel*& label, QLabel*& heading, QListWidget*& list,
                                    const char* suffix) {
@@ -307,6 +307,7 @@ void ReportForm::Show_Report(Report report) {
   }
   for (QWidget* w : std::initializer_list<QWidget*>{SecondHeading, SecondList})
     w->setVisible(second);
+  lists_->setStretch(1, second ? 1 : 0);
   if (!second) SecondLabel->hide();
 
   std::string messages;

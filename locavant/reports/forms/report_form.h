@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -80,6 +81,7 @@ class ReportForm final : public QWidget {
   std::vector<int> sites_;  // the utilization report's facility table
   Report report_;
   QGridLayout* basic_grid_ = nullptr;
+  QHBoxLayout* lists_ = nullptr;
 };
 
 }  // namespace locavant
