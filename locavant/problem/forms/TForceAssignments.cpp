@@ -15,6 +15,7 @@
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/model_table.h"
+#include "ui/named_button.h"
 
 namespace locavant {
 
@@ -51,9 +52,7 @@ TForceAssignments::TForceAssignments(FormServices& forms) : QWidget(nullptr), fo
 
   auto* buttons = new QHBoxLayout;
   auto make = [this, buttons](QPushButton*& b, const char* name, const char* caption) {
-    b = new QPushButton(QString::fromUtf8(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    buttons->addWidget(b);
+    b = ui::AddNamedButton(this, buttons, name, caption);
   };
   make(ForceFacilities, "ForceFacilities", "&Force Facilities and Assignments");
   make(ReadAssignments, "ReadAssignments", "&Read Assignments (same locations)");

@@ -12,6 +12,7 @@
 #include "locavant/problem/forms/form_services.h"
 #include "locavant/reports/report_ring.h"
 #include "locavant/reports/results_menu.h"
+#include "ui/named_button.h"
 
 namespace locavant {
 
@@ -33,68 +34,70 @@ TShowResultsForm::TShowResultsForm(FormServices& forms) : QWidget(nullptr), form
   };
   QVBoxLayout* basic = group("BASIC SUMMARY TABLES");
   QVBoxLayout* extended = group("EXTENDED SUMMARY TABLES");
-  auto make = [this](QVBoxLayout* box, QPushButton*& b, const char* name, const char* caption,
-                     const char* hint) {
-    b = new QPushButton(QString::fromUtf8(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    if (hint != nullptr) b->setToolTip(QString::fromUtf8(hint));
-    box->addWidget(b);
-    return b;
+  // The buttons in their groups; a report button names the form class of its report.
+  struct Button {
+    QPushButton** button;
+    QVBoxLayout* box;
+    const char* name;
+    const char* caption;
+    const char* hint;
+    const char* form;
   };
-  // Report buttons with the form class of their report.
-  auto report = [this, &make](QVBoxLayout* box, QPushButton*& b, const char* name,
-                              const char* caption, const char* hint, const char* form) {
-    make(box, b, name, caption, hint);
-    connect(b, &QPushButton::clicked, this, [this, form] { ReportClick(form); });
+  const Button table[] = {
+      {&BasicSummary, basic, "BasicSummary", "&Basic Inputs and Outputs",
+       "Show the basic inputs and outputs", "TBasicResultsForm"},
+      {&ForceSummary, basic, "ForceSummary", "&Forced Nodes",
+       "Show a list of the nodes that are forced into or out of the solution", "TShowForcedNodes"},
+      {&LocationSummary, basic, "LocationSummary", "&Location Summary",
+       "Show a list of nodes in the solution", "TBLocationSummary"},
+      {&ExtendedSummary, basic, "ExtendedSummary", "&Extended Summary",
+       "Show an extended summary of the nodes in the solution", "TBExtended"},
+      {&TradeoffCurve, basic, "TradeoffCurve", "&Tradeoff Curve",
+       "Show the tradeoff curve (if one exists)", nullptr},
+      {&UncoveredSummary, basic, "UncoveredSummary", "&Uncovered Node Summary",
+       "Show a list of uncovered nodes", "TUncoveredDemands"},
+      {&AssignedSummary, basic, "AssignedSummary", "&Assigned Demand Summary",
+       "List of sites and the total demand assigned to each", "TAssignedDemand"},
+      {&CoverageSummary, basic, "CoverageSummary", "&Coverage Summary",
+       "Lists of covered and uncovered demand nodes", "TDemandReport"},
+      {&NTimesSummary, basic, "NTimesSummary", "&Number of Times Covered",
+       "Table showing # of demand nodes and demands covered X times", "TCoverSummary"},
+      {&GraphTradeoff, basic, "GraphTradeoff", "&Graph Tradeoff Curve",
+       "Graph the tradeoff curve (if such a curve exists)", nullptr},
+      {&DominatedNodes, basic, "DominatedNodes", "&Dominated Nodes",
+       "Show a list of dominated nodes", "TDominatedSummary"},
+      {&AssignmentSummary, extended, "AssignmentSummary", "Assign&Ment to Sites",
+       "List of demand nodes and the facility to which each is assigned", "TAssignmentReport"},
+      {&FixedButton, extended, "FixedButton", "Fi&Xed Costs", "Show the fixed costs of the nodes",
+       "TFixedCostForm"},
+      {&NodeToFacility, extended, "NodeToFacility", "&@ Node to Facility Report",
+       "Show node to facility (text) report", "TNode2Facility"},
+      {&CoverList, extended, "CoverList", "C&Over Lists",
+       "Tables showing acilities that cover node X and vice versa", "TCoverageLists"},
+      {&UtilizationSummary, extended, "UtilizationSummary", "Ut&Ilization of Facility Sites",
+       "List of demand nodes assigned to specified sites", "TUtilizationReport"},
+      {&RequireAssignments, extended, "RequireAssignments", "&Require Assignments", nullptr,
+       nullptr},
+      {&SaveSolutionBitBtn, extended, "SaveSolutionBitBtn", "Save Solution to Dis&K", nullptr,
+       nullptr},
+      {&SaveTradeoffBitBtn, extended, "SaveTradeoffBitBtn", "Sa&Ve Tradeoff Curve", nullptr,
+       nullptr},
+      {&SaveMapBitBtn, extended, "SaveMapBitBtn", "Save Ma&Pping Data", nullptr, nullptr},
   };
-  report(basic, BasicSummary, "BasicSummary", "&Basic Inputs and Outputs",
-         "Show the basic inputs and outputs", "TBasicResultsForm");
-  report(basic, ForceSummary, "ForceSummary", "&Forced Nodes",
-         "Show a list of the nodes that are forced into or out of the solution",
-         "TShowForcedNodes");
-  report(basic, LocationSummary, "LocationSummary", "&Location Summary",
-         "Show a list of nodes in the solution", "TBLocationSummary");
-  report(basic, ExtendedSummary, "ExtendedSummary", "&Extended Summary",
-         "Show an extended summary of the nodes in the solution", "TBExtended");
-  make(basic, TradeoffCurve, "TradeoffCurve", "&Tradeoff Curve",
-       "Show the tradeoff curve (if one exists)");
-  report(basic, UncoveredSummary, "UncoveredSummary", "&Uncovered Node Summary",
-         "Show a list of uncovered nodes", "TUncoveredDemands");
-  report(basic, AssignedSummary, "AssignedSummary", "&Assigned Demand Summary",
-         "List of sites and the total demand assigned to each", "TAssignedDemand");
-  report(basic, CoverageSummary, "CoverageSummary", "&Coverage Summary",
-         "Lists of covered and uncovered demand nodes", "TDemandReport");
-  report(basic, NTimesSummary, "NTimesSummary", "&Number of Times Covered",
-         "Table showing # of demand nodes and demands covered X times", "TCoverSummary");
-  make(basic, GraphTradeoff, "GraphTradeoff", "&Graph Tradeoff Curve",
-       "Graph the tradeoff curve (if such a curve exists)");
-  report(basic, DominatedNodes, "DominatedNodes", "&Dominated Nodes",
-         "Show a list of dominated nodes", "TDominatedSummary");
+  for (const Button& b : table) {
+    if (b.button == &SaveSolutionBitBtn) extended->addSpacing(10);  // the files apart
+    *b.button = ui::AddNamedButton(this, b.box, b.name, b.caption);
+    if (b.hint != nullptr) (*b.button)->setToolTip(QString::fromUtf8(b.hint));
+    if (b.form != nullptr)
+      connect(*b.button, &QPushButton::clicked, this, [this, form = b.form] { ReportClick(form); });
+  }
   basic->addStretch();
-
-  report(extended, AssignmentSummary, "AssignmentSummary", "Assign&Ment to Sites",
-         "List of demand nodes and the facility to which each is assigned", "TAssignmentReport");
-  report(extended, FixedButton, "FixedButton", "Fi&Xed Costs", "Show the fixed costs of the nodes",
-         "TFixedCostForm");
-  report(extended, NodeToFacility, "NodeToFacility", "&@ Node to Facility Report",
-         "Show node to facility (text) report", "TNode2Facility");
-  report(extended, CoverList, "CoverList", "C&Over Lists",
-         "Tables showing acilities that cover node X and vice versa", "TCoverageLists");
-  report(extended, UtilizationSummary, "UtilizationSummary", "Ut&Ilization of Facility Sites",
-         "List of demand nodes assigned to specified sites", "TUtilizationReport");
-  make(extended, RequireAssignments, "RequireAssignments", "&Require Assignments", nullptr);
-  extended->addSpacing(10);
-  make(extended, SaveSolutionBitBtn, "SaveSolutionBitBtn", "Save Solution to Dis&K", nullptr);
-  make(extended, SaveTradeoffBitBtn, "SaveTradeoffBitBtn", "Sa&Ve Tradeoff Curve", nullptr);
-  make(extended, SaveMapBitBtn, "SaveMapBitBtn", "Save Ma&Pping Data", nullptr);
   extended->addStretch();
   column->addLayout(groups, 1);
 
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
-  Quit = new QPushButton(QStringLiteral("&Quit (return to main menu)"), this);
-  Quit->setObjectName(QStringLiteral("Quit"));
-  bottom->addWidget(Quit);
+  Quit = ui::AddNamedButton(this, bottom, "Quit", "&Quit (return to main menu)");
   bottom->addStretch();
   column->addLayout(bottom);
 

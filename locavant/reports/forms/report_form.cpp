@@ -19,6 +19,7 @@
 #include "locavant/reports/coverage_reports.h"
 #include "locavant/reports/results_menu.h"
 #include "locavant/reports/summary_reports.h"
+#include "ui/named_button.h"
 
 namespace locavant {
 
@@ -165,9 +166,7 @@ ReportForm::ReportForm(FormServices& forms, const RingEntry& entry)
 
   auto* buttons = new QHBoxLayout;
   auto make = [this, buttons](QPushButton*& b, const char* name, const char* caption) {
-    b = new QPushButton(QString::fromUtf8(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    buttons->addWidget(b);
+    b = ui::AddNamedButton(this, buttons, name, caption);
   };
   make(LastReport, "LastReport", "&Last Report");
   make(NextReport, "NextReport", "Next &Report");
@@ -216,9 +215,8 @@ void ReportForm::Build_Order_Buttons(QVBoxLayout* column) {
   const char* n2f_names[4] = {"InputOrder", "DemandAreaName", "FacilityName", "Population"};
   auto* row = new QHBoxLayout;
   for (int k = 0; k < 4; ++k) {
-    auto* b = new QPushButton(QString::fromUtf8(fixed ? captions[k] : n2f_captions[k]), this);
-    b->setObjectName(QString::fromLatin1(fixed ? names[k] : n2f_names[k]));
-    row->addWidget(b);
+    QPushButton* b = ui::AddNamedButton(this, row, fixed ? names[k] : n2f_names[k],
+                                        fixed ? captions[k] : n2f_captions[k]);
     OrderButtons.push_back(b);
     connect(b, &QPushButton::clicked, this, [this, k] { OrderClick(k); });
   }
