@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 
 namespace ui {
@@ -85,6 +86,17 @@ bool QtPrinter::Print(const suite::PrintDocument& document) {
   pdf.setOutputFormat(QPrinter::PdfFormat);
   pdf.setOutputFileName(QString::fromStdString(*name));
   return PrintTo(pdf, document);
+}
+
+void QtPrinter::Preview(const suite::PrintDocument& document, QWidget* parent) {
+  // A printer chosen in the set-up dialog, otherwise the default printer (or a PDF page).
+  QPrinter fallback(QPrinter::HighResolution);
+  QPrinter* printer = printer_ ? printer_.get() : &fallback;
+  QPrintPreviewDialog dialog(printer, parent);
+  dialog.setWindowTitle(QString::fromStdString(document.title));
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                   [&document](QPrinter* target) { RenderDocument(*target, document); });
+  dialog.exec();
 }
 
 void QtPrinter::Setup(QWidget* parent) {

@@ -26,6 +26,9 @@ class QtPrinter final : public suite::Printer {
   // Prints on the chosen (at first the default) printer. With no printer installed the user
   // is offered a PDF file instead; false when nothing was printed.
   bool Print(const suite::PrintDocument& document) override;
+  // The print preview of the document on the chosen printer (or a PDF page when none is
+  // installed), from which the user may print it.
+  void Preview(const suite::PrintDocument& document, QWidget* parent);
   // The printer set-up dialog; its choice is used by every later print.
   void Setup(QWidget* parent);
   // Prints to this PDF file instead of a printer from now on (empty: back to the printer).

@@ -1,16 +1,23 @@
 #include "locavant/app/form_registry.h"
 
 #include <QPushButton>
+#include <string_view>
 
 #include "locavant/exchange/forms/TExchangeForm.h"
 #include "locavant/genetic/forms/ga_forms.h"
 #include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
 #include "locavant/problem/forms/TEditorForm.h"
+#include "locavant/problem/forms/TForceAssignments.h"
 #include "locavant/problem/forms/TForceNodesMenu.h"
 #include "locavant/problem/forms/TInitialSolutionForm.h"
 #include "locavant/problem/forms/TLoadDataForm.h"
 #include "locavant/problem/forms/TShowForcedNodes.h"
 #include "locavant/problem/model_table.h"
+#include "locavant/reports/forms/TShowResultsForm.h"
+#include "locavant/reports/forms/report_form.h"
+#include "locavant/reports/report_ring.h"
+#include "locavant/reports/tradeoff_files.h"
+#include "locavant/reports/tradeoff_reports.h"
 #include "locavant/shell/forms/TRunModelsForm.h"
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/main_form.h"
@@ -61,6 +68,22 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   RunTradeoffForm = std::make_unique<TRunTradeoffForm>(
       services, TradeoffProgressForms{*LagProgForm, *HeuristicProgressForm, *Running});
   RunModelsForm->FreeTradeoffs = [this] { Free_Tradeoff_List(problem); };
+  ShowResultsForm = std::make_unique<TShowResultsForm>(services);
+  for (const RingEntry& entry : Report_Ring())
+    if (Report_Form(entry.form) == nullptr)
+      ReportForms[entry.form] = std::make_unique<ReportForm>(services, entry);
+  ForceAssignments = std::make_unique<TForceAssignments>(services);
+
+  // The reports of other subsystems take their places in the ring.
+  ShowForcedNodes->ShowNextReport = [this] { Ring_Step("TShowForcedNodes", 1); };
+  ShowForcedNodes->ShowLastReport = [this] { Ring_Step("TShowForcedNodes", -1); };
+  ShowGAInputs->ShowNextReport = [this] { Ring_Step("TShowGAInputs", 1); };
+  ShowGAInputs->ShowLastReport = [this] { Ring_Step("TShowGAInputs", -1); };
+  // The settings of the held solution's run go back to the basic report.
+  for (SettingsForm* show : std::initializer_list<SettingsForm*>{
+           ShowLagCovSettings.get(), ShowMedLagSettings.get(), ShowFixLagSettings.get()})
+    QObject::connect(show->QuitButton, &QPushButton::clicked, show,
+                     [this] { Open_Report("TBasicResultsForm"); });
 
   placement.SetAnchor(LocavantMain.get());
   for (QWidget* form : std::initializer_list<QWidget*>{LocavantMain.get(),
@@ -86,8 +109,11 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
                                                        GAProgForm.get(),
                                                        ShowGAInputs.get(),
                                                        ExchangeForm.get(),
-                                                       RunTradeoffForm.get()})
+                                                       RunTradeoffForm.get(),
+                                                       ShowResultsForm.get(),
+                                                       ForceAssignments.get()})
     placement.Manage(form);
+  for (auto& [name, form] : ReportForms) placement.Manage(form.get());
 
   ui::QtProgress& progress = services.progress;
   progress.SetLineList(HeuristicProgressForm->ProgressBox);
@@ -102,6 +128,9 @@ LocavantForms::~LocavantForms() {
   RunTradeoffForm.reset();
   services.genetic = nullptr;
   ExchangeForm.reset();
+  ForceAssignments.reset();
+  ReportForms.clear();
+  ShowResultsForm.reset();
   ShowGAInputs.reset();
   GAProgForm.reset();
   GAForm.reset();
@@ -171,11 +200,45 @@ std::function<void()> LocavantForms::Opener(Step step) const {
       }
     case Step::GeneticSettings:
       return [this] { ShowOnTop(*GAForm); };
+    case Step::Results:
+      return [this] {
+        ShowForcedNodes->FORCED_REPORT_CALLER = 'S';
+        ShowOnTop(*ShowResultsForm);
+      };
+    case Step::ForceAssignments:
+      return [this] { ShowOnTop(*ForceAssignments); };
+    case Step::LagrangianSettingsReport:
+      // The settings of the model that made the held solution.
+      switch (problem.SOLVED_MODEL) {
+        case kPMedian:
+        case kCoveringMedianTradeoff:
+          return [this] { ShowOnTop(*ShowMedLagSettings); };
+        case kFixedCharge:
+          return [this] { ShowOnTop(*ShowFixLagSettings); };
+        case kIlm:
+          return {};
+        default:
+          return [this] { ShowOnTop(*ShowLagCovSettings); };
+      }
     case Step::Tradeoff:
       return [this] { RunTradeoffForm->show(); };
+    case Step::TradeoffReport:
+      return [this] {
+        // The held model's tradeoff report; the results menu refuses when there is none.
+        for (const RingEntry& e : Report_Ring())
+          if (std::string_view(e.cli_name) == "tradeoff" && e.present(problem)) {
+            if (QWidget* report = Report_Form(e.form)) ShowOnTop(*report);
+            return;
+          }
+        for (const std::string& warning : Tradeoff_Refusal(problem)) dialogs.Warning(warning);
+      };
+    case Step::SaveTradeoffCurve:
+      return [this] { Save_Tradeoff_Curve(problem, dialogs, Program_File()); };
+    case Step::SaveMappingData:
+      return [this] { Save_Mapping_Data(problem, dialogs); };
     case Step::KovaParams:
-    case Step::Results:
     case Step::Map:
+    case Step::TradeoffGraph:
       break;
     case Step::Exchange:
       return [this] { ShowOnTop(*ExchangeForm); };
@@ -195,6 +258,35 @@ bool LocavantForms::Open(Step step) {
   }
   open();
   return true;
+}
+
+QWidget* LocavantForms::Report_Form(const std::string& form) const {
+  if (form == "TShowForcedNodes") return ShowForcedNodes.get();
+  if (form == "TShowGAInputs") return ShowGAInputs.get();
+  const auto it = ReportForms.find(form);
+  return it == ReportForms.end() ? nullptr : it->second.get();
+}
+
+bool LocavantForms::Open_Report(const std::string& form) {
+  QWidget* report = Report_Form(form);
+  if (report == nullptr) {
+    dialogs.Information(kStepUnavailable);
+    ShowOnTop(*ShowResultsForm);
+    return false;
+  }
+  if (report == ShowForcedNodes.get()) ShowForcedNodes->FORCED_REPORT_CALLER = 'S';
+  ShowOnTop(*report);
+  return true;
+}
+
+void LocavantForms::Ring_Step(const char* form, int direction) {
+  for (const RingEntry& entry : Report_Ring())
+    if (std::string(entry.form) == form) {
+      const ReportId next =
+          direction > 0 ? Next_Report(problem, entry.id) : Last_Report(problem, entry.id);
+      Open_Report(Ring_Entry(next).form);
+      return;
+    }
 }
 
 void LocavantForms::Show_Main_Menu() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "common/interaction.h"
 #include "locavant/problem/forms/form_services.h"
@@ -36,6 +37,9 @@ class TGAProgForm;
 class TShowGAInputs;
 class TExchangeForm;
 class TRunTradeoffForm;
+class TShowResultsForm;
+class TForceAssignments;
+class ReportForm;
 
 class LocavantForms : public Navigation {
  public:
@@ -74,6 +78,11 @@ class LocavantForms : public Navigation {
   std::unique_ptr<TShowGAInputs> ShowGAInputs;
   std::unique_ptr<TExchangeForm> ExchangeForm;
   std::unique_ptr<TRunTradeoffForm> RunTradeoffForm;
+  std::unique_ptr<TShowResultsForm> ShowResultsForm;
+  // The list reports of the results ring, one per ring entry that no other form serves, by
+  // form class name.
+  std::map<std::string, std::unique_ptr<ReportForm>> ReportForms;
+  std::unique_ptr<TForceAssignments> ForceAssignments;
 
   // A step served by a stand-in instead of its form (tests watch the navigation this way; a
   // stand-in also makes a step available whose form is not built).
@@ -81,6 +90,9 @@ class LocavantForms : public Navigation {
 
   bool Open(Step step) override;
   bool Available(Step step) const override;
+  bool Open_Report(const std::string& form) override;
+  // The form that shows the ring's report of class `form`, or null.
+  QWidget* Report_Form(const std::string& form) const;
   void Show_Main_Menu() override;
   void Hide_Diagnostics() override;
   void Enable_Parameters(bool enabled) override;
@@ -96,6 +108,8 @@ class LocavantForms : public Navigation {
  private:
   // The form that serves a step, or nothing when the step's form is not part of this build.
   std::function<void()> Opener(Step step) const;
+  // The report after (+1) or before (-1) the report of class `form` in the results ring.
+  void Ring_Step(const char* form, int direction);
 };
 
 }  // namespace locavant

@@ -11,7 +11,7 @@ namespace locavant::cli {
 namespace {
 
 // Names of reports whose runs this version does not have.
-constexpr const char* kLaterReports[] = {"ilm-costs", "ilm-parameters", "ilm-orders", "ga"};
+constexpr const char* kLaterReports[] = {"ilm-costs", "ilm-parameters", "ilm-orders"};
 
 std::string Valid_Names() {
   std::string names;

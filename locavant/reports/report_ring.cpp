@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "locavant/genetic/ga_report.h"
+#include "locavant/problem/model_table.h"
 #include "locavant/problem/node_status.h"
 #include "locavant/reports/assignment_reports.h"
 #include "locavant/reports/coverage_reports.h"
@@ -23,6 +25,7 @@ constexpr auto Center_Median_Tradeoff_Held = &Tradeoff_Held<kCoveringMedianTrade
 
 constexpr RingEntry kRing[] = {
     {ReportId::Basic, "TBasicResultsForm", "basic", ReportChoice::None, nullptr},
+    {ReportId::GeneticInputs, "TShowGAInputs", "ga", ReportChoice::None, &Genetic_Run},
     {ReportId::Location, "TBLocationSummary", "location", ReportChoice::None, nullptr},
     {ReportId::Extended, "TBExtended", "extended", ReportChoice::None, nullptr},
     {ReportId::Forced, "TShowForcedNodes", "forced", ReportChoice::None, nullptr},
@@ -72,6 +75,15 @@ Report Forced_Report(Problem& p) {
   return r;
 }
 
+Report Genetic_Report(const Problem& p) {
+  const std::vector<std::string> lines = GA_Inputs_Report(p);
+  Report r = New_Report(lines.front(), lines.front());
+  r.lines.assign(lines.begin() + 1, lines.end());
+  r.print.title = r.title;
+  report_print::Add(r.print, r.lines);
+  return r;
+}
+
 }  // namespace
 
 std::span<const RingEntry> Report_Ring() {
@@ -90,6 +102,10 @@ const RingEntry* Ring_Entry_Named(const std::string& cli_name) {
 
 bool Names_Test(const Problem& p) {
   return p.NAMES_PRESENT && (p.EXTRA_NAMES_PRESENT || p.EXTRA_FILE_NAME.empty());
+}
+
+bool Genetic_Run(const Problem& p) {
+  return p.MODEL_CODE == kPMedian && p.MEDIAN_ALG == 'T';
 }
 
 ReportId Next_Report(const Problem& p, ReportId from) {
@@ -136,6 +152,8 @@ Report Build_Report(Problem& p, ReportId id, int choice) {
     case ReportId::FixedTradeoff:
     case ReportId::CenterMedianTradeoff:
       return Tradeoff_Report(p, choice);
+    case ReportId::GeneticInputs:
+      return Genetic_Report(p);
   }
   return {};
 }

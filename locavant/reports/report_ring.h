@@ -29,6 +29,7 @@ enum class ReportId {
   MedianTradeoff,
   FixedTradeoff,
   CenterMedianTradeoff,
+  GeneticInputs,  // the genetic algorithm's parameters, after the basic report
 };
 
 // What the report's selector chooses; Point: a row of the report's own list (1-based).
@@ -50,6 +51,8 @@ const RingEntry* Ring_Entry_Named(const std::string& cli_name);
 
 // Names test: names are present for every node.
 bool Names_Test(const Problem& p);
+// The held solution comes from the genetic algorithm, whose report follows the basic report.
+bool Genetic_Run(const Problem& p);
 
 ReportId Next_Report(const Problem& p, ReportId from);
 ReportId Last_Report(const Problem& p, ReportId from);

@@ -10,6 +10,7 @@
 #include "locavant/problem/forms/TForceNodesMenu.h"
 #include "locavant/problem/forms/TInitialSolutionForm.h"
 #include "locavant/problem/forms/TShowForcedNodes.h"
+#include "locavant/reports/forms/TShowResultsForm.h"
 
 using gui_test::Lines;
 
@@ -193,8 +194,7 @@ class ForceNodesTest : public QObject {
     QVERIFY(!p.initial.SOLUTION_CHANGED);
   }
 
-  // From the results ring the report offers Next and Last; without a results menu in the build
-  // it returns to the main menu.
+  // From the results ring the report offers Next and Last; Cancel returns to the results menu.
   void ReportInTheResultsRing() {
     Program p;
     int next = 0;
@@ -206,9 +206,8 @@ class ForceNodesTest : public QObject {
     QCOMPARE(next, 1);
     QVERIFY(p.report.isHidden());
     p.report.show();
-    p.main.hide();
     p.report.CancelButton->click();
-    QVERIFY(p.main.isVisible());
+    QVERIFY(p.forms.ShowResultsForm->isVisible());
   }
 };
 

@@ -4,6 +4,7 @@
 // shows where the window manager put the windows.
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -22,10 +23,14 @@
 #include "locavant/genetic/forms/ga_forms.h"
 #include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
 #include "locavant/problem/forms/TEditorForm.h"
+#include "locavant/problem/forms/TForceAssignments.h"
 #include "locavant/problem/forms/TForceNodesMenu.h"
 #include "locavant/problem/forms/TInitialSolutionForm.h"
 #include "locavant/problem/forms/TLoadDataForm.h"
 #include "locavant/problem/forms/TShowForcedNodes.h"
+#include "locavant/reports/forms/TShowResultsForm.h"
+#include "locavant/reports/forms/report_form.h"
+#include "locavant/reports/report_ring.h"
 #include "locavant/shell/forms/TRunModelsForm.h"
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/main_form.h"
@@ -345,6 +350,31 @@ int main(int argc, char** argv) {
   forms.GAProgForm->hide();
   Shoot(forms.ShowGAInputs.get(), "36-genetic-parameters-report");
   forms.ShowGAInputs->hide();
+
+  // The results of the genetic run: the menu, every report of the ring (the selector reports
+  // with their first item chosen) and the forced-assignment form.
+  main.DisplayResultsClick();
+  Shoot(forms.ShowResultsForm.get(), "37-results-menu");
+  ShootScreen("37-results-menu");
+  forms.ShowResultsForm->hide();
+  int report_number = 0;
+  for (const locavant::RingEntry& entry : locavant::Report_Ring()) {
+    forms.Open_Report(entry.form);
+    QWidget* report = forms.Report_Form(entry.form);
+    if (const auto it = forms.ReportForms.find(entry.form);
+        it != forms.ReportForms.end() && it->second->Selector != nullptr) {
+      it->second->Selector->setCurrentIndex(0);
+      emit it->second->Selector->activated(0);
+    }
+    ++report_number;
+    const std::string name = "38-report-" + std::string(report_number < 10 ? "0" : "") +
+                             std::to_string(report_number) + "-" + entry.form;
+    Shoot(report, name.c_str());
+    report->hide();
+  }
+  forms.Open(locavant::Step::ForceAssignments);
+  Shoot(forms.ForceAssignments.get(), "39-force-assignments");
+  forms.ForceAssignments->hide();
 
   // pmed15 with P = 100 loaded through the load form and solved by Lagrangian relaxation with
   // the default settings: the progress form as the run left it.

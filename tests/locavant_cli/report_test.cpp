@@ -68,12 +68,20 @@ TEST(ReportOption, LocationSummaryListsTheOpenSites) {
       << r.out;
 }
 
+TEST(ReportOption, GeneticRunPrintsItsParametersReport) {
+  const auto r = Solve_Roads(
+      {"--model", "p-median", "--algorithm", "genetic", "--facilities", "2", "--report", "ga"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("\nGenetic Algorithm Parameters\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Actual # Iterations"), std::string::npos) << r.out;
+}
+
 TEST(ReportOption, BadNamesAreUsageErrorsListingTheValidNames) {
-  for (const char* bad : {"nonsense", "cover-lists", "utilization x", "basic 3", "ga"}) {
+  for (const char* bad : {"nonsense", "cover-lists", "utilization x", "basic 3"}) {
     SCOPED_TRACE(bad);
     const auto r = Solve_Roads({"--model", "p-median", "--facilities", "2", "--report", bad});
     EXPECT_EQ(r.code, kExitUsage);
-    EXPECT_NE(r.err.find("valid names: basic, location, extended"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("valid names: basic, ga, location, extended"), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty());
   }
   const auto far =

@@ -113,13 +113,22 @@ TShowGAInputs::TShowGAInputs(FormServices& forms) : forms_(forms) {
   NextReport = new QPushButton("Next &Report", this);
   CancelButton = new QPushButton("&Cancel", this);
   PrintForm = new QPushButton("&Print Form", this);
+  LastReport->setObjectName(QStringLiteral("LastReport"));
+  NextReport->setObjectName(QStringLiteral("NextReport"));
+  CancelButton->setObjectName(QStringLiteral("CancelButton"));
+  PrintForm->setObjectName(QStringLiteral("PrintButton"));
   for (QPushButton* b : {LastReport, NextReport, CancelButton, PrintForm}) buttons->addWidget(b);
   // The neighbouring reports of the chain belong to the results menu.
-  for (QPushButton* b : {LastReport, NextReport, CancelButton})
-    connect(b, &QPushButton::clicked, this, [this] {
-      hide();
+  const auto go = [this](const std::function<void()>& target) {
+    hide();
+    if (target)
+      target();
+    else
       forms_.navigation.Open(Step::Results);
-    });
+  };
+  connect(LastReport, &QPushButton::clicked, this, [this, go] { go(ShowLastReport); });
+  connect(NextReport, &QPushButton::clicked, this, [this, go] { go(ShowNextReport); });
+  connect(CancelButton, &QPushButton::clicked, this, [go] { go(nullptr); });
   connect(PrintForm, &QPushButton::clicked, this, [this] {
     suite::PrintDocument doc;
     doc.title = windowTitle().toStdString();

@@ -2,6 +2,7 @@
 // The genetic algorithm's forms: its settings (TGAForm), its progress during a run (TGAProgForm)
 // and the report of the last run's settings and statistics (TShowGAInputs).
 #include <QWidget>
+#include <functional>
 
 #include "locavant/problem/forms/settings_form.h"
 #include "locavant/problem/run_context.h"
@@ -51,6 +52,11 @@ class TShowGAInputs final : public QWidget {
   QPushButton* NextReport;
   QPushButton* CancelButton;
   QPushButton* PrintForm;
+
+  // The results subsystem's side of the ring (the basic report before, the location summary
+  // after); without them the buttons return to the results menu.
+  std::function<void()> ShowNextReport;
+  std::function<void()> ShowLastReport;
 
   // The fields filled again from the last run.
   void Fill();

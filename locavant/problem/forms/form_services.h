@@ -2,6 +2,8 @@
 // What every form of locavant shares (the problem, the interaction services, the hints switch)
 // and the navigation through which a form reaches the other forms. The program's registry of
 // forms implements the navigation; forms never name one another's classes across subsystems.
+#include <string>
+
 #include "common/interaction.h"
 #include "locavant/problem/problem.h"
 #include "locavant/problem/run_context.h"
@@ -33,6 +35,12 @@ enum class Step {
   Results,
   Map,
   Exchange,
+  ForceAssignments,          // from the results menu
+  LagrangianSettingsReport,  // the settings of the held solution's run, from the basic report
+  TradeoffReport,            // the held tradeoff's report
+  TradeoffGraph,             // the held tradeoff's graph
+  SaveTradeoffCurve,
+  SaveMappingData,
 };
 
 class Navigation {
@@ -44,6 +52,9 @@ class Navigation {
   virtual bool Open(Step step) = 0;
   // The step's form is part of this build.
   virtual bool Available(Step step) const = 0;
+  // Shows the report of the results ring whose form class is `form` (the ring's entry). False,
+  // after kStepUnavailable, when that report is not part of this build.
+  virtual bool Open_Report(const std::string& form) = 0;
   // The main menu comes back when a step form closes.
   virtual void Show_Main_Menu() = 0;
   // Hides the diagnostic forms of an earlier run before a new one.

@@ -23,6 +23,13 @@ QString Version_Text() {
          stamp.toString(QStringLiteral("HH:mm:ss"));
 }
 
+ProgramFile Program_File() {
+  const QFileInfo self(QCoreApplication::applicationFilePath());
+  const QDateTime stamp = self.lastModified();
+  return {self.absoluteFilePath().toStdString(),
+          stamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString(), LOCAVANT_VERSION};
+}
+
 TAboutBox::TAboutBox(FormServices& forms, bool splash) : forms_(forms), splash_(splash) {
   setWindowTitle(QStringLiteral("About LOCAVANT"));
   AddPicture(QStringLiteral(":/locavant.svg"));

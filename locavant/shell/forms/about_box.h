@@ -3,6 +3,7 @@
 // the start-up splash (ui::AboutBoxBase).
 #include <QString>
 
+#include "locavant/reports/tradeoff_files.h"
 #include "ui/about_box.h"
 
 namespace locavant {
@@ -11,6 +12,8 @@ struct FormServices;
 
 // "Version 0.1.0.0   <file date> at <file time>" for the program file.
 QString Version_Text();
+// The running program as the tradeoff file names it: path, file date and time, version.
+ProgramFile Program_File();
 
 class TAboutBox : public ui::AboutBoxBase {
   Q_OBJECT
