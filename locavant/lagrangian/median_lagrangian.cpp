@@ -49,10 +49,10 @@ bool Build_Product_Table(Problem& p, LagState& s, RunContext& ctx, ProductEntry 
       s.PRODUCT.At(i, j) = v;
       if (v < 0) negative = true;
     }
-    for (int k = 2; k <= n; ++k) {
-      const int a = p.NEAREST_SITES[i][k - 1], b = p.NEAREST_SITES[i][k];
-      if (s.PRODUCT.At(i, b) < s.PRODUCT.At(i, a)) s.PRODUCT.monotone = false;
-    }
+    s.PRODUCT.Sort_Row(i, p.NEAREST_SITES[i], n);
+    const Extended* row = s.PRODUCT.Near_Row(i);
+    for (int k = 2; k <= n; ++k)
+      if (row[k] < row[k - 1]) s.PRODUCT.monotone = false;
   }
   // One warning per build rather than one per entry.
   if (negative) ctx.dialogs.Warning(kNegativeProduct);
@@ -86,13 +86,13 @@ void Median_Site_Values(Problem& p, LagState& s) {
   for (int j = 1; j <= n; ++j) s.SITE_VALUE[j] = 0;
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
     const Extended lambda = p.NODE[i].LAMBDA;
-    const NodeRow& near = p.NEAREST_SITES[i];
+    const Int32* near = p.NEAREST_SITES[i].data();
+    const Extended* row = s.PRODUCT.Near_Row(i);
     int k = 1;
     for (; k <= n; ++k) {
-      const int j = near[k];
-      const Extended t = s.PRODUCT.At(i, j) - lambda;
+      const Extended t = row[k] - lambda;
       if (!(t < 0)) break;
-      s.SITE_VALUE[j] += t;
+      s.SITE_VALUE[near[k]] += t;
     }
     s.REACH[i] = k - 1;
   }
@@ -121,16 +121,17 @@ Int32 Relaxed_Assignments(const Problem& p, const LagState& s, int i) {
     // Rows grow along NEAREST_SITES: the negative entries are exactly the walked prefix.
     const NodeRow& near = p.NEAREST_SITES[i];
     for (int k = 1; k <= s.REACH[i]; ++k)
-      if (p.NODE[near[k]].SOLN_MARK == 1) ++count;
+      if (s.CHOSEN[near[k]]) ++count;
   } else {
     const Extended lambda = p.NODE[i].LAMBDA;
     for (int j = 1; j <= p.Numbnodes; ++j)
-      if (p.NODE[j].SOLN_MARK == 1 && s.PRODUCT.At(i, j) - lambda < 0) ++count;
+      if (s.CHOSEN[j] && s.PRODUCT.At(i, j) - lambda < 0) ++count;
   }
   return count;
 }
 
 void Count_Assignments(Problem& p, LagState& s) {
+  Mark_Chosen(p, s);
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) s.ASSIGN_COUNT[i] = Relaxed_Assignments(p, s, i);
 }
 
@@ -148,14 +149,14 @@ Extended Cheapest_Chosen_Product(const Problem& p, const LagState& s, int i) {
   if (s.PRODUCT.monotone) {
     const NodeRow& near = p.NEAREST_SITES[i];
     for (int k = 1; k <= n; ++k) {
-      if (p.NODE[near[k]].SOLN_MARK == 1) {
-        best = s.PRODUCT.At(i, near[k]);
+      if (s.CHOSEN[near[k]]) {
+        best = s.PRODUCT.Near_Row(i)[k];
         break;
       }
     }
   } else {
     for (int j = 1; j <= n; ++j)
-      if (p.NODE[j].SOLN_MARK == 1 && s.PRODUCT.At(i, j) < best) best = s.PRODUCT.At(i, j);
+      if (s.CHOSEN[j] && s.PRODUCT.At(i, j) < best) best = s.PRODUCT.At(i, j);
   }
   return best;
 }
@@ -163,6 +164,7 @@ Extended Cheapest_Chosen_Product(const Problem& p, const LagState& s, int i) {
 void Median_Primal(Problem& p, LagState& s, RunContext& ctx, int) {
   const int n = p.Numbnodes;
   Extended total = 0;
+  Mark_Chosen(p, s);
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
     const Extended best = Cheapest_Chosen_Product(p, s, i);
     s.PRIMAL_COST[i] = best;
