@@ -1,5 +1,6 @@
 #include "locavant/lagrangian/median_lagrangian.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "locavant/heuristics/median.h"
@@ -100,7 +101,12 @@ void Median_Site_Values(Problem& p, LagState& s) {
 
 void Choose_Median_Sites(Problem& p, LagState& s, int P) {
   const int n = p.Numbnodes;
-  int open = Start_Choice(p, s);
+  // The walk below takes P - forced-in sites, skips at most the forced-in and forced-out ones and
+  // reads one more: the order beyond that is never looked at.
+  int forced_out = 0;
+  for (int j = 1; j <= n; ++j)
+    if (p.NODE[j].STATUS == kForcedOut) ++forced_out;
+  int open = Start_Choice(p, s, P + forced_out + 1);
   s.LAST_CHOSEN_VALUE = s.NEXT_VALUE = 0;
   int k = 1;
   for (; k <= n && open < P; ++k) {
@@ -118,9 +124,16 @@ void Choose_Median_Sites(Problem& p, LagState& s, int P) {
 Int32 Relaxed_Assignments(const Problem& p, const LagState& s, int i) {
   Int32 count = 0;
   if (s.PRODUCT.monotone) {
-    // Rows grow along NEAREST_SITES: the negative entries are exactly the walked prefix.
+    // Rows grow along NEAREST_SITES: the negative entries are exactly the walked prefix, so the
+    // chosen sites placed within it are counted, by position when there are fewer of them.
+    const int reach = s.REACH[i];
+    if (static_cast<int>(s.CHOSEN_SITES.size()) < reach) {
+      for (const Word j : s.CHOSEN_SITES)
+        if (s.PRODUCT.Rank(i, j) <= reach) ++count;
+      return count;
+    }
     const NodeRow& near = p.NEAREST_SITES[i];
-    for (int k = 1; k <= s.REACH[i]; ++k)
+    for (int k = 1; k <= reach; ++k)
       if (s.CHOSEN[near[k]]) ++count;
   } else {
     const Extended lambda = p.NODE[i].LAMBDA;
@@ -147,6 +160,14 @@ Extended Cheapest_Chosen_Product(const Problem& p, const LagState& s, int i) {
   const int n = p.Numbnodes;
   Extended best = 1e30L;
   if (s.PRODUCT.monotone) {
+    // The first chosen site along NEAREST_SITES: the one of lowest position when few are chosen
+    // (the walk would take about n / chosen steps), else found by the walk.
+    const int chosen = static_cast<int>(s.CHOSEN_SITES.size());
+    if (chosen * chosen <= n) {
+      int first = n + 1;
+      for (const Word j : s.CHOSEN_SITES) first = std::min<int>(first, s.PRODUCT.Rank(i, j));
+      return first <= n ? s.PRODUCT.Near_Row(i)[first] : best;
+    }
     const NodeRow& near = p.NEAREST_SITES[i];
     for (int k = 1; k <= n; ++k) {
       if (s.CHOSEN[near[k]]) {
