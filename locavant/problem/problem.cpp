@@ -20,11 +20,9 @@ void Fresh_Rows(Problem& p, int i) {
 void Set_Node_Capacity(Problem& p, int capacity) {
   p.NODE_CAPACITY = std::max(capacity, kMaxNodes);
   const std::size_t size = static_cast<std::size_t>(p.NODE_CAPACITY) + 1;
-  for (std::size_t i = 1; i < p.NODE.size(); ++i) {
-    p.NODE[i].ASSIGN_ROW.resize(size);
-    p.DIST[i].resize(size);
-    p.NEAREST_SITES[i].resize(size);
-  }
+  for (NODE_RECORD& node : p.NODE) node.ASSIGN_ROW.resize(size);
+  for (NodeRow& row : p.DIST) row.resize(size);
+  for (NodeRow& row : p.NEAREST_SITES) row.resize(size);
   p.SORT_INDEX.resize(size);
   p.OPEN_SITES.resize(size);
   p.BEST_LOCATED.resize(size);
@@ -34,11 +32,14 @@ void Set_Node_Capacity(Problem& p, int capacity) {
 }
 
 void Clear_Node(Problem& p, int i) {
-  if (i > p.NODE_CAPACITY) Set_Node_Capacity(p, i);
+  // Rows of every entry, the unused entry 0 included, have the full length.
+  if (i > p.NODE_CAPACITY || p.DIST[0].size() != static_cast<std::size_t>(p.NODE_CAPACITY) + 1)
+    Set_Node_Capacity(p, std::max(i, p.NODE_CAPACITY));
   if (static_cast<int>(p.NODE.size()) <= i) {
+    const NodeRow empty(static_cast<std::size_t>(p.NODE_CAPACITY) + 1);
     p.NODE.resize(i + 1);
-    p.DIST.resize(i + 1);
-    p.NEAREST_SITES.resize(i + 1);
+    p.DIST.resize(i + 1, empty);
+    p.NEAREST_SITES.resize(i + 1, empty);
   }
   p.NODE[i] = NODE_RECORD{};
   Fresh_Rows(p, i);

@@ -1,6 +1,7 @@
 #pragma once
 // The in-memory problem of locavant: nodes, distances, nearest-node lists, problem values,
 // run selection and solution state. One instance, created by main and passed by reference.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -19,8 +20,16 @@ using suite::Int64;
 using suite::kMaxNodes;
 using suite::Word;
 
+// A node-indexed array of NODE_CAPACITY + 1 entries (entry 0 unused), sized when a problem is
+// loaded; fill() as on a fixed array.
+template <typename T>
+struct NodeArray : std::vector<T> {
+  using std::vector<T>::vector;
+  void fill(const T& value) { std::fill(this->begin(), this->end(), value); }
+};
+
 // A row of a node-indexed table: positions 1..NODE_CAPACITY used, 0 unused.
-using NodeRow = std::vector<Int32>;
+using NodeRow = NodeArray<Int32>;
 
 struct NODE_RECORD {
   NodeRow ASSIGN_ROW{};
@@ -59,18 +68,14 @@ struct NODE_RECORD {
 
 inline constexpr Int64 kCoverageUnset = -10000;  // -1 in fixed point
 
-// A node-indexed array of NODE_CAPACITY + 1 entries (entry 0 unused).
-template <typename T>
-using NodeArray = std::vector<T>;
-
 struct Problem {
   // The most nodes a load may hold: 300, raised by locavant-cli's --max-nodes up to 5000. Kept
   // by Reset_Problem.
   int MAX_NODES = kMaxNodes;
   // Length - 1 of every node-indexed row and array: 300, or the node count of a larger load
   // (Set_Node_Capacity). Memory per node pair: 12 bytes (DIST, NEAREST_SITES and ASSIGN_ROW
-  // entries of 4 bytes), plus 16 bytes of the distance products during an exact median or
-  // fixed-charge run.
+  // entries of 4 bytes), plus 34 bytes of the product tables during an exact median or
+  // fixed-charge run (lag_state.h).
   int NODE_CAPACITY = kMaxNodes;
 
   // Tables, indexed by node number 1..Numbnodes (entry 0 unused).

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/load_steps.h"
 #include "tests/locavant_cli/tool_run.h"
 
 namespace locavant::cli {
@@ -45,7 +44,9 @@ TEST(NodeLimit, FourHundredNodesLoadOnlyWithTheRaisedLimit) {
       EXPECT_EQ(j["largest_distance"], 163);  // corner to corner: hypot(95, 133) rounded
     } else {
       EXPECT_EQ(r.out, "");
-      EXPECT_NE(r.err.find(suite::kTooManyNodesMessage), std::string::npos) << r.err;
+      EXPECT_EQ(r.err,
+                "error: Too Many Nodes in the file ... Try a different file.\nYou will now be "
+                "returned to the Main Menu\n");
     }
   }
 }
