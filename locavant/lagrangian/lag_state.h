@@ -67,11 +67,11 @@ struct LagState {
   bool PRODUCT_READY = false;
   std::vector<Int32> ASSIGN_COUNT;
   std::vector<Extended> PRIMAL_COST;
-  std::vector<Int32> REACH;  // negative reduced costs along NEAREST_SITES
-  std::vector<char> CHOSEN;         // SOLN_MARK == 1 per site, packed for the walks (Mark_Chosen)
+  std::vector<Int32> REACH;        // negative reduced costs along NEAREST_SITES
+  std::vector<char> CHOSEN;        // SOLN_MARK == 1 per site, packed for the walks (Mark_Chosen)
   std::vector<Word> CHOSEN_SITES;  // the sites with CHOSEN set, ascending
-  bool NEIGH_ON_IMPROVE = true;              // run copy: a weighted run switches the searches off
-  Extended BEST_COST = 1e30L;  // fixed charge: best total cost of the tree, for the display
+  bool NEIGH_ON_IMPROVE = true;    // run copy: a weighted run switches the searches off
+  Extended BEST_COST = 1e30L;      // fixed charge: best total cost of the tree, for the display
 };
 
 // CHOSEN := (SOLN_MARK == 1) for sites 1..Numbnodes, and CHOSEN_SITES listed.

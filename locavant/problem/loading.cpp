@@ -19,8 +19,8 @@ SelectStatus Select_Extra_File(LoadChoices& c, const std::string& path, suite::D
   return suite::Select_Extra_File(c, path, dialogs, max_nodes);
 }
 
-SelectStatus Select_Distance_File(LoadChoices& c, const std::string& path,
-                                  suite::Dialogs& dialogs, int max_nodes) {
+SelectStatus Select_Distance_File(LoadChoices& c, const std::string& path, suite::Dialogs& dialogs,
+                                  int max_nodes) {
   return suite::Select_Distance_File(c, path, dialogs, max_nodes);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Loading a problem: the shared load steps with locavant's node limit (300, or MAX_NODES of the
-// command-line tool), and Load_Data that reads everything into the problem. The load form and locavant-cli share these steps; every
-// message goes through Dialogs.
+// command-line tool), and Load_Data that reads everything into the problem. The load form and
+// locavant-cli share these steps; every message goes through Dialogs.
 #include <string>
 
 #include "common/interaction.h"
@@ -48,8 +48,8 @@ SelectStatus Select_Demand_File(LoadChoices& c, const std::string& path, suite::
                                 int max_nodes = kMaxNodes);
 SelectStatus Select_Extra_File(LoadChoices& c, const std::string& path, suite::Dialogs& dialogs,
                                int max_nodes = kMaxNodes);
-SelectStatus Select_Distance_File(LoadChoices& c, const std::string& path,
-                                  suite::Dialogs& dialogs, int max_nodes = kMaxNodes);
+SelectStatus Select_Distance_File(LoadChoices& c, const std::string& path, suite::Dialogs& dialogs,
+                                  int max_nodes = kMaxNodes);
 // Circle points are offered for these choices (Euclidean, within the node limit with extra
 // sites).
 bool Circle_Points_Offered(const LoadChoices& c, int max_nodes = kMaxNodes);
