@@ -1,6 +1,7 @@
 #include "common/quick_sort.h"
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <concepts>
 #include <stdexcept>
@@ -32,9 +33,11 @@ Small Mean(Small a, Small b) {
 }
 
 // Partition lo..hi around the mean of its end keys with strict scans (keys equal to the pivot
-// stop both scans and are swapped), then sort lo..j and i..hi in that order.
+// stop both scans and are swapped), then sort lo..j and i..hi in that order. A range that starts
+// past `upto` is left as it is: no position up to `upto` depends on it.
 template <typename Key>
-void QuickRange(int lo, int hi, std::span<const Key> keys, std::span<Word> index) {
+void QuickRange(int lo, int hi, std::span<const Key> keys, std::span<Word> index,
+                int upto = INT_MAX) {
   const Key x = Mean(keys[index[lo]], keys[index[hi]]);
   int i = lo;
   int j = hi;
@@ -47,8 +50,8 @@ void QuickRange(int lo, int hi, std::span<const Key> keys, std::span<Word> index
       --j;
     }
   } while (j >= i);
-  if (lo < j) QuickRange(lo, j, keys, index);
-  if (i < hi) QuickRange(i, hi, keys, index);
+  if (lo < j) QuickRange(lo, j, keys, index, upto);
+  if (i < hi && i <= upto) QuickRange(i, hi, keys, index, upto);
 }
 
 void ShellRange(int first, int last, std::span<const std::string> keys, std::span<Word> index) {
@@ -118,6 +121,11 @@ SortResult QUICK_SORT(int first, int last, const SortKeys& keys, char letter, st
 
 void QuickSortExtended(int first, int last, std::span<const Extended> keys, std::span<Word> index) {
   QuickSortTyped(first, last, keys, index);
+}
+
+void QuickSortExtendedPrefix(int first, int last, int upto, std::span<const Extended> keys,
+                             std::span<Word> index) {
+  if (Start_Index(first, last, keys.size(), index)) QuickRange(first, last, keys, index, upto);
 }
 
 void QuickSortInts(int first, int last, std::span<const std::int32_t> keys, std::span<Word> index) {

@@ -13,6 +13,8 @@ using Word = std::uint16_t;  // node numbers and counts
 using Int32 = std::int32_t;  // distances
 using Int64 = std::int64_t;  // fixed-point coverage distance (times 10000)
 
+// The node limit of a load; the command-line tools may raise it up to kLargestNodeLimit.
 inline constexpr int kMaxNodes = 300;
+inline constexpr int kLargestNodeLimit = 5000;
 
 }  // namespace suite

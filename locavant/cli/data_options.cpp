@@ -40,6 +40,12 @@ void Add_Data_Options(CLI::App& command, DataOptions& o) {
   command.add_flag("--kilometers", o.kilometers, "great-circle distances in kilometres");
   command.add_option("--weight", o.weight, "weight W on demand set 1 (0..1, default 1)");
   command.add_option("--save-distances", o.save_distances, "write the computed distances here");
+  command
+      .add_option("--max-nodes", o.max_nodes,
+                  "node limit of the load (" + std::to_string(suite::kMaxNodes) + " to " +
+                      std::to_string(suite::kLargestNodeLimit) + ", default " +
+                      std::to_string(suite::kMaxNodes) + ")")
+      ->check(CLI::Range(suite::kMaxNodes, suite::kLargestNodeLimit));
 }
 
 char Metric_Letter(const std::string& text) {
@@ -75,22 +81,24 @@ int Load_Problem(const DataOptions& o, Problem& p, suite::Dialogs& dialogs) {
     throw CLI::ValidationError("--save-distances", "needs computed distances (no --distances)");
   Check_Weight_Option(o.weight);
 
+  p.MAX_NODES = o.max_nodes;
   LoadChoices c;
   Choose_Metric(c, metric);
   c.weight = o.weight;
   if (!Input_File_Usable(o.demand, dialogs) ||
-      Select_Demand_File(c, o.demand, dialogs) != SelectStatus::Accepted)
+      Select_Demand_File(c, o.demand, dialogs, o.max_nodes) != SelectStatus::Accepted)
     return kExitUnusableFile;
   if (!o.extra.empty()) {
     if (!Input_File_Usable(o.extra, dialogs)) return kExitUnusableFile;
     // Too many total nodes drops the extra file, as the form does, and the load goes on.
-    if (Select_Extra_File(c, o.extra, dialogs) == SelectStatus::Unreadable)
+    if (Select_Extra_File(c, o.extra, dialogs, o.max_nodes) == SelectStatus::Unreadable)
       return kExitUnusableFile;
   }
   if (o.circle_points) {
-    if (!Circle_Points_Offered(c)) {
+    if (!Circle_Points_Offered(c, o.max_nodes)) {
       dialogs.Error("Circle points are not offered for [" + suite::BaseName(o.demand) +
-                    "]: the demand nodes with their pairs and triples exceed 300 nodes");
+                    "]: the demand nodes with their pairs and triples exceed " +
+                    std::to_string(o.max_nodes) + " nodes");
       return kExitUnusableFile;
     }
     c.circle_points = true;
@@ -98,7 +106,7 @@ int Load_Problem(const DataOptions& o, Problem& p, suite::Dialogs& dialogs) {
   if (o.kilometers) Set_Kilometers(c, true, dialogs);
   if (read_distances) {
     if (!Input_File_Usable(o.distances, dialogs) ||
-        Select_Distance_File(c, o.distances, dialogs) != SelectStatus::Accepted)
+        Select_Distance_File(c, o.distances, dialogs, o.max_nodes) != SelectStatus::Accepted)
       return kExitUnusableFile;
   }
   if (Load_Data(p, c, dialogs) != LoadStatus::Loaded) return kExitUnusableFile;

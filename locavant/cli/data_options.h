@@ -19,10 +19,11 @@ struct DataOptions {
   bool kilometers = false;
   double weight = 1.0;
   std::string save_distances;
+  int max_nodes = suite::kMaxNodes;  // node limit of the load (300..5000)
 };
 
-// Adds --metric, --demand, --extra, --circle-points, --distances, --kilometers, --weight and
-// --save-distances to a subcommand.
+// Adds --metric, --demand, --extra, --circle-points, --distances, --kilometers, --weight,
+// --save-distances and --max-nodes to a subcommand.
 void Add_Data_Options(CLI::App& command, DataOptions& options);
 
 // The metric letter of an option value, 0 for an unknown one.
@@ -30,8 +31,9 @@ char Metric_Letter(const std::string& text);
 // The option spelling of a metric letter ("euclidean", ...).
 const char* Metric_Name(char metric);
 
-// Loads the problem as the load form would with these choices: each file goes through the
-// form's selection step (Too many nodes, distance count) and then Load_Data runs. Messages go to
+// Loads the problem as the load form would with these choices, with MAX_NODES := --max-nodes:
+// each file goes through the form's selection step (Too many nodes, distance count) and then
+// Load_Data runs. Messages go to
 // `dialogs`. Throws CLI::ValidationError for contradictory options or a weight outside 0..1;
 // returns kExitOk or kExitUnusableFile.
 int Load_Problem(const DataOptions& options, Problem& p, suite::Dialogs& dialogs);

@@ -14,7 +14,7 @@ using suite::Int32;
 
 namespace {
 
-constexpr int kSlots = kMaxNodes + 1;  // slots 1..300 of each population array
+constexpr int kSlots = 301;  // slots 1..300 of each population array (population sizes)
 constexpr int kMostDates = 10;
 constexpr int kMostFailures = 10;
 // Fathers tried in a row without a child admitted before the generation is completed from the
@@ -63,6 +63,7 @@ class GeneticRun {
   void Run();
 
  private:
+  int Genes() const { return std::max(P_, kMaxNodes); }
   int Draw_Site() { return static_cast<int>(rng_.Below(p_.Numbnodes)) + 1; }
   void Evaluate(Chromosome& c) { c.fitness = GA_Fitness(p_, c, P_); }
   void Initial_Population();
@@ -90,8 +91,8 @@ class GeneticRun {
   suite::Random& rng_;
   const int P_;
   const int N_;
-  std::vector<Chromosome> offspring_ = std::vector<Chromosome>(kSlots);
-  std::vector<Chromosome> population_ = std::vector<Chromosome>(kSlots);
+  std::vector<Chromosome> offspring_ = std::vector<Chromosome>(kSlots, Chromosome(Genes()));
+  std::vector<Chromosome> population_ = std::vector<Chromosome>(kSlots, Chromosome(Genes()));
   std::array<Word, kSlots> order_{};
   std::array<DateList, kSlots> dates_{};
   std::array<Extended, kSlots> rank_table_{}, fitness_table_{};
@@ -200,7 +201,7 @@ void GeneticRun::Next_Generation() {
   offspring_[1] = population_[order_[1]];
   admitted_ = 1;
   int stalled = 0;
-  Chromosome x, y;
+  Chromosome x(Genes()), y(Genes());
   while (admitted_ < N_ && stalled < kStallLimit) {
     const int t = Select(s_.GA_father_rule);
     Date_Partners(t);
@@ -353,7 +354,7 @@ Extended GA_Fitness(const Problem& p, const Chromosome& c, int P) {
   // distance; it is shorter than looking at every site once P is large against the node count.
   const bool walk = p.NEAREST_SITES.size() > p.NUMB_DEMANDS && (n + 1) < P * (P + 1);
   if (walk) {
-    std::array<bool, kMaxNodes + 1> chosen{};
+    std::vector<char> chosen(static_cast<std::size_t>(n) + 1, 0);
     for (int k = 1; k <= P; ++k) chosen[c.genes[k]] = true;
     for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
       const auto& row = p.NEAREST_SITES[i];

@@ -4,7 +4,6 @@
 // elite survives, no duplicate enters a generation, and a few chromosomes may be improved by the
 // median neighborhood or exchange search each generation. Every draw comes from p.RANDOM, seeded
 // with GA_randseed at the start of the run, so a run is reproducible.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,8 @@
 namespace locavant {
 
 struct Chromosome {
-  std::array<Word, kMaxNodes + 1> genes{};  // genes[1..P], strictly ascending
+  explicit Chromosome(int P = kMaxNodes) : genes(static_cast<std::size_t>(P) + 1) {}
+  std::vector<Word> genes;  // genes[1..P], strictly ascending
   Extended fitness = 0;
 };
 

@@ -8,7 +8,7 @@ std::vector<Int32> Loop_State(const Problem& p) {
   std::vector<Int32> s;
   s.reserve(1 + p.NUMB_OPEN + 2 * p.NUMB_DEMANDS);
   s.push_back(p.NUMB_OPEN);
-  for (int t = 1; t <= p.NUMB_OPEN && t <= kMaxNodes; ++t) s.push_back(p.OPEN_SITES[t]);
+  for (int t = 1; t <= p.NUMB_OPEN && t <= p.NODE_CAPACITY; ++t) s.push_back(p.OPEN_SITES[t]);
   for (int j = 1; j <= p.NUMB_DEMANDS; ++j) {
     s.push_back(p.NODE[j].ASSIGNED_TO);
     s.push_back(p.NODE[j].ASSIGNED_DIST);

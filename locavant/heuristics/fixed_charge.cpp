@@ -27,7 +27,7 @@ Extended Average(const Problem& p) {
 }
 
 void Set_Curve(Problem& p, int k) {
-  if (k >= 0 && k <= kMaxNodes) p.CURVE_VALUE[k] = fixed_total_cost(p);
+  if (k >= 0 && k <= p.NODE_CAPACITY) p.CURVE_VALUE[k] = fixed_total_cost(p);
 }
 
 void Cost_Lines(Problem& p, RunContext& ctx, const std::string& first) {

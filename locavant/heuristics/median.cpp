@@ -133,7 +133,7 @@ Extended Saving_By_Site(const Problem& p, std::span<const Word> nodes, int site)
 }
 
 void Replace_Open(Problem& p, int count, int out, int in) {
-  for (int pos = 1; pos <= count && pos <= kMaxNodes; ++pos)
+  for (int pos = 1; pos <= count && pos <= p.NODE_CAPACITY; ++pos)
     if (p.OPEN_SITES[pos] == out) {
       p.OPEN_SITES[pos] = static_cast<Word>(in);
       break;
@@ -215,7 +215,7 @@ void Add_Median(Problem& p, RunContext& ctx, int k, int s) {
   }
   p.NODE[s].LOCATED = true;
   Update_Cover_Times(p, '+', s, ctx.dialogs);
-  if (k >= 1 && k <= kMaxNodes) {
+  if (k >= 1 && k <= p.NODE_CAPACITY) {
     p.OPEN_SITES[k] = static_cast<Word>(s);
     p.NUMB_OPEN = static_cast<Word>(k);
     p.CURVE_VALUE[k] = Average(p);
@@ -315,7 +315,7 @@ void Do_Exchange(Problem& p, RunContext& ctx, int b, int i, int k, Extended savi
       n.ASSIGNED_DIST = d;
     }
   }
-  if (k >= 1 && k <= kMaxNodes) p.CURVE_VALUE[k] = Average(p);
+  if (k >= 1 && k <= p.NODE_CAPACITY) p.CURVE_VALUE[k] = Average(p);
   p.SECOND_VALID = false;
   Report_Move(p, ctx, b, i, saving);
 }
@@ -338,7 +338,7 @@ bool Neighborhood_Search(Problem& p, RunContext& ctx, int k, bool report) {
     }
     if (!pass || !Reassign_To_Open(p, ctx, k, report) || guard.Repeats(p)) break;
   }
-  if (k >= 1 && k <= kMaxNodes) p.CURVE_VALUE[k] = Average(p);
+  if (k >= 1 && k <= p.NODE_CAPACITY) p.CURVE_VALUE[k] = Average(p);
   p.SOLUTION_READY = true;
   p.SECOND_VALID = false;
   return moved;
@@ -367,7 +367,7 @@ void Do_Neighbor_Move(Problem& p, RunContext& ctx, int c, int i, int k, Extended
   Replace_Open(p, k, c, i);
   Move_Open_Site(p, ctx, c, i);
   Move_Served(p, c, i);
-  if (k >= 1 && k <= kMaxNodes) p.CURVE_VALUE[k] = Average(p);
+  if (k >= 1 && k <= p.NODE_CAPACITY) p.CURVE_VALUE[k] = Average(p);
   p.SECOND_VALID = false;
   Report_Move(p, ctx, c, i, saving);
 }
@@ -380,7 +380,7 @@ bool Reassign_To_Open(Problem& p, RunContext& ctx, int k, bool report) {
                        {"REASSIGNING DEMAND NODES TO NEW MEDIANS",
                         "   REDUCES AVERAGE DISTANCE BY " + Progress_Number(avg, 16)});
   }
-  if (k >= 1 && k <= kMaxNodes) p.CURVE_VALUE[k] = Average(p);
+  if (k >= 1 && k <= p.NODE_CAPACITY) p.CURVE_VALUE[k] = Average(p);
   if (r.changed) p.SECOND_VALID = false;
   return r.changed;
 }
@@ -412,7 +412,7 @@ void Median_Heuristic(Problem& p, RunContext& ctx, int P, char algorithm, char e
     if (s > 0) {
       Add_Median(p, ctx, k, s);
       improve(k);
-    } else if (k <= kMaxNodes) {
+    } else if (k <= p.NODE_CAPACITY) {
       p.CURVE_VALUE[k] = p.CURVE_VALUE[k - 1];
     }
   }

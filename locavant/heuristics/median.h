@@ -90,7 +90,7 @@ void Remove_Median(Problem& p, int b);
 void Reset_To_No_Facility(Problem& p);
 // Sum over `nodes`, in their order, of DEMAND x (ASSIGNED_DIST - d(node, site)).
 Extended Saving_By_Site(const Problem& p, std::span<const Word> nodes, int site);
-// OPEN_SITES[1..count] (at most kMaxNodes) names `in` at the first place it named `out`.
+// OPEN_SITES[1..count] (at most NODE_CAPACITY) names `in` at the first place it named `out`.
 void Replace_Open(Problem& p, int count, int out, int in);
 // Closes `out` and opens `in`, NTIMES following; OPEN_SITES and the assignment are left alone.
 void Move_Open_Site(Problem& p, RunContext& ctx, int out, int in);

@@ -68,6 +68,7 @@ Extended Fixed_Choice(Problem& p, LagState& s, int P) {
       }
     }
   }
+  Mark_Chosen(p, s);
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) p.NODE[i].Y_COVER = Relaxed_Assignments(p, s, i);
   return Median_Lag_Value(p, s);
 }
@@ -75,6 +76,7 @@ Extended Fixed_Choice(Problem& p, LagState& s, int P) {
 void Fixed_Upper_Bound(Problem& p, LagState& s, RunContext& ctx) {
   const int n = p.Numbnodes;
   Extended serve = 0, fixed = 0;
+  Mark_Chosen(p, s);
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
     const Extended best = Cheapest_Chosen_Product(p, s, i);
     p.NODE[i].REDUCED_DEMAND = best;

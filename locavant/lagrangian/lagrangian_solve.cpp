@@ -129,7 +129,7 @@ bool Solve_Lagrangian(Problem& p, RunContext& ctx) {
 
   StatusSnapshot statuses;
   statuses.Take(p);
-  const auto s = std::make_unique<LagState>();  // large arrays: kept off the stack
+  const auto s = std::make_unique<LagState>(p.NODE_CAPACITY);
 
   switch (model) {
     case kMaxCovering:

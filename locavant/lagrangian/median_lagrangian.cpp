@@ -1,5 +1,6 @@
 #include "locavant/lagrangian/median_lagrangian.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "locavant/heuristics/median.h"
@@ -49,10 +50,10 @@ bool Build_Product_Table(Problem& p, LagState& s, RunContext& ctx, ProductEntry 
       s.PRODUCT.At(i, j) = v;
       if (v < 0) negative = true;
     }
-    for (int k = 2; k <= n; ++k) {
-      const int a = p.NEAREST_SITES[i][k - 1], b = p.NEAREST_SITES[i][k];
-      if (s.PRODUCT.At(i, b) < s.PRODUCT.At(i, a)) s.PRODUCT.monotone = false;
-    }
+    s.PRODUCT.Sort_Row(i, p.NEAREST_SITES[i], n);
+    const Extended* row = s.PRODUCT.Near_Row(i);
+    for (int k = 2; k <= n; ++k)
+      if (row[k] < row[k - 1]) s.PRODUCT.monotone = false;
   }
   // One warning per build rather than one per entry.
   if (negative) ctx.dialogs.Warning(kNegativeProduct);
@@ -86,13 +87,13 @@ void Median_Site_Values(Problem& p, LagState& s) {
   for (int j = 1; j <= n; ++j) s.SITE_VALUE[j] = 0;
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
     const Extended lambda = p.NODE[i].LAMBDA;
-    const NodeRow& near = p.NEAREST_SITES[i];
+    const Int32* near = p.NEAREST_SITES[i].data();
+    const Extended* row = s.PRODUCT.Near_Row(i);
     int k = 1;
     for (; k <= n; ++k) {
-      const int j = near[k];
-      const Extended t = s.PRODUCT.At(i, j) - lambda;
+      const Extended t = row[k] - lambda;
       if (!(t < 0)) break;
-      s.SITE_VALUE[j] += t;
+      s.SITE_VALUE[near[k]] += t;
     }
     s.REACH[i] = k - 1;
   }
@@ -100,7 +101,12 @@ void Median_Site_Values(Problem& p, LagState& s) {
 
 void Choose_Median_Sites(Problem& p, LagState& s, int P) {
   const int n = p.Numbnodes;
-  int open = Start_Choice(p, s);
+  // The walk below takes P - forced-in sites, skips at most the forced-in and forced-out ones and
+  // reads one more: the order beyond that is never looked at.
+  int forced_out = 0;
+  for (int j = 1; j <= n; ++j)
+    if (p.NODE[j].STATUS == kForcedOut) ++forced_out;
+  int open = Start_Choice(p, s, P + forced_out + 1);
   s.LAST_CHOSEN_VALUE = s.NEXT_VALUE = 0;
   int k = 1;
   for (; k <= n && open < P; ++k) {
@@ -118,19 +124,27 @@ void Choose_Median_Sites(Problem& p, LagState& s, int P) {
 Int32 Relaxed_Assignments(const Problem& p, const LagState& s, int i) {
   Int32 count = 0;
   if (s.PRODUCT.monotone) {
-    // Rows grow along NEAREST_SITES: the negative entries are exactly the walked prefix.
+    // Rows grow along NEAREST_SITES: the negative entries are exactly the walked prefix, so the
+    // chosen sites placed within it are counted, by position when there are fewer of them.
+    const int reach = s.REACH[i];
+    if (static_cast<int>(s.CHOSEN_SITES.size()) < reach) {
+      for (const Word j : s.CHOSEN_SITES)
+        if (s.PRODUCT.Rank(i, j) <= reach) ++count;
+      return count;
+    }
     const NodeRow& near = p.NEAREST_SITES[i];
-    for (int k = 1; k <= s.REACH[i]; ++k)
-      if (p.NODE[near[k]].SOLN_MARK == 1) ++count;
+    for (int k = 1; k <= reach; ++k)
+      if (s.CHOSEN[near[k]]) ++count;
   } else {
     const Extended lambda = p.NODE[i].LAMBDA;
     for (int j = 1; j <= p.Numbnodes; ++j)
-      if (p.NODE[j].SOLN_MARK == 1 && s.PRODUCT.At(i, j) - lambda < 0) ++count;
+      if (s.CHOSEN[j] && s.PRODUCT.At(i, j) - lambda < 0) ++count;
   }
   return count;
 }
 
 void Count_Assignments(Problem& p, LagState& s) {
+  Mark_Chosen(p, s);
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) s.ASSIGN_COUNT[i] = Relaxed_Assignments(p, s, i);
 }
 
@@ -146,16 +160,24 @@ Extended Cheapest_Chosen_Product(const Problem& p, const LagState& s, int i) {
   const int n = p.Numbnodes;
   Extended best = 1e30L;
   if (s.PRODUCT.monotone) {
+    // The first chosen site along NEAREST_SITES: the one of lowest position when few are chosen
+    // (the walk would take about n / chosen steps), else found by the walk.
+    const int chosen = static_cast<int>(s.CHOSEN_SITES.size());
+    if (chosen * chosen <= n) {
+      int first = n + 1;
+      for (const Word j : s.CHOSEN_SITES) first = std::min<int>(first, s.PRODUCT.Rank(i, j));
+      return first <= n ? s.PRODUCT.Near_Row(i)[first] : best;
+    }
     const NodeRow& near = p.NEAREST_SITES[i];
     for (int k = 1; k <= n; ++k) {
-      if (p.NODE[near[k]].SOLN_MARK == 1) {
-        best = s.PRODUCT.At(i, near[k]);
+      if (s.CHOSEN[near[k]]) {
+        best = s.PRODUCT.Near_Row(i)[k];
         break;
       }
     }
   } else {
     for (int j = 1; j <= n; ++j)
-      if (p.NODE[j].SOLN_MARK == 1 && s.PRODUCT.At(i, j) < best) best = s.PRODUCT.At(i, j);
+      if (s.CHOSEN[j] && s.PRODUCT.At(i, j) < best) best = s.PRODUCT.At(i, j);
   }
   return best;
 }
@@ -163,6 +185,7 @@ Extended Cheapest_Chosen_Product(const Problem& p, const LagState& s, int i) {
 void Median_Primal(Problem& p, LagState& s, RunContext& ctx, int) {
   const int n = p.Numbnodes;
   Extended total = 0;
+  Mark_Chosen(p, s);
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
     const Extended best = Cheapest_Chosen_Product(p, s, i);
     s.PRIMAL_COST[i] = best;

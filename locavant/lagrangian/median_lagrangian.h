@@ -28,13 +28,14 @@ void Init_Median_Multipliers(Problem& p, LagState& s);
 void Median_Site_Values(Problem& p, LagState& s);
 // Forced-in sites and the free sites of most negative SITE_VALUE, P in all.
 void Choose_Median_Sites(Problem& p, LagState& s, int P);
-// The chosen sites (SOLN_MARK) j with PRODUCT(i,j) < LAMBDA(i), for demand node i; needs REACH
-// from the latest site values.
+// The chosen sites (SOLN_MARK, as packed by Mark_Chosen) j with PRODUCT(i,j) < LAMBDA(i), for
+// demand node i; needs REACH from the latest site values.
 Int32 Relaxed_Assignments(const Problem& p, const LagState& s, int i);
 // ASSIGN_COUNT(i) := Relaxed_Assignments(i) for every demand node.
 void Count_Assignments(Problem& p, LagState& s);
 Extended Median_Lag_Value(const Problem& p, const LagState& s);
-// The smallest PRODUCT(i,j) over the chosen sites (SOLN_MARK) j; 1e30 when none is chosen.
+// The smallest PRODUCT(i,j) over the chosen sites (SOLN_MARK, as packed by Mark_Chosen) j; 1e30
+// when none is chosen.
 Extended Cheapest_Chosen_Product(const Problem& p, const LagState& s, int i);
 // Cost of serving every demand node from its cheapest chosen site; a better one becomes BEST_UB
 // and LOCATED (improved by the neighborhood search when NEIGH_ON_IMPROVE is on).

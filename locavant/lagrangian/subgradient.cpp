@@ -28,7 +28,7 @@ void Move_Multipliers(Problem& p, Extended step, bool bound_by_demand) {
   }
 }
 
-int Start_Choice(Problem& p, LagState& s) {
+int Start_Choice(Problem& p, LagState& s, int upto) {
   const int n = p.Numbnodes;
   int open = 0;
   for (int j = 1; j <= n; ++j) {
@@ -38,7 +38,7 @@ int Start_Choice(Problem& p, LagState& s) {
       ++open;
     }
   }
-  suite::QuickSortExtended(1, n, s.SITE_VALUE, s.ORDER);
+  suite::QuickSortExtendedPrefix(1, n, upto, s.SITE_VALUE, s.ORDER);
   return open;
 }
 

@@ -2,6 +2,8 @@
 // The pieces of the damped subgradient method that the covering, median and fixed-charge
 // relaxations share: the failure rule, the directions, the multiplier move and the bookkeeping
 // of the best relaxed choice.
+#include <climits>
+
 #include "locavant/lagrangian/lag_state.h"
 
 namespace locavant {
@@ -46,8 +48,9 @@ bool Min_Subgradient_Step(Problem& p, LagState& s, Extended L, Int32 fail_limit,
 }
 
 // The start of a relaxed choice: SOLN_MARK := 1 exactly for the forced-in sites, ORDER := the
-// sites by ascending SITE_VALUE (the quick sort's permutation). Returns the forced-in count.
-int Start_Choice(Problem& p, LagState& s);
+// sites by ascending SITE_VALUE (the quick sort's permutation), exact up to position `upto`
+// (all of it by default). Returns the forced-in count.
+int Start_Choice(Problem& p, LagState& s, int upto = INT_MAX);
 
 // BEST_SITE_VALUE and BEST_X take the current SITE_VALUE and choice (SOLN_MARK).
 void Keep_Best_Choice(Problem& p, LagState& s);

@@ -1,7 +1,7 @@
 #include "locavant/problem/coverage.h"
 
 #include <array>
-#include <bitset>
+#include <cstdint>
 #include <string>
 
 #include "common/quick_sort.h"
@@ -49,18 +49,30 @@ double SumDemands(const Problem& p, const std::vector<Word>& list, Take take) {
   return s;
 }
 
-using NodeSet = std::bitset<512>;  // two 256-bit blocks cover the 300 nodes
+// The not-yet-covered members of every site's cover list, as bit sets of 64-bit words: row j
+// holds site j's set.
+class UncoveredSets {
+ public:
+  explicit UncoveredSets(const Problem& p)
+      : words_(static_cast<std::size_t>(p.Numbnodes) / 64 + 1),
+        bits_((static_cast<std::size_t>(p.Numbnodes) + 1) * words_, 0) {
+    for (int j = 1; j <= p.Numbnodes; ++j)
+      for (const Word i : p.NODE[j].COVER_LIST)
+        if (!p.NODE[i].DOMINATED) bits_[j * words_ + i / 64] |= std::uint64_t{1} << (i % 64);
+  }
+  // Site a's set lies within site b's.
+  bool Within(int a, int b) const {
+    const std::uint64_t* x = &bits_[a * words_];
+    const std::uint64_t* y = &bits_[b * words_];
+    for (std::size_t w = 0; w < words_; ++w)
+      if (x[w] & ~y[w]) return false;
+    return true;
+  }
 
-NodeSet UncoveredSet(const Problem& p, int site) {
-  NodeSet s;
-  for (const Word i : p.NODE[site].COVER_LIST)
-    if (!p.NODE[i].DOMINATED) s.set(i);
-  return s;
-}
-
-bool IsSubset(const NodeSet& a, const NodeSet& b) {
-  return (a & ~b).none();
-}
+ private:
+  std::size_t words_;
+  std::vector<std::uint64_t> bits_;
+};
 
 }  // namespace
 
@@ -147,8 +159,8 @@ void List_Open_Sites(Problem& p) {
 
 void Find_Dominated_Sites(Problem& p) {
   const int n = p.Numbnodes;
-  std::array<Extended, kMaxNodes + 1> key{};
-  std::array<Word, kMaxNodes + 1> order{};
+  std::vector<Extended> key(static_cast<std::size_t>(n) + 1);
+  std::vector<Word> order(static_cast<std::size_t>(n) + 1);
   int forced_in = 0;
   for (int j = 1; j <= n; ++j) {
     p.NODE[j].EXCLUDED = false;
@@ -174,16 +186,15 @@ void Find_Dominated_Sites(Problem& p) {
   }
 
   auto skipped = [&](int s) { return p.NODE[s].EXCLUDED || p.NODE[s].STATUS < 0; };
+  const UncoveredSets sets(p);  // DOMINATED stays fixed through the pass
   for (int pos = n; pos >= 2; --pos) {
     const int a = order[pos];
     if (skipped(a)) continue;
-    const NodeSet set_a = UncoveredSet(p, a);
     for (int q = pos - 1; q >= 1; --q) {
       const int b = order[q];
       if (skipped(b)) continue;
-      const NodeSet set_b = UncoveredSet(p, b);
-      const bool a_in_b = IsSubset(set_a, set_b);
-      const bool b_in_a = IsSubset(set_b, set_a);
+      const bool a_in_b = sets.Within(a, b);
+      const bool b_in_a = sets.Within(b, a);
       if (a_in_b && b_in_a) {
         if (p.NODE[b].DEMAND < p.NODE[a].DEMAND) {
           p.NODE[b].EXCLUDED = true;

@@ -1,5 +1,6 @@
 #include "locavant/problem/distance_file.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/distance_matrix.h"
@@ -19,12 +20,12 @@ auto Rows(const Problem& p) {
 
 }  // namespace
 
-bool Distance_Count_Matches(long long lines, long long nodes) {
-  return suite::Distance_Count_Matches(lines, nodes, kMaxNodes);
+bool Distance_Count_Matches(long long lines, long long nodes, long long max_nodes) {
+  return suite::Distance_Count_Matches(lines, nodes, max_nodes);
 }
 
 bool Read_Distance_File(Problem& p, const std::string& path, suite::Dialogs& dialogs) {
-  for (int i = 1; i <= p.Numbnodes; ++i) p.DIST[i].fill(0);
+  for (int i = 1; i <= p.Numbnodes; ++i) std::fill(p.DIST[i].begin(), p.DIST[i].end(), 0);
   const suite::DistanceReadResult r =
       suite::Read_Distance_Matrix(path, Rows(p), p.Numbnodes, dialogs);
   p.MAX_DIST_READ = r.largest;

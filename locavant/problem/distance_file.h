@@ -13,8 +13,9 @@ namespace locavant {
 using suite::kDistanceCountMessage;
 using suite::Parse_Distance_Line;
 
-// True when a distance file of `lines` lines fits `nodes` nodes: exactly nodes * nodes lines.
-bool Distance_Count_Matches(long long lines, long long nodes);
+// True when a distance file of `lines` lines fits `nodes` nodes: exactly nodes * nodes lines,
+// 1 <= nodes <= max_nodes.
+bool Distance_Count_Matches(long long lines, long long nodes, long long max_nodes = kMaxNodes);
 
 // Reads the file into DIST[1..n][1..n], n = Numbnodes: value k (from 0) goes to
 // DIST[(k mod n) + 1][(k div n) + 1]. MAX_DIST_READ is the largest value read. When the file

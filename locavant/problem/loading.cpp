@@ -1,5 +1,7 @@
 #include "locavant/problem/loading.h"
 
+#include <algorithm>
+
 #include "common/distance.h"
 #include "common/text_file.h"
 #include "locavant/problem/distance_file.h"
@@ -7,22 +9,35 @@
 
 namespace locavant {
 
-SelectStatus Select_Demand_File(LoadChoices& c, const std::string& path, suite::Dialogs& dialogs) {
-  return suite::Select_Demand_File(c, path, dialogs, kMaxNodes);
+SelectStatus Select_Demand_File(LoadChoices& c, const std::string& path, suite::Dialogs& dialogs,
+                                int max_nodes) {
+  return suite::Select_Demand_File(c, path, dialogs, max_nodes);
 }
 
-SelectStatus Select_Extra_File(LoadChoices& c, const std::string& path, suite::Dialogs& dialogs) {
-  return suite::Select_Extra_File(c, path, dialogs, kMaxNodes);
+SelectStatus Select_Extra_File(LoadChoices& c, const std::string& path, suite::Dialogs& dialogs,
+                               int max_nodes) {
+  return suite::Select_Extra_File(c, path, dialogs, max_nodes);
 }
 
-SelectStatus Select_Distance_File(LoadChoices& c, const std::string& path,
-                                  suite::Dialogs& dialogs) {
-  return suite::Select_Distance_File(c, path, dialogs, kMaxNodes);
+SelectStatus Select_Distance_File(LoadChoices& c, const std::string& path, suite::Dialogs& dialogs,
+                                  int max_nodes) {
+  return suite::Select_Distance_File(c, path, dialogs, max_nodes);
 }
 
-bool Circle_Points_Offered(const LoadChoices& c) {
-  return Circle_Points_Offered(c.metric, c.demand.lines, c.extra ? c.extra->lines : 0);
+bool Circle_Points_Offered(const LoadChoices& c, int max_nodes) {
+  return Circle_Points_Offered(c.metric, c.demand.lines, c.extra ? c.extra->lines : 0, max_nodes);
 }
+
+namespace {
+
+// The nodes these choices will hold, within the node limit.
+int Nodes_To_Load(const Problem& p, const LoadChoices& c) {
+  long n = c.demand.lines + (c.extra ? c.extra->lines : 0);
+  if (p.CIRCLE_POINTS) n += Circle_Point_Bound(c.demand.lines) - c.demand.lines;
+  return static_cast<int>(std::min<long>(n, p.MAX_NODES));
+}
+
+}  // namespace
 
 bool Save_Computed_Distances(Problem& p, const std::string& path, suite::Dialogs& dialogs) {
   if (!Write_Distance_File(p, path, dialogs)) {
@@ -64,7 +79,8 @@ LoadStatus Load_Data(Problem& p, const LoadChoices& c, suite::Dialogs& dialogs) 
   p.DIST_FILE_NAME = c.compute_distances ? std::string() : suite::BaseName(c.distance_file);
   p.DIST_FILE_PATH = c.compute_distances ? std::string() : c.distance_file;
   p.COST_PER_MILE_SET = false;
-  p.CIRCLE_POINTS = c.circle_points && Circle_Points_Offered(c);
+  p.CIRCLE_POINTS = c.circle_points && Circle_Points_Offered(c, p.MAX_NODES);
+  Set_Node_Capacity(p, Nodes_To_Load(p, c));
 
   const bool demand_ok = Read_Node_File(p, c.demand.path, p.MAIN_FILE_NAME, NodeKind::Demand,
                                         p.NAMES_PRESENT, dialogs);

@@ -1,7 +1,7 @@
 #pragma once
-// Loading a problem: the shared load steps with locavant's 300-node limit, and Load_Data that
-// reads everything into the problem. The load form and locavant-cli share these steps; every
-// message goes through Dialogs.
+// Loading a problem: the shared load steps with locavant's node limit (300, or MAX_NODES of the
+// command-line tool), and Load_Data that reads everything into the problem. The load form and
+// locavant-cli share these steps; every message goes through Dialogs.
 #include <string>
 
 #include "common/interaction.h"
@@ -38,17 +38,21 @@ using suite::Weight_Label;
 inline std::optional<NodeFileInfo> Scan_Node_File(const std::string& path) {
   return suite::Scan_Node_File(path, kMaxNodes);
 }
-// Lines of a file, counting stops one line past the largest distance file of 300 nodes.
-inline std::optional<long> Count_Lines(const std::string& path) {
-  return suite::Count_Lines(path, static_cast<long>(kMaxNodes) * kMaxNodes + 1);
+// Lines of a file, counting stops one line past the largest distance file of `max_nodes` nodes.
+inline std::optional<long> Count_Lines(const std::string& path, long max_nodes = kMaxNodes) {
+  return suite::Count_Lines(path, max_nodes * max_nodes + 1);
 }
 
-// The load steps with the limit of 300 nodes.
-SelectStatus Select_Demand_File(LoadChoices& c, const std::string& path, suite::Dialogs& dialogs);
-SelectStatus Select_Extra_File(LoadChoices& c, const std::string& path, suite::Dialogs& dialogs);
-SelectStatus Select_Distance_File(LoadChoices& c, const std::string& path, suite::Dialogs& dialogs);
-// Circle points are offered for these choices (Euclidean, within 300 nodes with extra sites).
-bool Circle_Points_Offered(const LoadChoices& c);
+// The load steps with a node limit: 300, or the command-line tool's MAX_NODES.
+SelectStatus Select_Demand_File(LoadChoices& c, const std::string& path, suite::Dialogs& dialogs,
+                                int max_nodes = kMaxNodes);
+SelectStatus Select_Extra_File(LoadChoices& c, const std::string& path, suite::Dialogs& dialogs,
+                               int max_nodes = kMaxNodes);
+SelectStatus Select_Distance_File(LoadChoices& c, const std::string& path, suite::Dialogs& dialogs,
+                                  int max_nodes = kMaxNodes);
+// Circle points are offered for these choices (Euclidean, within the node limit with extra
+// sites).
+bool Circle_Points_Offered(const LoadChoices& c, int max_nodes = kMaxNodes);
 
 enum class LoadStatus {
   Loaded,   // everything read
@@ -56,7 +60,8 @@ enum class LoadStatus {
   Failed,   // a node file could not be read: the load stopped, STOP_RUN set
 };
 
-// Load_Data: resets the problem, reads the demand file, adds circle points, reads the extra
+// Load_Data: resets the problem (keeping MAX_NODES, the node limit of the load), sizes its tables
+// for the nodes chosen, reads the demand file, adds circle points, reads the extra
 // sites, reads or computes the distances, builds NEAREST_SITES, offers to save computed
 // distances and shows "Largest distance = ". Needs Ready_To_Load(c). After Failed, Numbnodes
 // counts the complete nodes read and no distances are set.

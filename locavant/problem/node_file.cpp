@@ -7,7 +7,7 @@ namespace locavant {
 
 bool Read_Node_File(Problem& p, const std::string& path, const std::string& file_name,
                     NodeKind kind, bool with_names, suite::Dialogs& dialogs) {
-  const suite::NodeFileRead how{kind, p.DEMAND_WEIGHT, with_names, kMaxNodes - p.Numbnodes};
+  const suite::NodeFileRead how{kind, p.DEMAND_WEIGHT, with_names, p.MAX_NODES - p.Numbnodes};
   return suite::Read_Node_Lines(path, file_name, how, dialogs, [&p](const NodeValues& v) {
     const int i = p.Numbnodes + 1;
     Clear_Node(p, i);
@@ -26,9 +26,9 @@ long Circle_Point_Bound(long n) {
   return n + n * (n - 1) / 2 + n * (n - 1) * (n - 2) / 6;
 }
 
-bool Circle_Points_Offered(char metric, long demand_nodes, long extra_nodes) {
-  if (metric != 'E' || demand_nodes <= 0 || demand_nodes > kMaxNodes) return false;
-  return Circle_Point_Bound(demand_nodes) + extra_nodes <= kMaxNodes;
+bool Circle_Points_Offered(char metric, long demand_nodes, long extra_nodes, long max_nodes) {
+  if (metric != 'E' || demand_nodes <= 0 || demand_nodes > max_nodes) return false;
+  return Circle_Point_Bound(demand_nodes) + extra_nodes <= max_nodes;
 }
 
 namespace {
@@ -54,7 +54,7 @@ void Add_Circle_Points(Problem& p) {
   const auto& node = p.NODE;
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
-      if (p.Numbnodes >= kMaxNodes) return;
+      if (p.Numbnodes >= p.MAX_NODES) return;
       const double mx =
           static_cast<double>((static_cast<Extended>(node[i].X_COORD) + node[j].X_COORD) / 2);
       const double my =
@@ -66,7 +66,7 @@ void Add_Circle_Points(Problem& p) {
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
       for (int k = j + 1; k <= n; ++k) {
-        if (p.Numbnodes >= kMaxNodes) return;
+        if (p.Numbnodes >= p.MAX_NODES) return;
         const double xa = node[i].X_COORD, ya = node[i].Y_COORD;
         const double xb = node[j].X_COORD, yb = node[j].Y_COORD;
         const double xc = node[k].X_COORD, yc = node[k].Y_COORD;

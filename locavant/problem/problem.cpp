@@ -6,31 +6,58 @@
 
 namespace locavant {
 
+namespace {
+
+void Fresh_Rows(Problem& p, int i) {
+  const std::size_t size = static_cast<std::size_t>(p.NODE_CAPACITY) + 1;
+  p.NODE[i].ASSIGN_ROW.assign(size, 0);
+  p.DIST[i].assign(size, 0);
+  p.NEAREST_SITES[i].assign(size, 0);
+}
+
+}  // namespace
+
+void Set_Node_Capacity(Problem& p, int capacity) {
+  p.NODE_CAPACITY = std::max(capacity, kMaxNodes);
+  const std::size_t size = static_cast<std::size_t>(p.NODE_CAPACITY) + 1;
+  for (NODE_RECORD& node : p.NODE) node.ASSIGN_ROW.resize(size);
+  for (NodeRow& row : p.DIST) row.resize(size);
+  for (NodeRow& row : p.NEAREST_SITES) row.resize(size);
+  p.SORT_INDEX.resize(size);
+  p.OPEN_SITES.resize(size);
+  p.BEST_LOCATED.resize(size);
+  p.BEST_ASSIGNED.resize(size);
+  p.SAVED_STATUS.resize(size);
+  p.CURVE_VALUE.resize(size);
+}
+
 void Clear_Node(Problem& p, int i) {
+  // Rows of every entry, the unused entry 0 included, have the full length.
+  if (i > p.NODE_CAPACITY || p.DIST[0].size() != static_cast<std::size_t>(p.NODE_CAPACITY) + 1)
+    Set_Node_Capacity(p, std::max(i, p.NODE_CAPACITY));
   if (static_cast<int>(p.NODE.size()) <= i) {
+    const NodeRow empty(static_cast<std::size_t>(p.NODE_CAPACITY) + 1);
     p.NODE.resize(i + 1);
-    p.DIST.resize(i + 1);
-    p.NEAREST_SITES.resize(i + 1);
+    p.DIST.resize(i + 1, empty);
+    p.NEAREST_SITES.resize(i + 1, empty);
   }
   p.NODE[i] = NODE_RECORD{};
-  p.DIST[i].fill(0);
-  p.NEAREST_SITES[i].fill(0);
+  Fresh_Rows(p, i);
 }
 
 void Free_Node(Problem& p, int i) {
   if (i <= 0 || i >= static_cast<int>(p.NODE.size())) return;
   p.NODE[i] = NODE_RECORD{};
-  p.DIST[i].fill(0);
-  p.NEAREST_SITES[i].fill(0);
+  p.DIST[i].clear();
+  p.NEAREST_SITES[i].clear();
 }
 
 void Reset_Problem(Problem& p) {
-  const int n = std::min<int>(p.Numbnodes, kMaxNodes);
-  for (int i = 1; i <= n; ++i) Free_Node(p, i);
   p.NODE.assign(1, NODE_RECORD{});
   p.DIST.assign(1, NodeRow{});
   p.NEAREST_SITES.assign(1, NodeRow{});
   p.Numbnodes = 0;
+  Set_Node_Capacity(p, kMaxNodes);
   p.NUMB_DEMANDS = 0;
   p.NUMB_TO_LOCATE = 0;
   p.TRADEOFF_LIST.clear();
@@ -169,7 +196,7 @@ namespace locavant {
 
 void Build_Nearest_Sites(Problem& p) {
   const int n = p.Numbnodes;
-  std::array<Extended, kMaxNodes + 1> keys{};
+  std::vector<Extended> keys(static_cast<std::size_t>(n) + 1);
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) keys[j] = p.DIST[i][j];
     suite::QuickSortExtended(1, n, keys, p.SORT_INDEX);

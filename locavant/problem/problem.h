@@ -1,6 +1,7 @@
 #pragma once
 // The in-memory problem of locavant: nodes, distances, nearest-node lists, problem values,
 // run selection and solution state. One instance, created by main and passed by reference.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -19,8 +20,16 @@ using suite::Int64;
 using suite::kMaxNodes;
 using suite::Word;
 
-// A row of a node-indexed table: positions 1..300 used, 0 unused.
-using NodeRow = std::array<Int32, kMaxNodes + 1>;
+// A node-indexed array of NODE_CAPACITY + 1 entries (entry 0 unused), sized when a problem is
+// loaded; fill() as on a fixed array.
+template <typename T>
+struct NodeArray : std::vector<T> {
+  using std::vector<T>::vector;
+  void fill(const T& value) { std::fill(this->begin(), this->end(), value); }
+};
+
+// A row of a node-indexed table: positions 1..NODE_CAPACITY used, 0 unused.
+using NodeRow = NodeArray<Int32>;
 
 struct NODE_RECORD {
   NodeRow ASSIGN_ROW{};
@@ -70,15 +79,24 @@ struct TRADEOFF_POINT {
 };
 
 struct Problem {
+  // The most nodes a load may hold: 300, raised by locavant-cli's --max-nodes up to 5000. Kept
+  // by Reset_Problem.
+  int MAX_NODES = kMaxNodes;
+  // Length - 1 of every node-indexed row and array: 300, or the node count of a larger load
+  // (Set_Node_Capacity). Memory per node pair: 12 bytes (DIST, NEAREST_SITES and ASSIGN_ROW
+  // entries of 4 bytes), plus 34 bytes of the product tables during an exact median or
+  // fixed-charge run (lag_state.h).
+  int NODE_CAPACITY = kMaxNodes;
+
   // Tables, indexed by node number 1..Numbnodes (entry 0 unused).
   std::vector<NODE_RECORD> NODE = std::vector<NODE_RECORD>(1);
   std::vector<NodeRow> DIST = std::vector<NodeRow>(1);
   std::vector<NodeRow> NEAREST_SITES = std::vector<NodeRow>(1);
-  std::array<Word, kMaxNodes + 1> SORT_INDEX{};
-  std::array<Word, kMaxNodes + 1> OPEN_SITES{};
-  std::array<Word, kMaxNodes + 1> BEST_LOCATED{};
-  std::array<Word, kMaxNodes + 1> BEST_ASSIGNED{};
-  std::array<std::int8_t, kMaxNodes + 1> SAVED_STATUS{};
+  NodeArray<Word> SORT_INDEX = NodeArray<Word>(kMaxNodes + 1);
+  NodeArray<Word> OPEN_SITES = NodeArray<Word>(kMaxNodes + 1);
+  NodeArray<Word> BEST_LOCATED = NodeArray<Word>(kMaxNodes + 1);
+  NodeArray<Word> BEST_ASSIGNED = NodeArray<Word>(kMaxNodes + 1);
+  NodeArray<std::int8_t> SAVED_STATUS = NodeArray<std::int8_t>(kMaxNodes + 1);
 
   // Problem-level values.
   Word Numbnodes = 0;
@@ -124,7 +142,7 @@ struct Problem {
 
   // Solution state.
   Word NUMB_OPEN = 0;
-  std::array<Extended, kMaxNodes + 1> CURVE_VALUE{};
+  NodeArray<Extended> CURVE_VALUE = NodeArray<Extended>(kMaxNodes + 1);
   bool SOLUTION_READY = false;
   Extended BEST_UB_DD = 0, BEST_LB_DD = 0;
   Extended BEST_UB = 0, BEST_LB = 0;
@@ -181,11 +199,15 @@ struct Problem {
 };
 
 // Clear_Node(i): creates a fresh record for node i (growing the tables to i) with every field
-// zeroed. Needs 1 <= i <= 300.
+// zeroed and rows of NODE_CAPACITY + 1 entries (the capacity grows to i when needed).
 void Clear_Node(Problem& p, int i);
+// Sizes every node-indexed row and array for `capacity` nodes (at least 300), keeping the
+// entries that fit: the loader calls it with the node count before it reads the nodes.
+void Set_Node_Capacity(Problem& p, int capacity);
 // Free_Node(i): drops the node's lists and rows.
 void Free_Node(Problem& p, int i);
-// Reset_Problem: empties the problem and returns every setting to its default.
+// Reset_Problem: empties the problem, returns the capacity to 300 and every setting to its
+// default (MAX_NODES stays).
 void Reset_Problem(Problem& p);
 // Count_Status: all four counts; Count_Status_Short only the forced-in and forced-out counts.
 void Count_Status(Problem& p);

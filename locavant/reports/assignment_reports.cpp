@@ -43,7 +43,7 @@ std::string Covered_Text(const Problem& p, int j, int f, Int32 d) {
 
 // Nodes first..last in the order an extended-key sort leaves them, optionally reversed.
 std::vector<int> Sorted_By(const std::vector<Extended>& keys, int last, bool reversed) {
-  std::array<Word, kMaxNodes + 1> index{};
+  std::vector<Word> index(static_cast<std::size_t>(std::max(last, 0)) + 1);
   suite::QuickSortExtended(1, last, keys, index);
   std::vector<int> order(index.begin() + 1, index.begin() + last + 1);
   if (reversed) std::reverse(order.begin(), order.end());
@@ -51,7 +51,7 @@ std::vector<int> Sorted_By(const std::vector<Extended>& keys, int last, bool rev
 }
 
 std::vector<int> Sorted_By_Name(const std::vector<std::string>& keys, int last) {
-  std::array<Word, kMaxNodes + 1> index{};
+  std::vector<Word> index(static_cast<std::size_t>(std::max(last, 0)) + 1);
   suite::ShellSortStrings(1, last, keys, index);
   return {index.begin() + 1, index.begin() + last + 1};
 }

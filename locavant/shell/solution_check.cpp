@@ -36,7 +36,7 @@ int Allowed_Closed(const Problem& p) {
 
 int Complete_Covering_Sites(Problem& p, RunContext& ctx, int wanted) {
   int opened = 0;
-  for (int k = Open_Count(p) + 1; k <= wanted && k <= kMaxNodes; ++k) {
+  for (int k = Open_Count(p) + 1; k <= wanted && k <= p.NODE_CAPACITY; ++k) {
     int s = Lowest_Closed_Site(p, false);
     if (s == 0) s = Lowest_Closed_Site(p, true);  // dominated sites, when nothing else is left
     if (s == 0) break;
@@ -51,7 +51,7 @@ int Complete_Covering_Sites(Problem& p, RunContext& ctx, int wanted) {
 
 int Complete_Median_Sites(Problem& p, RunContext& ctx, int wanted) {
   int opened = 0;
-  for (int k = Open_Count(p) + 1; k <= wanted && k <= kMaxNodes; ++k) {
+  for (int k = Open_Count(p) + 1; k <= wanted && k <= p.NODE_CAPACITY; ++k) {
     const int s = Lowest_Closed_Site(p, true);
     if (s == 0) break;
     Add_Median(p, ctx, k, s);

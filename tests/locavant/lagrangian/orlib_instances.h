@@ -82,6 +82,7 @@ inline Problem Load(const std::filesystem::path& dir, const Instance& inst) {
   p.Numbnodes = static_cast<Word>(n);
   p.NUMB_DEMANDS = static_cast<Word>(inst.demand_nodes);
   p.METRIC = 'N';
+  Set_Node_Capacity(p, n);
   for (int i = 1; i <= n; ++i) Clear_Node(p, i);
   for (const auto& f : inst.files) {
     std::ifstream in(dir / f);
