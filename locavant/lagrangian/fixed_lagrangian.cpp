@@ -41,33 +41,7 @@ void Fixed_Site_Values(Problem& p, LagState& s) {
 
 // The relaxed choice, Y_COVER and the Lagrangian value.
 Extended Fixed_Choice(Problem& p, LagState& s, int P) {
-  const int n = p.Numbnodes;
-  int count = Start_Choice(p, s);
-  int marked = count;
-  for (int k = 1; k <= n; ++k) {
-    const int j = s.ORDER[k];
-    if (P < 0) {
-      if (!(s.SITE_VALUE[j] < 0)) break;
-    } else if (count >= P) {
-      break;
-    }
-    if (p.NODE[j].SOLN_MARK == 0 && p.NODE[j].STATUS == kStatusFree) {
-      p.NODE[j].SOLN_MARK = 1;
-      ++count;
-      ++marked;
-      s.LAST_CHOSEN_VALUE = s.SITE_VALUE[j];
-    }
-  }
-  if (marked == 0) {
-    for (int k = 1; k <= n; ++k) {
-      const int j = s.ORDER[k];
-      if (p.NODE[j].STATUS == kStatusFree) {
-        p.NODE[j].SOLN_MARK = 1;
-        s.LAST_CHOSEN_VALUE = s.SITE_VALUE[j];
-        break;
-      }
-    }
-  }
+  Choose_Sites_By_Value(p, s, P);
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) p.NODE[i].Y_COVER = Relaxed_Assignments(p, s, i);
   return Median_Lag_Value(p, s);
 }

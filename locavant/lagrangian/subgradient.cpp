@@ -42,6 +42,36 @@ int Start_Choice(Problem& p, LagState& s) {
   return open;
 }
 
+void Choose_Sites_By_Value(Problem& p, LagState& s, int P) {
+  const int n = p.Numbnodes;
+  int count = Start_Choice(p, s);
+  int marked = count;
+  for (int k = 1; k <= n; ++k) {
+    const int j = s.ORDER[k];
+    if (P < 0) {
+      if (!(s.SITE_VALUE[j] < 0)) break;
+    } else if (count >= P) {
+      break;
+    }
+    if (p.NODE[j].SOLN_MARK == 0 && p.NODE[j].STATUS == kStatusFree) {
+      p.NODE[j].SOLN_MARK = 1;
+      ++count;
+      ++marked;
+      s.LAST_CHOSEN_VALUE = s.SITE_VALUE[j];
+    }
+  }
+  if (marked == 0) {
+    for (int k = 1; k <= n; ++k) {
+      const int j = s.ORDER[k];
+      if (p.NODE[j].STATUS == kStatusFree) {
+        p.NODE[j].SOLN_MARK = 1;
+        s.LAST_CHOSEN_VALUE = s.SITE_VALUE[j];
+        break;
+      }
+    }
+  }
+}
+
 void Keep_Best_Choice(Problem& p, LagState& s) {
   s.BEST_SITE_VALUE = s.SITE_VALUE;
   for (int j = 1; j <= p.Numbnodes; ++j) s.BEST_X[j] = p.NODE[j].SOLN_MARK;

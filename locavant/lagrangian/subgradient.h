@@ -49,6 +49,12 @@ bool Min_Subgradient_Step(Problem& p, LagState& s, Extended L, Int32 fail_limit,
 // sites by ascending SITE_VALUE (the quick sort's permutation). Returns the forced-in count.
 int Start_Choice(Problem& p, LagState& s);
 
+// The relaxed choice of the fixed-charge and integrated models, by ascending SITE_VALUE: the
+// forced-in sites, then free sites until P are chosen, or with P < 0 every free site of negative
+// value; when nothing is chosen at all, the first free site of the order. Sets SOLN_MARK and
+// LAST_CHOSEN_VALUE.
+void Choose_Sites_By_Value(Problem& p, LagState& s, int P);
+
 // BEST_SITE_VALUE and BEST_X take the current SITE_VALUE and choice (SOLN_MARK).
 void Keep_Best_Choice(Problem& p, LagState& s);
 
