@@ -11,8 +11,7 @@ namespace locavant::cli {
 namespace {
 
 // Names of reports whose runs this version does not have.
-constexpr const char* kLaterReports[] = {"tradeoff", "ilm-costs", "ilm-parameters", "ilm-orders",
-                                         "ga"};
+constexpr const char* kLaterReports[] = {"tradeoff", "ga"};
 
 std::string Valid_Names() {
   std::string names;

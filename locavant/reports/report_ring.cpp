@@ -1,15 +1,23 @@
 #include "locavant/reports/report_ring.h"
 
+#include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "locavant/problem/node_status.h"
 #include "locavant/reports/assignment_reports.h"
 #include "locavant/reports/coverage_reports.h"
+#include "locavant/reports/ilm_reports.h"
 #include "locavant/reports/summary_reports.h"
 
 namespace locavant {
 
 namespace {
+
+// The hidden reports take no part in the plain walk (see Hidden_Chain).
+bool Hidden(const Problem&) {
+  return false;
+}
 
 constexpr RingEntry kRing[] = {
     {ReportId::Basic, "TBasicResultsForm", "basic", ReportChoice::None, nullptr},
@@ -27,6 +35,9 @@ constexpr RingEntry kRing[] = {
     {ReportId::FixedCosts, "TFixedCostForm", "fixed", ReportChoice::None, nullptr},
     {ReportId::NodeToFacility, "TNode2Facility", "node-to-facility", ReportChoice::None,
      &Names_Test},
+    {ReportId::IlmCosts, "TKovexReport", "ilm-costs", ReportChoice::None, &Hidden},
+    {ReportId::IlmParameters, "TkovaParamReport", "ilm-parameters", ReportChoice::None, &Hidden},
+    {ReportId::IlmOrders, "TkovaOrderFrequency", "ilm-orders", ReportChoice::None, &Hidden},
 };
 constexpr int kRingSize = static_cast<int>(std::size(kRing));
 
@@ -36,7 +47,26 @@ int Position(ReportId id) {
   return 0;
 }
 
+// The hidden reports of the run, in "Next Report" order, between the basic report and the
+// location summary.
+std::vector<ReportId> Hidden_Chain(const Problem& p) {
+  if (p.MODEL_CODE == kIlm) return {ReportId::IlmCosts, ReportId::IlmParameters, ReportId::IlmOrders};
+  return {};
+}
+
 ReportId Step(const Problem& p, ReportId from, int direction) {
+  const std::vector<ReportId> chain = Hidden_Chain(p);
+  if (!chain.empty()) {
+    const auto at = std::find(chain.begin(), chain.end(), from);
+    if (at != chain.end()) {
+      const auto k = at - chain.begin() + direction;
+      if (k < 0) return ReportId::Basic;
+      if (k >= static_cast<long>(chain.size())) return ReportId::Location;
+      return chain[k];
+    }
+    if (from == ReportId::Basic && direction > 0) return chain.front();
+    if (from == ReportId::Location && direction < 0) return chain.back();
+  }
   int k = Position(from);
   for (int n = 0; n < kRingSize; ++n) {
     k = (k + direction + kRingSize) % kRingSize;
@@ -71,6 +101,14 @@ const RingEntry* Ring_Entry_Named(const std::string& cli_name) {
 
 bool Names_Test(const Problem& p) {
   return p.NAMES_PRESENT && (p.EXTRA_NAMES_PRESENT || p.EXTRA_FILE_NAME.empty());
+}
+
+bool Has_Hidden_Reports(const Problem& p) {
+  return !Hidden_Chain(p).empty();
+}
+
+bool Is_Hidden_Report(ReportId id) {
+  return Ring_Entry(id).present == &Hidden;
 }
 
 ReportId Next_Report(const Problem& p, ReportId from) {
@@ -111,6 +149,12 @@ Report Build_Report(Problem& p, ReportId id, int choice) {
       return Fixed_Cost_Report(p);
     case ReportId::NodeToFacility:
       return Node_To_Facility_Report(p);
+    case ReportId::IlmCosts:
+      return ILM_Cost_Report(p);
+    case ReportId::IlmParameters:
+      return ILM_Parameter_Report(p);
+    case ReportId::IlmOrders:
+      return ILM_Order_Frequency_Report(p);
   }
   return {};
 }

@@ -25,6 +25,9 @@ enum class ReportId {
   Assignment,
   FixedCosts,
   NodeToFacility,
+  IlmCosts,
+  IlmParameters,
+  IlmOrders,
 };
 
 enum class ReportChoice { None, Node, Facility };  // what the report's selector chooses
@@ -45,6 +48,12 @@ const RingEntry* Ring_Entry_Named(const std::string& cli_name);
 
 // Names test: names are present for every node.
 bool Names_Test(const Problem& p);
+
+// Hidden reports: a run of the integrated model (MODEL_CODE 'V') has the ILM reports between the
+// basic report and the location summary; the plain walk of the ring passes them by.
+bool Has_Hidden_Reports(const Problem& p);
+// The report is one of the hidden reports (of any kind of run).
+bool Is_Hidden_Report(ReportId id);
 
 ReportId Next_Report(const Problem& p, ReportId from);
 ReportId Last_Report(const Problem& p, ReportId from);
