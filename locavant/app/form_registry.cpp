@@ -3,6 +3,9 @@
 #include <QPushButton>
 
 #include "locavant/genetic/forms/ga_forms.h"
+#include "locavant/lagrangian/forms/TKovaParamForm.h"
+#include "locavant/lagrangian/forms/TProgressForm.h"
+#include "locavant/lagrangian/forms/ilm_settings_forms.h"
 #include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
 #include "locavant/problem/forms/TEditorForm.h"
 #include "locavant/problem/forms/TForceNodesMenu.h"
@@ -54,6 +57,10 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   GAProgForm = std::make_unique<TGAProgForm>();
   ShowGAInputs = std::make_unique<TShowGAInputs>(services);
   services.genetic = GAProgForm.get();
+  KovaParamForm = std::make_unique<TKovaParamForm>(services);
+  KovexCovSetting = std::make_unique<TKovexCovSetting>(services);
+  ShowKovexLagSettings = std::make_unique<TShowKovexLagSettings>(services);
+  SearchProgressForm = std::make_unique<TProgressForm>();
 
   placement.SetAnchor(LocavantMain.get());
   for (QWidget* form : std::initializer_list<QWidget*>{LocavantMain.get(),
@@ -77,7 +84,11 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
                                                        ShowFixLagSettings.get(),
                                                        GAForm.get(),
                                                        GAProgForm.get(),
-                                                       ShowGAInputs.get()})
+                                                       ShowGAInputs.get(),
+                                                       KovaParamForm.get(),
+                                                       KovexCovSetting.get(),
+                                                       ShowKovexLagSettings.get(),
+                                                       SearchProgressForm.get()})
     placement.Manage(form);
 
   ui::QtProgress& progress = services.progress;
@@ -87,10 +98,17 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   progress.SetGaugeWidget(LagProgForm->Gauge);
   progress.SetExchangeView(
       [this](const suite::ExchangeDisplay& d) { LagProgForm->ShowExchange(d); });
+  progress.SetSearchView(
+      [this](const suite::SearchDisplay& d) { SearchProgressForm->ShowSearch(d); });
 }
 
 LocavantForms::~LocavantForms() {
   services.genetic = nullptr;
+  services.progress.SetSearchView(nullptr);
+  SearchProgressForm.reset();
+  ShowKovexLagSettings.reset();
+  KovexCovSetting.reset();
+  KovaParamForm.reset();
   ShowGAInputs.reset();
   GAProgForm.reset();
   GAForm.reset();
@@ -153,13 +171,14 @@ std::function<void()> LocavantForms::Opener(Step step) const {
         case kFixedCharge:
           return [this] { ShowOnTop(*FixCovSetting); };
         case kIlm:
-          return {};
+          return [this] { ShowOnTop(*KovexCovSetting); };
         default:
           return [this] { ShowOnTop(*LagCovSetting); };
       }
     case Step::GeneticSettings:
       return [this] { ShowOnTop(*GAForm); };
     case Step::KovaParams:
+      return [this] { ShowOnTop(*KovaParamForm); };
     case Step::Tradeoff:
     case Step::Results:
     case Step::Map:

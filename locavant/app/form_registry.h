@@ -34,6 +34,10 @@ class TShowFixLagSettings;
 class TGAForm;
 class TGAProgForm;
 class TShowGAInputs;
+class TKovaParamForm;
+class TKovexCovSetting;
+class TShowKovexLagSettings;
+class TProgressForm;
 
 class LocavantForms : public Navigation {
  public:
@@ -70,6 +74,12 @@ class LocavantForms : public Navigation {
   std::unique_ptr<TGAForm> GAForm;
   std::unique_ptr<TGAProgForm> GAProgForm;
   std::unique_ptr<TShowGAInputs> ShowGAInputs;
+  // The integrated inventory/location model: cost form, settings, settings report and the
+  // progress form of its end searches.
+  std::unique_ptr<TKovaParamForm> KovaParamForm;
+  std::unique_ptr<TKovexCovSetting> KovexCovSetting;
+  std::unique_ptr<TShowKovexLagSettings> ShowKovexLagSettings;
+  std::unique_ptr<TProgressForm> SearchProgressForm;
 
   // A step served by a stand-in instead of its form (tests watch the navigation this way; a
   // stand-in also makes a step available whose form is not built).
