@@ -33,9 +33,8 @@ std::unique_ptr<Problem> Random_Problem(int n) {
   }
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)
-      p->DIST[i][j] = static_cast<Int32>(
-          std::lround(std::hypot(p->NODE[i].X_COORD - p->NODE[j].X_COORD,
-                                 p->NODE[i].Y_COORD - p->NODE[j].Y_COORD)));
+      p->DIST[i][j] = static_cast<Int32>(std::lround(std::hypot(
+          p->NODE[i].X_COORD - p->NODE[j].X_COORD, p->NODE[i].Y_COORD - p->NODE[j].Y_COORD)));
   Restore_Demands(*p);
   Build_Nearest_Sites(*p);
   p->SETTINGS.DEMAND_PER_POP = 0.001;

@@ -23,16 +23,15 @@ std::string Site_Line(const Problem& p, const LagState& s, int j) {
 // The walk of site j's subproblem as table rows; returns the best value and its prefix length.
 Extended Walk_Rows(const Problem& p, const LagState& s, IlmWork& w, int j,
                    std::vector<std::string>& lines, int& best_k) {
-  return ILM_Site_Walk(p, s, w, j, best_k,
-                       [&](int k, int i, Extended H, Extended T, Extended V, bool improved) {
-                         lines.push_back(suite::Int_Pad(k, 4) + suite::Int_Pad(i, 6) + "  " +
-                                         suite::Pad_Left(Num(p.NODE[i].DEMAND, 4), 14) + "  " +
-                                         suite::Pad_Left(Num(H, 4), 14) + "  " +
-                                         suite::Pad_Left(Num(w.reduced[i], 2), 14) + "  " +
-                                         suite::Pad_Left(Num(T, 2), 14) + "  " +
-                                         suite::Pad_Left(Num(V, 2), 14) +
-                                         (improved ? " <===" : ""));
-                       });
+  return ILM_Site_Walk(
+      p, s, w, j, best_k, [&](int k, int i, Extended H, Extended T, Extended V, bool improved) {
+        lines.push_back(suite::Int_Pad(k, 4) + suite::Int_Pad(i, 6) + "  " +
+                        suite::Pad_Left(Num(p.NODE[i].DEMAND, 4), 14) + "  " +
+                        suite::Pad_Left(Num(H, 4), 14) + "  " +
+                        suite::Pad_Left(Num(w.reduced[i], 2), 14) + "  " +
+                        suite::Pad_Left(Num(T, 2), 14) + "  " + suite::Pad_Left(Num(V, 2), 14) +
+                        (improved ? " <===" : ""));
+      });
 }
 
 }  // namespace

@@ -240,8 +240,8 @@ void ILM_Site_Values(Problem& p, LagState& s, IlmWork& w) {
     for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[i].ASSIGN_ROW[j] = 0;
   for (int j = 1; j <= p.Numbnodes; ++j) {
     int best_k = 0;
-    const Extended best = ILM_Site_Walk(p, s, w, j, best_k, [](int, int, Extended, Extended,
-                                                                 Extended, bool) {});
+    const Extended best =
+        ILM_Site_Walk(p, s, w, j, best_k, [](int, int, Extended, Extended, Extended, bool) {});
     s.SITE_VALUE[j] = best + p.NODE[j].FIXED_COST;
     for (int k = 1; k <= best_k; ++k) p.NODE[w.order[k]].ASSIGN_ROW[j] = 1;
   }

@@ -30,8 +30,7 @@ enum class SettingLimit {
 // (DIST_WEIGHT, SHOW_LAG_PROGRESS, EXCLUDE_DOMINATED), a field of Problem.
 using SettingTarget =
     std::variant<bool Settings::*, suite::Int32 Settings::*, suite::Extended Settings::*,
-                 char Settings::*, bool Problem::*, suite::Extended Problem::*,
-                 double Settings::*>;
+                 char Settings::*, bool Problem::*, suite::Extended Problem::*, double Settings::*>;
 
 struct SettingRow {
   const char* name;
@@ -42,8 +41,8 @@ struct SettingRow {
   suite::Extended high;
   SettingLimit high_limit;
   const char* letters;  // allowed letters of a Letter setting
-  const char* family;   // "Lagrangian", "Covering", "Median", "Fixed charge", "Genetic", "Progress",
-                        // "ILM", "ILM costs"
+  const char* family;  // "Lagrangian", "Covering", "Median", "Fixed charge", "Genetic", "Progress",
+                       // "ILM", "ILM costs"
   const char* caption;
   SettingTarget target;
 };

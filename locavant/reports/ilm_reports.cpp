@@ -32,10 +32,9 @@ bool Add_Difference(const Problem& p, Extended total, std::vector<IlmCostField>&
       if (static_cast<Int64>(p.NODE[i].ASSIGNED_DIST) * 10000 > p.COVERAGE_DISTANCE)
         far += p.NODE[i].DEMAND;
     const Settings& s = p.SETTINGS;
-    panel.push_back({"Cost Diff (Uncov Dem)",
-                     Money(far * s.TRANS_WEIGHT * s.DAYS_PER_YEAR * p.DIST_WEIGHT *
-                           s.DELIVERY_RATE),
-                     "red"});
+    panel.push_back(
+        {"Cost Diff (Uncov Dem)",
+         Money(far * s.TRANS_WEIGHT * s.DAYS_PER_YEAR * p.DIST_WEIGHT * s.DELIVERY_RATE), "red"});
   } else {
     panel.push_back({"Cost Difference (Error)", Money(p.BEST_UB - total), "red"});
   }
@@ -87,23 +86,22 @@ IlmCostSummary ILM_Cost_Summary(const Problem& p) {
 
 Report ILM_Cost_Report(const Problem& p) {
   const IlmCostSummary s = ILM_Cost_Summary(p);
-  Report r = New_Report("Summary of Location/Inventory Costs",
-                        "KOVEX LOCATION INVENTORY COST SUMMARY");
+  Report r =
+      New_Report("Summary of Location/Inventory Costs", "KOVEX LOCATION INVENTORY COST SUMMARY");
   static const char* const kLeft[] = {
       "Fixed Cost                ", "Local Delivery Cost       ", "Safety Stock Cost         ",
       "   Order Cost             ", "   Fixed Shipment Cost    ", "   Variable Shipment Cost ",
       "   Working Inventory Cost ", "Total DC Working Inv Cost ", "TOTAL COST                ",
       "Total Cost from Algorithm ", "Cost Difference (Error)   "};
-  static const char* const kRight[] = {
-      "Fixed Cost                ", "Linear in Yij             ", "Proportional to Mean      ",
-      "Proportional to Std Dev   ", "TOTAL COST                ", "Total Cost from Algorithm ",
-      "Cost Difference (Error)   "};
+  static const char* const kRight[] = {"Fixed Cost                ", "Linear in Yij             ",
+                                       "Proportional to Mean      ", "Proportional to Std Dev   ",
+                                       "TOTAL COST                ", "Total Cost from Algorithm ",
+                                       "Cost Difference (Error)   "};
   for (std::size_t k = 0; k < s.left.size(); ++k) r.lines.push_back(kLeft[k] + s.left[k].value);
   r.lines.push_back("");
   r.lines.push_back(std::string(46, '='));
   r.lines.push_back("");
-  for (std::size_t k = 0; k < s.right.size(); ++k)
-    r.lines.push_back(kRight[k] + s.right[k].value);
+  for (std::size_t k = 0; k < s.right.size(); ++k) r.lines.push_back(kRight[k] + s.right[k].value);
   r.print.title = r.title;
   report_print::Blank(r.print, 2);
   report_print::Add(r.print, r.lines);
@@ -175,15 +173,16 @@ Report ILM_Parameter_Report(const Problem& p) {
 Report ILM_Order_Frequency_Report(const Problem& p) {
   const IlmCostBreakdown b = ILM_Cost_Breakdown(p);
   const Extended days = p.SETTINGS.DAYS_PER_YEAR;
-  Report r = New_Report("Order Frequency From Plant(s)", "ORDER FREQUENCY SUMMARY",
-                        "DC #   Distribution Center Name         Order Frequency   Assigned Demand");
+  Report r =
+      New_Report("Order Frequency From Plant(s)", "ORDER FREQUENCY SUMMARY",
+                 "DC #   Distribution Center Name         Order Frequency   Assigned Demand");
   r.second_heading = "DC #   Distribution Center Name           Order Size   Assigned Demand/Yr";
   for (const IlmSiteCosts& c : b.sites) {
     r.lines.push_back(Site_Columns(p, c.site) + suite::Pad_Left(FormatNumber(c.orders, 12, 2), 12) +
                       "   " + suite::Pad_Left(FormatNumber(c.demand, 13, 0), 14));
-    const std::string size = c.orders > 0
-                                 ? suite::Pad_Left(FormatNumber(c.demand * days / c.orders, 12, 0), 12)
-                                 : "        N/A ";
+    const std::string size =
+        c.orders > 0 ? suite::Pad_Left(FormatNumber(c.demand * days / c.orders, 12, 0), 12)
+                     : "        N/A ";
     r.second_lines.push_back(Site_Columns(p, c.site) + size + "   " +
                              suite::Pad_Left(FormatNumber(c.demand * days, 13, 0), 14));
   }
@@ -209,19 +208,27 @@ std::vector<std::string> ILM_Column_Lines(const Problem& p) {
   for (const IlmSiteCosts& c : ILM_Cost_Breakdown(p).sites) {
     const NODE_RECORD& n = p.NODE[c.site];
     std::string line = std::to_string(c.site) + "    ";
-    const Extended values[] = {c.Column_Total(),    c.local_delivery,    c.fixed,
-                               c.safety_stock,      c.order,             c.fixed_shipment,
-                               c.variable_shipment, c.working_inventory, c.demand,
-                               c.orders,            n.SHIP_FIXED,        n.SHIP_UNIT};
+    const Extended values[] = {c.Column_Total(),
+                               c.local_delivery,
+                               c.fixed,
+                               c.safety_stock,
+                               c.order,
+                               c.fixed_shipment,
+                               c.variable_shipment,
+                               c.working_inventory,
+                               c.demand,
+                               c.orders,
+                               n.SHIP_FIXED,
+                               n.SHIP_UNIT};
     for (std::size_t k = 0; k < std::size(values); ++k)
       line += (k == 0 ? "" : "  ") + num(values[k]);
     lines.push_back(line);
   }
   lines.push_back("");
   const std::pair<const char*, double> keys[] = {
-      {"kovaTransWeight = ", s.TRANS_WEIGHT}, {"kovaDaysPerYear = ", s.DAYS_PER_YEAR},
+      {"kovaTransWeight = ", s.TRANS_WEIGHT},  {"kovaDaysPerYear = ", s.DAYS_PER_YEAR},
       {"kovaDollar      = ", s.DELIVERY_RATE}, {"KOVAInvWeight   = ", s.INV_WEIGHT},
-      {"KOVAholding     = ", s.HOLDING_COST}, {"kovaOrder       = ", s.ORDER_COST},
+      {"KOVAholding     = ", s.HOLDING_COST},  {"kovaOrder       = ", s.ORDER_COST},
       {"kovaAlpha       = ", s.Z_ALPHA},       {"kovaLeadTime    = ", s.LEAD_TIME},
       {"kovaVar2Mean    = ", s.VAR_TO_MEAN}};
   for (const auto& [key, value] : keys) lines.push_back(key + num(value));

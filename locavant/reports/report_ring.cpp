@@ -50,7 +50,8 @@ int Position(ReportId id) {
 // The hidden reports of the run, in "Next Report" order, between the basic report and the
 // location summary.
 std::vector<ReportId> Hidden_Chain(const Problem& p) {
-  if (p.MODEL_CODE == kIlm) return {ReportId::IlmCosts, ReportId::IlmParameters, ReportId::IlmOrders};
+  if (p.MODEL_CODE == kIlm)
+    return {ReportId::IlmCosts, ReportId::IlmParameters, ReportId::IlmOrders};
   return {};
 }
 

@@ -14,11 +14,15 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <array>
 #include <cstdio>
 
 #include "gui_fixture.h"
 #include "locavant/app/form_registry.h"
 #include "locavant/genetic/forms/ga_forms.h"
+#include "locavant/lagrangian/forms/TKovaParamForm.h"
+#include "locavant/lagrangian/forms/TProgressForm.h"
+#include "locavant/lagrangian/forms/ilm_settings_forms.h"
 #include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
 #include "locavant/problem/forms/TEditorForm.h"
 #include "locavant/problem/forms/TForceNodesMenu.h"
@@ -310,6 +314,35 @@ int main(int argc, char** argv) {
   forms.GAProgForm->hide();
   Shoot(forms.ShowGAInputs.get(), "36-genetic-parameters-report");
   forms.ShowGAInputs->hide();
+
+  // The integrated inventory/location model: the three tabs of its cost form with two plants,
+  // its settings form, a run with the search progress form and its settings report.
+  dialogs.answers.push_back(true);  // "You already have results..."
+  main.RunModelsClick();
+  run.ProblemSelector->Item(7)->click();
+  auto& kova = *forms.KovaParamForm;
+  kova.Enter("DEMAND_PER_POP", "0.01");
+  kova.Enter("DELIVERY_RATE", "0.1");
+  kova.CityBoxClick(2);
+  kova.CityBoxClick(6);
+  for (int tab = 0; tab < 3; ++tab) {
+    kova.Tabs->setCurrentIndex(tab);
+    Shoot(&kova,
+          std::array{"40-ilm-cost-inputs", "41-ilm-cost-shipping", "42-ilm-cost-cities"}[tab]);
+  }
+  kova.QuitButton->click();
+  run.ViewLag->click();
+  Shoot(forms.KovexCovSetting.get(), "43-ilm-settings");
+  forms.KovexCovSetting->QuitButton->click();
+  gui_test::Enter(run.NumbInput, "-1");
+  Shoot(&run, "44-run-ilm");
+  forms.SearchProgressForm->ShowSearch({true, 40, 75, "FOUND SWAP"});
+  Shoot(forms.SearchProgressForm.get(), "45-ilm-search-progress");
+  forms.SearchProgressForm->hide();
+  run.Execute->click();
+  lag.hide();
+  Shoot(forms.ShowKovexLagSettings.get(), "46-ilm-settings-report");
+  forms.ShowKovexLagSettings->hide();
 
   // pmed15 with P = 100 loaded through the load form and solved by Lagrangian relaxation with
   // the default settings: the progress form as the run left it.

@@ -26,8 +26,8 @@ std::string Random_Node_File(unsigned seed, int n) {
   for (int i = 1; i <= n; ++i) {
     const int pop = people(rng);
     out << i << ' ' << static_cast<int>(coord(rng) * 10) / 10.0 << ' '
-        << static_cast<int>(coord(rng) * 10) / 10.0 << ' ' << pop << ' ' << pop << ' '
-        << fixed(rng) << " Town" << i << "\r\n";
+        << static_cast<int>(coord(rng) * 10) / 10.0 << ' ' << pop << ' ' << pop << ' ' << fixed(rng)
+        << " Town" << i << "\r\n";
   }
   return path;
 }
@@ -37,13 +37,14 @@ TEST(IlmCommand, OptimisedNumberOfDcsGivesAServedSolutionWithOrderedBounds) {
     unsigned seed;
     int nodes;
     const char* per_pop;
-  } cases[] = {{1, 12, "0.000003"}, {2, 20, "0.001"}, {3, 30, "0.01"}, {4, 25, "1"}, {5, 16, "0.1"}};
+  } cases[] = {
+      {1, 12, "0.000003"}, {2, 20, "0.001"}, {3, 30, "0.01"}, {4, 25, "1"}, {5, 16, "0.1"}};
   for (const auto& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
     const tool_test::Result r = tool_test::Run_Tool(
-        {"solve", "--metric", "euclidean", "--demand", Random_Node_File(c.seed, c.nodes),
-         "--model", "ilm", "--algorithm", "lagrangian", "--facilities", "-1", "--plants", "1",
-         "--set", std::string("DEMAND_PER_POP=") + c.per_pop, "--json"});
+        {"solve", "--metric", "euclidean", "--demand", Random_Node_File(c.seed, c.nodes), "--model",
+         "ilm", "--algorithm", "lagrangian", "--facilities", "-1", "--plants", "1", "--set",
+         std::string("DEMAND_PER_POP=") + c.per_pop, "--json"});
     ASSERT_EQ(r.code, 0) << r.err;
     const auto j = nlohmann::json::parse(r.out);
     const auto open = j["facilities"].get<std::vector<int>>();

@@ -125,8 +125,7 @@ TEST(SolveEndToEnd, TextOfEveryModelMatchesGolden) {
       {"ilm_lagrangian",
        City({"--model", "ilm", "--facilities", "-1", "--plants", "3,7", "--set",
              "DEMAND_PER_POP=0.01", "--set", "SHIP_MILEAGE=1", "--set", "DELIVERY_RATE=0.1",
-             "--report",
-             "ilm-costs,ilm-parameters,ilm-orders"})},
+             "--report", "ilm-costs,ilm-parameters,ilm-orders"})},
   };
   const bool update = std::getenv("LOCAVANT_UPDATE_GOLDEN") != nullptr;
   for (const Run& run : runs) {

@@ -56,7 +56,7 @@ TEST(IlmReports, DifferenceRowsShowOnlyForADifferingAlgorithmTotal) {
   struct Case {
     std::uint8_t alg_class;
     Extended weight;
-    Extended off;  // added to BEST_UB
+    Extended off;       // added to BEST_UB
     const char* label;  // of the left difference row; null: hidden
   };
   const Case cases[] = {
