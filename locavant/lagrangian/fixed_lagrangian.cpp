@@ -125,12 +125,6 @@ Extended Marked_Cost(const Problem& p) {
   return serve + fixed;
 }
 
-// The statuses of the snapshot back, with the forced counts.
-void Restore(Problem& p, const StatusSnapshot& snapshot) {
-  snapshot.Put_Back(p);
-  Count_Forced(p);
-}
-
 }  // namespace
 
 Extended Fixed_Cost_Entry(const Problem& p, int i, int j) {
@@ -164,17 +158,7 @@ void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& pro
   Extended L = 0;
   for (;;) {
     L = Fixed_Choice(p, s, P);
-    if (p.BEST_LB < L) {
-      p.BEST_LB = L;
-      Keep_Best_Choice(p, s);
-    }
-    if (best_L < L) {
-      best_L = L;
-      if (set.RESTART_FAILS) s.FAIL_COUNT = 0;
-    } else {
-      ++s.FAIL_COUNT;
-    }
-    s.PREV_BEST_L = best_L;
+    Note_Lagrangian_Value(p, s, L, best_L);
     Fixed_Upper_Bound(p, s, ctx);
     s.LAG_GAP = Min_Gap_Percent(p);
     Refresh_Lag_Progress_Every(p, s, ctx, 50);
@@ -280,32 +264,17 @@ void Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, int parent_level, in
       node_bound = pass_lb;
       return;
     }
-    StatusSnapshot snapshot;
-    snapshot.Take(p);
-
-    p.NODE[m].STATUS = kForcedOut;
-    s.AT_ROOT = false;
-    ++p.NUMB_FORCED_OUT;
-    Extended out_bound = node_bound;
-    if (p.Numbnodes - p.NUMB_FORCED_OUT < P || p.NUMB_FORCED_OUT >= p.Numbnodes) {
-      out_bound = kInfinity;
-    } else {
-      Path_Push(p, level, '-');
-      Branch_Fixed(p, s, ctx, level, located, P, feasible, product_ready, incumbent, out_bound);
-      Path_Pop(p);
-    }
-    Restore(p, snapshot);
-
-    Extended in_bound = node_bound;
-    if (!p.ABORT_REQUESTED && Min_Gap_Open(p, node_bound, incumbent) &&
-        incumbent - node_bound >= 0.9L * p.COST_PER_MILE) {
-      p.NODE[m].STATUS = kForcedIn;
-      ++p.NUMB_FORCED_IN;
-      Path_Push(p, level, '+');
-      Branch_Fixed(p, s, ctx, level, located, P, feasible, product_ready, incumbent, in_bound);
-      Path_Pop(p);
-      Restore(p, snapshot);
-    }
+    Extended out_bound = 0, in_bound = 0;
+    Branch_Restoring(
+        p, s, level, m, node_bound, kInfinity, out_bound, in_bound,
+        [&] { return !(p.Numbnodes - p.NUMB_FORCED_OUT < P || p.NUMB_FORCED_OUT >= p.Numbnodes); },
+        [&](Extended& bound) {
+          Branch_Fixed(p, s, ctx, level, located, P, feasible, product_ready, incumbent, bound);
+        },
+        [&] {
+          return Min_Gap_Open(p, node_bound, incumbent) &&
+                 incumbent - node_bound >= 0.9L * p.COST_PER_MILE;
+        });
 
     if (p.ABORT_REQUESTED) {
       node_bound = 0;

@@ -23,11 +23,6 @@ void Save_Best_ILM(Problem& p) {
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) p.BEST_ASSIGNED[i] = p.NODE[i].ASSIGNED_TO;
 }
 
-void Put_Back(Problem& p, const StatusSnapshot& snapshot) {
-  snapshot.Put_Back(p);
-  Count_Forced(p);
-}
-
 }  // namespace
 
 void Branch_ILM(Problem& p, LagState& s, IlmWork& w, RunContext& ctx, int parent_level, int P,
@@ -75,31 +70,12 @@ void Branch_ILM(Problem& p, LagState& s, IlmWork& w, RunContext& ctx, int parent
     node_bound = pass_lb;
     return;
   }
-  StatusSnapshot snapshot;
-  snapshot.Take(p);
-
-  p.NODE[m].STATUS = kForcedOut;
-  s.AT_ROOT = false;
-  ++p.NUMB_FORCED_OUT;
-  Extended out_bound = node_bound;
-  if (p.Numbnodes - p.NUMB_FORCED_OUT < (P > 0 ? P : 1)) {
-    out_bound = kInfinity;
-  } else {
-    Path_Push(p, level, '-');
-    Branch_ILM(p, s, w, ctx, level, P, located, out_bound, incumbent);
-    Path_Pop(p);
-  }
-  Put_Back(p, snapshot);
-
-  Extended in_bound = node_bound;
-  if (!p.ABORT_REQUESTED && ILM_Gap_Open(p, node_bound, incumbent)) {
-    p.NODE[m].STATUS = kForcedIn;
-    ++p.NUMB_FORCED_IN;
-    Path_Push(p, level, '+');
-    Branch_ILM(p, s, w, ctx, level, P, located, in_bound, incumbent);
-    Path_Pop(p);
-    Put_Back(p, snapshot);
-  }
+  Extended out_bound = 0, in_bound = 0;
+  Branch_Restoring(
+      p, s, level, m, node_bound, kInfinity, out_bound, in_bound,
+      [&] { return p.Numbnodes - p.NUMB_FORCED_OUT >= (P > 0 ? P : 1); },
+      [&](Extended& bound) { Branch_ILM(p, s, w, ctx, level, P, located, bound, incumbent); },
+      [&] { return ILM_Gap_Open(p, node_bound, incumbent); });
   if (p.ABORT_REQUESTED) {
     node_bound = 0;
     return;

@@ -268,17 +268,7 @@ void ILM_Lagrangian(Problem& p, LagState& s, IlmWork& w, RunContext& ctx, int& l
   Extended L = 0;
   for (;;) {
     L = ILM_Choice(p, s, P);
-    if (p.BEST_LB < L) {
-      p.BEST_LB = L;
-      Keep_Best_Choice(p, s);
-    }
-    if (best_L < L) {
-      best_L = L;
-      if (set.RESTART_FAILS) s.FAIL_COUNT = 0;
-    } else {
-      ++s.FAIL_COUNT;
-    }
-    s.PREV_BEST_L = best_L;
+    Note_Lagrangian_Value(p, s, L, best_L);
     ILM_Upper_Bound(p, s, w, ctx, located, P);
     s.LAG_GAP = Min_Gap_Percent(p);
     Refresh_Lag_Progress_Every(p, s, ctx, 50);

@@ -77,6 +77,20 @@ void Keep_Best_Choice(Problem& p, LagState& s) {
   for (int j = 1; j <= p.Numbnodes; ++j) s.BEST_X[j] = p.NODE[j].SOLN_MARK;
 }
 
+void Note_Lagrangian_Value(Problem& p, LagState& s, Extended L, Extended& best_L) {
+  if (p.BEST_LB < L) {
+    p.BEST_LB = L;
+    Keep_Best_Choice(p, s);
+  }
+  if (best_L < L) {
+    best_L = L;
+    if (p.SETTINGS.RESTART_FAILS) s.FAIL_COUNT = 0;
+  } else {
+    ++s.FAIL_COUNT;
+  }
+  s.PREV_BEST_L = best_L;
+}
+
 void Keep_Root_Choice(Problem& p, LagState& s) {
   for (int j = 1; j <= p.Numbnodes; ++j) s.ROOT_X[j] = p.NODE[j].SOLN_MARK;
 }
