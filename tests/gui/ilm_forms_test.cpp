@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -96,6 +97,13 @@ class IlmFormsTest : public QObject {
     QCOMPARE(p.problem.SETTINGS.KOVEX_ROOT_MAX_FAIL, 11);
     set.Enter("KOVEX_ROOT_MAX_FAIL", "12");
     QVERIFY(p.dialogs.Saw("Invalid Parameter Value.  Must have 1 <= X <= 11"));
+    set.Terminal[2]->click();
+    QCOMPARE(p.problem.SETTINGS.FIXED_TERMINAL_ALG, 'N');
+    set.Terminal[0]->click();
+    QVERIFY(!p.problem.SETTINGS.SUBSTITUTE_AT_END);
+    set.RestoreDefaults->click();
+    QVERIFY(set.Terminal[1]->isChecked());
+    QVERIFY(p.problem.SETTINGS.SUBSTITUTE_AT_END);
     set.Enter("DIST_WEIGHT", "5");
     set.QuitButton->click();
     QVERIFY(!p.problem.SETTINGS.SUBSTITUTE_AT_END);
@@ -105,7 +113,7 @@ class IlmFormsTest : public QObject {
     shown.show();
     QVERIFY(shown.UpperBounding->isChecked());
     QVERIFY(p.problem.SETTINGS.SUBSTITUTE_AT_END);  // the report's activation turns it on
-    QCOMPARE(shown.findChild<QLabel*>("RootNodeValue")->text(), QString("10"));
+    QCOMPARE(shown.findChild<QLabel*>("RootNodeValue")->text(), QString("1200"));  // restored
   }
 
   // A run through the forms: cost form closed, number entered, settings with the search

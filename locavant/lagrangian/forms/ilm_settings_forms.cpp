@@ -1,8 +1,11 @@
 #include "locavant/lagrangian/forms/ilm_settings_forms.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string_view>
@@ -16,10 +19,10 @@ namespace {
 constexpr ValueFormat kSeven = {ValueFormat::Fixed, 18, 7};
 constexpr ValueFormat kSix = {ValueFormat::Fixed, 18, 6};
 
+// The editable form shows the end search as one group of three choices (TerminalSubstitution);
+// the report lists its two settings.
 const std::vector<FormRow> kKovexRows = {
     {"DO_BRANCH", "BranchAndBound"},
-    {"SUBSTITUTE_AT_END", "Substitute"},
-    {"FIXED_TERMINAL_ALG", "TerminalSubstitution"},
     {"MAX_DEPTH", "DepthVar", "&# Depth of Branch and Bound Tree (-1 is infinite)", "-1"},
     {"PCT_DIFF_COVER", "PctDiff", nullptr, "0.0000000", kSeven},
     {"KOVEX_MAX_ITER", "NoIter", nullptr, "400"},
@@ -40,6 +43,13 @@ const std::vector<FormRow> kKovexRows = {
     {"SHOW_LAG_PROGRESS", "ShowProgress"},
     {"DIST_WEIGHT", "CovDistWeight"},
 };
+
+std::vector<FormRow> Report_Rows() {
+  std::vector<FormRow> rows = kKovexRows;
+  rows.insert(rows.begin() + 1, {{"SUBSTITUTE_AT_END", "Substitute"},
+                                 {"FIXED_TERMINAL_ALG", "TerminalSubstitution"}});
+  return rows;
+}
 
 void Add_Multiplier_Labels(QVBoxLayout* layout, QWidget* form) {
   auto* u = new QLabel("U(i) = ", form);
@@ -68,24 +78,51 @@ TKovexCovSetting::TKovexCovSetting(FormServices& forms)
     : SettingsForm(forms, {"TKovexCovSetting",
                            "KOVEX Loc/Inv Model Lagrangian Parameter Setting Menu", kKovexRows}) {
   Add_Multiplier_Labels(layout_, this);
+  TerminalSubstitution = new QGroupBox("Substitution Options at End of Lagrangian", this);
+  TerminalSubstitution->setObjectName("TerminalSubstitution");
+  auto* choices = new QHBoxLayout(TerminalSubstitution);
+  for (const char* caption : {"&None", "E&Xchange", "Neighbor&Hood"}) {
+    auto* button = new QRadioButton(caption, TerminalSubstitution);
+    choices->addWidget(button);
+    Terminal.push_back(button);
+  }
+  layout_->insertWidget(0, TerminalSubstitution);
+  for (int k = 0; k < 3; ++k)
+    connect(Terminal[k], &QRadioButton::clicked, this, [this, k] { TerminalClick(k); });
   // Restoring also returns the median end search, the covering step bound and the weight
   // multiplication to their defaults.
   connect(RestoreDefaults, &QPushButton::clicked, this, [this] {
     Settings& s = forms_.problem.SETTINGS;
+    s.SUBSTITUTE_AT_END = true;
+    s.FIXED_TERMINAL_ALG = 'E';
     s.TERMINAL_ALG = 'E';
     s.LAG_LB_IN_STEP = 1;
     s.MULTIPLY_WEIGHT = false;
     s.PCT_DIFF_COVER = 0;
     Set_Row_Enabled("NEIGH_ON_IMPROVE", true);
-    Set_Row_Enabled("FIXED_TERMINAL_ALG", true);
+    TerminalSubstitution->setEnabled(true);
     Show_Values();
+    Show_Terminal();
   });
+}
+
+void TKovexCovSetting::Show_Terminal() {
+  const Settings& s = forms_.problem.SETTINGS;
+  Terminal[!s.SUBSTITUTE_AT_END ? 0 : s.FIXED_TERMINAL_ALG == 'E' ? 1 : 2]->setChecked(true);
+}
+
+void TKovexCovSetting::TerminalClick(int choice) {
+  Settings& s = forms_.problem.SETTINGS;
+  s.SUBSTITUTE_AT_END = choice != 0;
+  if (choice != 0) s.FIXED_TERMINAL_ALG = choice == 1 ? 'E' : 'N';
+  Show_Terminal();
 }
 
 void TKovexCovSetting::On_Activate() {
   Problem& p = forms_.problem;
   Activate(p);
   Set_Row_Visible("MAX_DEPTH", p.SETTINGS.DO_BRANCH);
+  Show_Terminal();
 }
 
 void TKovexCovSetting::After_Change(const SettingRow& row) {
@@ -104,7 +141,7 @@ void TKovexCovSetting::QuitClick() {
 }
 
 TShowKovexLagSettings::TShowKovexLagSettings(FormServices& forms)
-    : SettingsForm(forms, {"TShowKovexLagSettings", "ShowKovexLagSettings", kKovexRows,
+    : SettingsForm(forms, {"TShowKovexLagSettings", "ShowKovexLagSettings", Report_Rows(),
                            "KOVEX LAGRANGIAN Settings CANNOT be CHANGED from this Form",
                            "Restore Default &Values", nullptr}) {
   setStyleSheet("QWidget#TShowKovexLagSettings { background: white; }");

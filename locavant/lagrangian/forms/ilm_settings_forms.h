@@ -3,13 +3,22 @@
 // form, both over the model's rows of the settings table.
 #include "locavant/problem/forms/settings_form.h"
 
+#include <vector>
+
 class QCheckBox;
+class QGroupBox;
+class QRadioButton;
 
 namespace locavant {
 
 class TKovexCovSetting final : public SettingsForm {
  public:
   explicit TKovexCovSetting(FormServices& forms);
+  // "Substitution Options at End of Lagrangian": "&None" (no end search), "E&Xchange",
+  // "Neighbor&Hood".
+  QGroupBox* TerminalSubstitution = nullptr;
+  std::vector<QRadioButton*> Terminal;
+  void TerminalClick(int choice);
   // With a weight beyond the coverage distance the end searches and the assignment search are
   // switched off.
   void QuitClick() override;
@@ -17,6 +26,9 @@ class TKovexCovSetting final : public SettingsForm {
  protected:
   void On_Activate() override;
   void After_Change(const SettingRow& row) override;
+
+ private:
+  void Show_Terminal();
 };
 
 class TShowKovexLagSettings final : public SettingsForm {
