@@ -14,9 +14,14 @@ namespace locavant {
 
 namespace {
 
-// The hidden reports take no part in the plain walk (see Hidden_Chain).
-bool Hidden(const Problem&) {
-  return false;
+// The integrated model's reports belong to its runs only; they take their place between the
+// basic report and the location summary, not at the end of the ring (see Hidden_Chain).
+bool Ilm_Run(const Problem& p) {
+  return p.MODEL_CODE == kIlm;
+}
+
+bool Chained(ReportId id) {
+  return id == ReportId::IlmCosts || id == ReportId::IlmParameters || id == ReportId::IlmOrders;
 }
 
 constexpr RingEntry kRing[] = {
@@ -35,9 +40,9 @@ constexpr RingEntry kRing[] = {
     {ReportId::FixedCosts, "TFixedCostForm", "fixed", ReportChoice::None, nullptr},
     {ReportId::NodeToFacility, "TNode2Facility", "node-to-facility", ReportChoice::None,
      &Names_Test},
-    {ReportId::IlmCosts, "TKovexReport", "ilm-costs", ReportChoice::None, &Hidden},
-    {ReportId::IlmParameters, "TkovaParamReport", "ilm-parameters", ReportChoice::None, &Hidden},
-    {ReportId::IlmOrders, "TkovaOrderFrequency", "ilm-orders", ReportChoice::None, &Hidden},
+    {ReportId::IlmCosts, "TKovexReport", "ilm-costs", ReportChoice::None, &Ilm_Run},
+    {ReportId::IlmParameters, "TkovaParamReport", "ilm-parameters", ReportChoice::None, &Ilm_Run},
+    {ReportId::IlmOrders, "TkovaOrderFrequency", "ilm-orders", ReportChoice::None, &Ilm_Run},
 };
 constexpr int kRingSize = static_cast<int>(std::size(kRing));
 
@@ -71,6 +76,7 @@ ReportId Step(const Problem& p, ReportId from, int direction) {
   int k = Position(from);
   for (int n = 0; n < kRingSize; ++n) {
     k = (k + direction + kRingSize) % kRingSize;
+    if (Chained(kRing[k].id)) continue;
     if (!kRing[k].present || kRing[k].present(p)) return kRing[k].id;
   }
   return from;
@@ -109,7 +115,7 @@ bool Has_Hidden_Reports(const Problem& p) {
 }
 
 bool Is_Hidden_Report(ReportId id) {
-  return Ring_Entry(id).present == &Hidden;
+  return Chained(id);
 }
 
 ReportId Next_Report(const Problem& p, ReportId from) {
