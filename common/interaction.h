@@ -73,6 +73,16 @@ struct ExchangeDisplay {
   bool operator==(const ExchangeDisplay&) const = default;
 };
 
+// The search progress form of the integrated model's end searches: the share of the open sites
+// tried ("Nodes IN solution"), of the candidates tried for the current one ("Nodes OUT of
+// solution") and whether the pass found a swap.
+struct SearchDisplay {
+  bool visible = false;  // false hides the form again
+  int in_percent = 0, out_percent = 0;
+  std::string found_swap;
+  bool operator==(const SearchDisplay&) const = default;
+};
+
 // Progress of long runs. The GUI version processes window events while it pauses; the
 // plain and scripted versions never wait.
 class Progress {
@@ -89,6 +99,8 @@ class Progress {
   virtual void ShowLagrangianEnd(const LagrangianDisplay& display) { (void)display; }
   // Shows (or hides) the exchange display; a progress without that display ignores it.
   virtual void ShowExchange(const ExchangeDisplay& display) { (void)display; }
+  // Shows (or hides) the search progress form; a progress without it ignores it.
+  virtual void ShowSearch(const SearchDisplay& display) { (void)display; }
   // A whole percentage 0..100 on the active gauge.
   virtual void SetGauge(int percent) = 0;
   // The text beside the active gauge; a progress without such a label ignores it.

@@ -56,6 +56,7 @@ class RecordingProgress final : public Progress {
   std::vector<int> gauges;
   std::vector<std::string> gauge_texts;
   std::vector<ExchangeDisplay> exchange;  // every exchange display, in order
+  std::vector<SearchDisplay> search;      // every search display, in order
   int selection_moves = 0;
   long long paused_ms = 0;  // total requested, never waited
   int pauses = 0;
@@ -72,6 +73,7 @@ class RecordingProgress final : public Progress {
   void SetGauge(int percent) override { gauges.push_back(percent); }
   void SetGaugeText(const std::string& text) override { gauge_texts.push_back(text); }
   void ShowExchange(const ExchangeDisplay& display) override { exchange.push_back(display); }
+  void ShowSearch(const SearchDisplay& display) override { search.push_back(display); }
   void Pause(int seconds, int milliseconds) override;
   bool AbortRequested() override;
   void ClearAbort() override { abort = false; }

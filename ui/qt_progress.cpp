@@ -52,6 +52,10 @@ void QtProgress::ShowExchange(const suite::ExchangeDisplay& display) {
   if (exchange_) exchange_(display);
 }
 
+void QtProgress::ShowSearch(const suite::SearchDisplay& display) {
+  if (search_) search_(display);
+}
+
 void QtProgress::SetGauge(int percent) {
   if (gauge_) gauge_->SetPercent(percent);
 }

@@ -27,6 +27,9 @@ class QtProgress final : public suite::Progress {
   void SetExchangeView(std::function<void(const suite::ExchangeDisplay&)> view) {
     exchange_ = std::move(view);
   }
+  void SetSearchView(std::function<void(const suite::SearchDisplay&)> view) {
+    search_ = std::move(view);
+  }
 
   void ClearLines() override;
   void AddLine(const std::string& text) override;
@@ -36,6 +39,7 @@ class QtProgress final : public suite::Progress {
   void SetGauge(int percent) override;
   void SetGaugeText(const std::string& text) override;
   void ShowExchange(const suite::ExchangeDisplay& display) override;
+  void ShowSearch(const suite::SearchDisplay& display) override;
   // Processes window events for the given time (minutes are seconds div 60, as the pause
   // routine has always counted them).
   void Pause(int seconds, int milliseconds) override;
@@ -67,6 +71,7 @@ class QtProgress final : public suite::Progress {
   QPointer<QListWidget> lines_;
   std::function<void(const suite::LagrangianDisplay&)> lagrangian_;
   std::function<void(const suite::ExchangeDisplay&)> exchange_;
+  std::function<void(const suite::SearchDisplay&)> search_;
   QPointer<Gauge> gauge_;
   QPointer<QLabel> gauge_label_;
   bool abort_ = false;

@@ -5,6 +5,9 @@
 
 #include "locavant/exchange/forms/TExchangeForm.h"
 #include "locavant/genetic/forms/ga_forms.h"
+#include "locavant/lagrangian/forms/TKovaParamForm.h"
+#include "locavant/lagrangian/forms/TProgressForm.h"
+#include "locavant/lagrangian/forms/ilm_settings_forms.h"
 #include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
 #include "locavant/problem/forms/TEditorForm.h"
 #include "locavant/problem/forms/TForceAssignments.h"
@@ -64,6 +67,10 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   GAProgForm = std::make_unique<TGAProgForm>();
   ShowGAInputs = std::make_unique<TShowGAInputs>(services);
   services.genetic = GAProgForm.get();
+  KovaParamForm = std::make_unique<TKovaParamForm>(services);
+  KovexCovSetting = std::make_unique<TKovexCovSetting>(services);
+  ShowKovexLagSettings = std::make_unique<TShowKovexLagSettings>(services);
+  SearchProgressForm = std::make_unique<TProgressForm>();
   ExchangeForm = std::make_unique<TExchangeForm>(services);
   RunTradeoffForm = std::make_unique<TRunTradeoffForm>(
       services, TradeoffProgressForms{*LagProgForm, *HeuristicProgressForm, *Running});
@@ -80,8 +87,9 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   ShowGAInputs->ShowNextReport = [this] { Ring_Step("TShowGAInputs", 1); };
   ShowGAInputs->ShowLastReport = [this] { Ring_Step("TShowGAInputs", -1); };
   // The settings of the held solution's run go back to the basic report.
-  for (SettingsForm* show : std::initializer_list<SettingsForm*>{
-           ShowLagCovSettings.get(), ShowMedLagSettings.get(), ShowFixLagSettings.get()})
+  for (SettingsForm* show :
+       std::initializer_list<SettingsForm*>{ShowLagCovSettings.get(), ShowMedLagSettings.get(),
+                                            ShowFixLagSettings.get(), ShowKovexLagSettings.get()})
     QObject::connect(show->QuitButton, &QPushButton::clicked, show,
                      [this] { Open_Report("TBasicResultsForm"); });
 
@@ -111,7 +119,11 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
                                                        ExchangeForm.get(),
                                                        RunTradeoffForm.get(),
                                                        ShowResultsForm.get(),
-                                                       ForceAssignments.get()})
+                                                       ForceAssignments.get(),
+                                                       KovaParamForm.get(),
+                                                       KovexCovSetting.get(),
+                                                       ShowKovexLagSettings.get(),
+                                                       SearchProgressForm.get()})
     placement.Manage(form);
   for (auto& [name, form] : ReportForms) placement.Manage(form.get());
 
@@ -122,6 +134,8 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   progress.SetGaugeWidget(LagProgForm->Gauge);
   progress.SetExchangeView(
       [this](const suite::ExchangeDisplay& d) { LagProgForm->ShowExchange(d); });
+  progress.SetSearchView(
+      [this](const suite::SearchDisplay& d) { SearchProgressForm->ShowSearch(d); });
 }
 
 LocavantForms::~LocavantForms() {
@@ -131,6 +145,11 @@ LocavantForms::~LocavantForms() {
   ForceAssignments.reset();
   ReportForms.clear();
   ShowResultsForm.reset();
+  services.progress.SetSearchView(nullptr);
+  SearchProgressForm.reset();
+  ShowKovexLagSettings.reset();
+  KovexCovSetting.reset();
+  KovaParamForm.reset();
   ShowGAInputs.reset();
   GAProgForm.reset();
   GAForm.reset();
@@ -194,7 +213,7 @@ std::function<void()> LocavantForms::Opener(Step step) const {
         case kFixedCharge:
           return [this] { ShowOnTop(*FixCovSetting); };
         case kIlm:
-          return {};
+          return [this] { ShowOnTop(*KovexCovSetting); };
         default:
           return [this] { ShowOnTop(*LagCovSetting); };
       }
@@ -216,7 +235,7 @@ std::function<void()> LocavantForms::Opener(Step step) const {
         case kFixedCharge:
           return [this] { ShowOnTop(*ShowFixLagSettings); };
         case kIlm:
-          return {};
+          return [this] { ShowOnTop(*ShowKovexLagSettings); };
         default:
           return [this] { ShowOnTop(*ShowLagCovSettings); };
       }
@@ -237,6 +256,7 @@ std::function<void()> LocavantForms::Opener(Step step) const {
     case Step::SaveMappingData:
       return [this] { Save_Mapping_Data(problem, dialogs); };
     case Step::KovaParams:
+      return [this] { ShowOnTop(*KovaParamForm); };
     case Step::Map:
     case Step::TradeoffGraph:
       break;

@@ -40,6 +40,10 @@ class TRunTradeoffForm;
 class TShowResultsForm;
 class TForceAssignments;
 class ReportForm;
+class TKovaParamForm;
+class TKovexCovSetting;
+class TShowKovexLagSettings;
+class TProgressForm;
 
 class LocavantForms : public Navigation {
  public:
@@ -83,6 +87,12 @@ class LocavantForms : public Navigation {
   // form class name.
   std::map<std::string, std::unique_ptr<ReportForm>> ReportForms;
   std::unique_ptr<TForceAssignments> ForceAssignments;
+  // The integrated inventory/location model: cost form, settings, settings report and the
+  // progress form of its end searches.
+  std::unique_ptr<TKovaParamForm> KovaParamForm;
+  std::unique_ptr<TKovexCovSetting> KovexCovSetting;
+  std::unique_ptr<TShowKovexLagSettings> ShowKovexLagSettings;
+  std::unique_ptr<TProgressForm> SearchProgressForm;
 
   // A step served by a stand-in instead of its form (tests watch the navigation this way; a
   // stand-in also makes a step available whose form is not built).

@@ -10,9 +10,6 @@ namespace locavant::cli {
 
 namespace {
 
-// Names of reports whose runs this version does not have.
-constexpr const char* kLaterReports[] = {"ilm-costs", "ilm-parameters", "ilm-orders"};
-
 std::string Valid_Names() {
   std::string names;
   for (const RingEntry& e : Report_Ring()) {
@@ -37,8 +34,6 @@ std::vector<ReportRequest> Parse_Reports(const std::vector<std::string>& values)
     const std::size_t cut = value.find_first_of(" =:");
     const std::string name = value.substr(0, cut);
     const std::string node = cut == std::string::npos ? "" : value.substr(cut + 1);
-    for (const char* later : kLaterReports)
-      if (name == later) Refuse("report \"" + name + "\" is not available in this version");
     const RingEntry* entry = Ring_Entry_Named(name);
     if (!entry) Refuse("unknown report \"" + value + "\"");
     ReportRequest request{entry->id, 0};

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/convert.h"
 #include "common/recording.h"
+#include "locavant/problem/ilm_model.h"
 #include "locavant/problem/model_table.h"
 #include "locavant/problem/settings_table.h"
 #include "locavant/shell/run_setup.h"
@@ -97,6 +99,24 @@ std::string Choose_Algorithm(Problem& p, const SolveOptions& o) {
   return alg;
 }
 
+// The cost form's city list: the plants named by --plants, each a demand node.
+void Select_Plants(Problem& p, const std::string& plants) {
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) p.NODE[i].PLANT_SELECTED = false;
+  std::size_t start = 0;
+  while (start <= plants.size() && !plants.empty()) {
+    const std::size_t comma = plants.find(',', start);
+    const std::string item =
+        plants.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const std::optional<std::int64_t> n = suite::TextToInt(item);
+    if (!n || *n < 1 || *n > p.NUMB_DEMANDS)
+      throw CLI::ValidationError("--plants", "\"" + item + "\" is not a demand node (1.." +
+                                                 std::to_string(p.NUMB_DEMANDS) + ")");
+    p.NODE[*n].PLANT_SELECTED = true;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+}
+
 }  // namespace
 
 void Apply_Settings(Problem& p, const std::vector<std::string>& settings) {
@@ -175,7 +195,7 @@ void Add_Solve_Options(CLI::App& solve, SolveOptions& o) {
   solve.add_option("--lower-estimate", o.lower_estimate,
                    "center models: whole lower estimate of the coverage distance (default 0)");
   solve.add_flag("--weighted", o.weighted, "partial P-center: demand-weighted distances");
-  solve.add_option("--plants", o.plants, "ILM plant nodes N,N,... (not available yet)");
+  solve.add_option("--plants", o.plants, "ILM: plant demand nodes N,N,...");
   solve.add_option("--set", o.settings, "NAME=VALUE for any solver setting (repeatable)");
   Add_Output_Options(solve, o);
 }
@@ -187,7 +207,8 @@ void Check_Solve_Options(const SolveOptions& o) {
     throw CLI::ValidationError("--exchange-when", "must be every or last");
   if (o.first != "add" && o.first != "drop")
     throw CLI::ValidationError("--first", "must be add or drop");
-  if (!o.plants.empty()) throw CLI::ValidationError("--plants", kNotAvailable);
+  if (!o.plants.empty() && model != kIlm)
+    throw CLI::ValidationError("--plants", "applies to the ilm model only");
   if (!o.reports.empty() && o.json)
     throw CLI::ValidationError("--report", "prints text and cannot be combined with --json");
 
@@ -248,6 +269,11 @@ std::string Apply_Run_Form(Problem& p, const SolveOptions& o) {
       Refuse("--lower-estimate", check);
   }
   if (model == kPartialPCenter) p.DO_WEIGHTED = o.weighted;
+  // The integrated model's cost form, closed with its inputs and plants.
+  if (model == kIlm) {
+    Select_Plants(p, o.plants);
+    ILM_Derive_Costs(p);
+  }
   return algorithm;
 }
 

@@ -6,6 +6,7 @@
 #include "common/format.h"
 #include "locavant/cli/solve_options.h"
 #include "locavant/heuristics/fixed_charge.h"
+#include "locavant/problem/ilm_model.h"
 #include "locavant/shell/solve.h"
 
 namespace locavant::cli {
@@ -35,7 +36,7 @@ bool Exact(const Problem& p) {
 // searches decide feasibility only.
 bool Has_Bounds(const Problem& p) {
   return Exact(p) && (p.SOLVED_MODEL == kMaxCovering || p.SOLVED_MODEL == kPMedian ||
-                      p.SOLVED_MODEL == kFixedCharge);
+                      p.SOLVED_MODEL == kFixedCharge || p.SOLVED_MODEL == kIlm);
 }
 
 // Bounds in the units of the objective (the P-median's in demand-distance units).
@@ -57,6 +58,8 @@ Objective Model_Objective(const Problem& p, std::size_t open) {
       return {Covered_Demand(p), "covered demand"};
     case kFixedCharge:
       return {fixed_total_cost(p), "total cost"};
+    case kIlm:
+      return {ILM_Objective(p), "total cost"};
     case kSetCovering:
     case kPartialSetCovering:
       return {static_cast<Extended>(open), "facilities"};
@@ -168,7 +171,8 @@ void Print_Solve_Json(std::ostream& out, const Problem& p, const std::string& al
                                : ordered_json(static_cast<double>(Coverage_Distance(p)));
   j["total_cost"] = p.SOLVED_MODEL == kFixedCharge
                         ? ordered_json(static_cast<double>(fixed_total_cost(p)))
-                        : ordered_json(nullptr);
+                    : p.SOLVED_MODEL == kIlm ? ordered_json(static_cast<double>(ILM_Objective(p)))
+                                             : ordered_json(nullptr);
   const bool bounds = Has_Bounds(p);
   j["best_ub"] = bounds ? ordered_json(static_cast<double>(Upper_Bound(p))) : nullptr;
   j["best_lb"] = bounds ? ordered_json(static_cast<double>(Lower_Bound(p))) : nullptr;

@@ -26,6 +26,16 @@ class StatusSnapshot {
   std::vector<std::int8_t> status_;
 };
 
+// The two children of a node of the fixed-charge and integrated trees, branching on free site
+// m: first m forced out (without a search, bound `closed`, unless `out_possible()`), then m
+// forced in while no abort is pending and `worth_in()` holds. `explore(bound)` searches a child;
+// both bounds start at `node_bound`. The node's statuses, root forcing included, and their counts
+// are put back after each child.
+template <typename OutPossible, typename Explore, typename WorthIn>
+void Branch_Restoring(Problem& p, LagState& s, int level, int m, Extended node_bound,
+                      Extended closed, Extended& out_bound, Extended& in_bound,
+                      OutPossible out_possible, Explore explore, WorthIn worth_in);
+
 // True while MAX_DEPTH (-1: unlimited) lets a node of `level` explore children.
 bool Depth_Allows(const Problem& p, int level);
 // The tree path gets one character per level below the root, with a blank before levels 11,
@@ -82,5 +92,36 @@ void Solve_Set_Cover(Problem& p, LagState& s, RunContext& ctx, bool& found, Int3
 Extended Partial_Requirement(Problem& p, std::vector<Extended>& saved);
 // Puts the demands saved by Partial_Requirement back (nothing when `saved` is empty).
 void Restore_Partial_Demands(Problem& p, std::vector<Extended>& saved);
+
+template <typename OutPossible, typename Explore, typename WorthIn>
+void Branch_Restoring(Problem& p, LagState& s, int level, int m, Extended node_bound,
+                      Extended closed, Extended& out_bound, Extended& in_bound,
+                      OutPossible out_possible, Explore explore, WorthIn worth_in) {
+  StatusSnapshot snapshot;
+  snapshot.Take(p);
+  p.NODE[m].STATUS = kForcedOut;
+  s.AT_ROOT = false;
+  ++p.NUMB_FORCED_OUT;
+  out_bound = node_bound;
+  if (!out_possible()) {
+    out_bound = closed;
+  } else {
+    Path_Push(p, level, '-');
+    explore(out_bound);
+    Path_Pop(p);
+  }
+  snapshot.Put_Back(p);
+  Count_Forced(p);
+  in_bound = node_bound;
+  if (!p.ABORT_REQUESTED && worth_in()) {
+    p.NODE[m].STATUS = kForcedIn;
+    ++p.NUMB_FORCED_IN;
+    Path_Push(p, level, '+');
+    explore(in_bound);
+    Path_Pop(p);
+    snapshot.Put_Back(p);
+    Count_Forced(p);
+  }
+}
 
 }  // namespace locavant

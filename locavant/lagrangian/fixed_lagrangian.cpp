@@ -41,33 +41,7 @@ void Fixed_Site_Values(Problem& p, LagState& s) {
 
 // The relaxed choice, Y_COVER and the Lagrangian value.
 Extended Fixed_Choice(Problem& p, LagState& s, int P) {
-  const int n = p.Numbnodes;
-  int count = Start_Choice(p, s);
-  int marked = count;
-  for (int k = 1; k <= n; ++k) {
-    const int j = s.ORDER[k];
-    if (P < 0) {
-      if (!(s.SITE_VALUE[j] < 0)) break;
-    } else if (count >= P) {
-      break;
-    }
-    if (p.NODE[j].SOLN_MARK == 0 && p.NODE[j].STATUS == kStatusFree) {
-      p.NODE[j].SOLN_MARK = 1;
-      ++count;
-      ++marked;
-      s.LAST_CHOSEN_VALUE = s.SITE_VALUE[j];
-    }
-  }
-  if (marked == 0) {
-    for (int k = 1; k <= n; ++k) {
-      const int j = s.ORDER[k];
-      if (p.NODE[j].STATUS == kStatusFree) {
-        p.NODE[j].SOLN_MARK = 1;
-        s.LAST_CHOSEN_VALUE = s.SITE_VALUE[j];
-        break;
-      }
-    }
-  }
+  Choose_Sites_By_Value(p, s, P);
   Mark_Chosen(p, s);
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) p.NODE[i].Y_COVER = Relaxed_Assignments(p, s, i);
   return Median_Lag_Value(p, s);
@@ -153,12 +127,6 @@ Extended Marked_Cost(const Problem& p) {
   return serve + fixed;
 }
 
-// The statuses of the snapshot back, with the forced counts.
-void Restore(Problem& p, const StatusSnapshot& snapshot) {
-  snapshot.Put_Back(p);
-  Count_Forced(p);
-}
-
 }  // namespace
 
 Extended Fixed_Cost_Entry(const Problem& p, int i, int j) {
@@ -192,17 +160,7 @@ void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& pro
   Extended L = 0;
   for (;;) {
     L = Fixed_Choice(p, s, P);
-    if (p.BEST_LB < L) {
-      p.BEST_LB = L;
-      Keep_Best_Choice(p, s);
-    }
-    if (best_L < L) {
-      best_L = L;
-      if (set.RESTART_FAILS) s.FAIL_COUNT = 0;
-    } else {
-      ++s.FAIL_COUNT;
-    }
-    s.PREV_BEST_L = best_L;
+    Note_Lagrangian_Value(p, s, L, best_L);
     Fixed_Upper_Bound(p, s, ctx);
     s.LAG_GAP = Min_Gap_Percent(p);
     Refresh_Lag_Progress_Every(p, s, ctx, 50);
@@ -308,32 +266,17 @@ void Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, int parent_level, in
       node_bound = pass_lb;
       return;
     }
-    StatusSnapshot snapshot;
-    snapshot.Take(p);
-
-    p.NODE[m].STATUS = kForcedOut;
-    s.AT_ROOT = false;
-    ++p.NUMB_FORCED_OUT;
-    Extended out_bound = node_bound;
-    if (p.Numbnodes - p.NUMB_FORCED_OUT < P || p.NUMB_FORCED_OUT >= p.Numbnodes) {
-      out_bound = kInfinity;
-    } else {
-      Path_Push(p, level, '-');
-      Branch_Fixed(p, s, ctx, level, located, P, feasible, product_ready, incumbent, out_bound);
-      Path_Pop(p);
-    }
-    Restore(p, snapshot);
-
-    Extended in_bound = node_bound;
-    if (!p.ABORT_REQUESTED && Min_Gap_Open(p, node_bound, incumbent) &&
-        incumbent - node_bound >= 0.9L * p.COST_PER_MILE) {
-      p.NODE[m].STATUS = kForcedIn;
-      ++p.NUMB_FORCED_IN;
-      Path_Push(p, level, '+');
-      Branch_Fixed(p, s, ctx, level, located, P, feasible, product_ready, incumbent, in_bound);
-      Path_Pop(p);
-      Restore(p, snapshot);
-    }
+    Extended out_bound = 0, in_bound = 0;
+    Branch_Restoring(
+        p, s, level, m, node_bound, kInfinity, out_bound, in_bound,
+        [&] { return !(p.Numbnodes - p.NUMB_FORCED_OUT < P || p.NUMB_FORCED_OUT >= p.Numbnodes); },
+        [&](Extended& bound) {
+          Branch_Fixed(p, s, ctx, level, located, P, feasible, product_ready, incumbent, bound);
+        },
+        [&] {
+          return Min_Gap_Open(p, node_bound, incumbent) &&
+                 incumbent - node_bound >= 0.9L * p.COST_PER_MILE;
+        });
 
     if (p.ABORT_REQUESTED) {
       node_bound = 0;

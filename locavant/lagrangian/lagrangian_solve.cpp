@@ -8,6 +8,7 @@
 #include "locavant/lagrangian/branch_bound.h"
 #include "locavant/lagrangian/center_search.h"
 #include "locavant/lagrangian/fixed_lagrangian.h"
+#include "locavant/lagrangian/ilm_lagrangian.h"
 #include "locavant/lagrangian/lag_progress.h"
 #include "locavant/lagrangian/median_lagrangian.h"
 #include "locavant/problem/coverage.h"
@@ -114,6 +115,35 @@ void Solve_Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
   p.SOLUTION_READY = false;
 }
 
+// The integrated model: the tree always substitutes at the end of its passes; the best solution
+// comes back with its own assignment (not the nearest open site).
+void Solve_ILM_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
+  p.SOLVED_MODEL = kIlm;
+  Clear_Located(p);
+  p.SUBSTITUTE = true;
+  Start_Tree(p, s, ctx);
+  IlmWork w;
+  Extended incumbent = 1e30L, bound = 0;
+  int located = 0;
+  Branch_ILM(p, s, w, ctx, 0, p.NUMB_FIXED_TO_LOCATE, located, bound, incumbent);
+  ILM_Free_Rows(s);
+  if (p.STOP_RUN || incumbent >= 1e30L) {
+    p.STOP_RUN = true;
+    return;
+  }
+  const int open = Copy_Best_Located(p, ctx);
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    p.NODE[i].ASSIGNED_TO = p.BEST_ASSIGNED[i];
+    p.NODE[i].ASSIGNED_DIST = p.DIST[i][p.BEST_ASSIGNED[i]];
+  }
+  p.NUMB_TO_LOCATE = static_cast<Word>(open);
+  p.NUMB_OPEN = static_cast<Word>(open);
+  p.LAG_ITER = p.TOTAL_LAG_ITER;
+  p.BEST_UB = incumbent;
+  p.BEST_LB = bound;
+  p.SOLUTION_READY = false;
+}
+
 }  // namespace
 
 bool Solve_Lagrangian(Problem& p, RunContext& ctx) {
@@ -140,6 +170,9 @@ bool Solve_Lagrangian(Problem& p, RunContext& ctx) {
       break;
     case kFixedCharge:
       if (Check_Number(p, ctx, p.NUMB_FIXED_TO_LOCATE)) Solve_Fixed_Lagrangian(p, *s, ctx);
+      break;
+    case kIlm:
+      if (Check_Number(p, ctx, p.NUMB_FIXED_TO_LOCATE)) Solve_ILM_Lagrangian(p, *s, ctx);
       break;
     case kSetCovering:
     case kPartialSetCovering: {

@@ -42,9 +42,53 @@ int Start_Choice(Problem& p, LagState& s, int upto) {
   return open;
 }
 
+void Choose_Sites_By_Value(Problem& p, LagState& s, int P) {
+  const int n = p.Numbnodes;
+  int count = Start_Choice(p, s);
+  int marked = count;
+  for (int k = 1; k <= n; ++k) {
+    const int j = s.ORDER[k];
+    if (P < 0) {
+      if (!(s.SITE_VALUE[j] < 0)) break;
+    } else if (count >= P) {
+      break;
+    }
+    if (p.NODE[j].SOLN_MARK == 0 && p.NODE[j].STATUS == kStatusFree) {
+      p.NODE[j].SOLN_MARK = 1;
+      ++count;
+      ++marked;
+      s.LAST_CHOSEN_VALUE = s.SITE_VALUE[j];
+    }
+  }
+  if (marked == 0) {
+    for (int k = 1; k <= n; ++k) {
+      const int j = s.ORDER[k];
+      if (p.NODE[j].STATUS == kStatusFree) {
+        p.NODE[j].SOLN_MARK = 1;
+        s.LAST_CHOSEN_VALUE = s.SITE_VALUE[j];
+        break;
+      }
+    }
+  }
+}
+
 void Keep_Best_Choice(Problem& p, LagState& s) {
   s.BEST_SITE_VALUE = s.SITE_VALUE;
   for (int j = 1; j <= p.Numbnodes; ++j) s.BEST_X[j] = p.NODE[j].SOLN_MARK;
+}
+
+void Note_Lagrangian_Value(Problem& p, LagState& s, Extended L, Extended& best_L) {
+  if (p.BEST_LB < L) {
+    p.BEST_LB = L;
+    Keep_Best_Choice(p, s);
+  }
+  if (best_L < L) {
+    best_L = L;
+    if (p.SETTINGS.RESTART_FAILS) s.FAIL_COUNT = 0;
+  } else {
+    ++s.FAIL_COUNT;
+  }
+  s.PREV_BEST_L = best_L;
 }
 
 void Keep_Root_Choice(Problem& p, LagState& s) {

@@ -52,8 +52,19 @@ bool Min_Subgradient_Step(Problem& p, LagState& s, Extended L, Int32 fail_limit,
 // (all of it by default). Returns the forced-in count.
 int Start_Choice(Problem& p, LagState& s, int upto = INT_MAX);
 
+// The relaxed choice of the fixed-charge and integrated models, by ascending SITE_VALUE: the
+// forced-in sites, then free sites until P are chosen, or with P < 0 every free site of negative
+// value; when nothing is chosen at all, the first free site of the order. Sets SOLN_MARK and
+// LAST_CHOSEN_VALUE.
+void Choose_Sites_By_Value(Problem& p, LagState& s, int P);
+
 // BEST_SITE_VALUE and BEST_X take the current SITE_VALUE and choice (SOLN_MARK).
 void Keep_Best_Choice(Problem& p, LagState& s);
+
+// The bookkeeping of a minimising pass after its Lagrangian value L: a better bound becomes
+// BEST_LB with its choice kept; a value above the best of the pass (`best_L`) restarts the
+// failure count when RESTART_FAILS is on, any other adds a failure; PREV_BEST_L := best_L.
+void Note_Lagrangian_Value(Problem& p, LagState& s, Extended L, Extended& best_L);
 
 // ROOT_X takes the current choice (SOLN_MARK), for root forcing.
 void Keep_Root_Choice(Problem& p, LagState& s);

@@ -46,7 +46,7 @@ inline constexpr ModelInfo kModelTable[] = {
     {kPartialSetCovering, "partial-set-covering", "Par&Tial Set Covering", "PARTIAL SET COVERING",
      true},
     {kPartialPCenter, "partial-p-center", "P&Artial P-Center", "PARTIAL P-CENTER OBJ.", true},
-    {kIlm, "ilm", "Integrated In&V/Loc (ILM) Model", "ILM INV./LOC. MODEL", false},
+    {kIlm, "ilm", "Integrated In&V/Loc (ILM) Model", "ILM INV./LOC. MODEL", true},
     {kCoveringMedianTradeoff, nullptr, nullptr, "COVERING MEDIAN TRADEOFF", false},
 };
 

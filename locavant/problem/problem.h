@@ -64,6 +64,12 @@ struct NODE_RECORD {
   Word NCOVER = 0;
   std::vector<Word> COVER_LIST;  // ascending demand nodes within the coverage distance
   std::vector<Word> COVERERS;    // ascending sites whose COVER_LIST holds this node
+  // Integrated inventory/location model: the demand node is a plant; per site the shipping
+  // costs from the nearest plant and the order term (derived when the cost form closes).
+  bool PLANT_SELECTED = false;
+  Extended SHIP_FIXED = 0;
+  Extended SHIP_UNIT = 0;
+  Extended ORDER_TERM = 0;
 };
 
 inline constexpr Int64 kCoverageUnset = -10000;  // -1 in fixed point
@@ -190,6 +196,10 @@ struct Problem {
   // The covering-median tradeoff: its points in list order and the four measures of the curve.
   std::vector<TRADEOFF_POINT> TRADEOFF_LIST;
   double ICP_VALUE = 1, IPF_VALUE = 1, ICP_VALUE_NORM = 1, IPF_VALUE_NORM = 1;
+  // Integrated inventory/location model: derived when its cost form closes (SAFETY_FACTOR) and
+  // at the start of every Lagrangian pass (SAFETY_TERM).
+  double SAFETY_FACTOR = 0;
+  double SAFETY_TERM = 0;
 
   // Every solver setting, with the defaults of its table.
   Settings SETTINGS;

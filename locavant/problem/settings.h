@@ -69,6 +69,30 @@ struct Settings {
   bool GA_use_target;
   suite::Extended GA_target_value;
 
+  // Integrated inventory/location Lagrangian.
+  suite::Int32 KOVEX_MAX_ITER;
+  suite::Int32 KOVEX_ROOT_ITER;
+  suite::Int32 KOVEX_MAX_FAIL;
+  suite::Int32 KOVEX_ROOT_MAX_FAIL;
+  bool KOVEX_ROOT_FORCING;
+  bool SHOW_EXCHANGE_PROGRESS;
+
+  // Cost inputs of the integrated inventory/location model.
+  double DEMAND_PER_POP;
+  double LEAD_TIME;
+  double VAR_TO_MEAN;
+  double Z_ALPHA;
+  double HOLDING_COST;
+  double ORDER_COST;
+  double TRANS_WEIGHT;
+  double INV_WEIGHT;
+  double DELIVERY_RATE;
+  double DAYS_PER_YEAR;
+  double SHIP_CONST;
+  double SHIP_MILEAGE;
+  double UNIT_SHIP_CONST;
+  double UNIT_SHIP_MILEAGE;
+
   Settings() { Reset(); }
   // Every field of this struct back to its table default.
   void Reset();

@@ -83,6 +83,28 @@ constexpr std::array kTable{
   SettingRow{"GA_date_rule", K::Letter, 'F', 0, L::Fixed, 0, L::Fixed, "RF", "Genetic", "Date Selection", &S::GA_date_rule},
   SettingRow{"GA_use_target", K::Flag, 0, 0, L::Fixed, 1, L::Fixed, "", "Genetic", "Use Target", &S::GA_use_target},
   SettingRow{"GA_target_value", K::Real, 0, -1e30L, L::Fixed, 1e30L, L::Fixed, "", "Genetic", "Target Value", &S::GA_target_value},
+  // Integrated inventory/location Lagrangian.
+  SettingRow{"KOVEX_MAX_ITER", K::Integer, 400, 10, L::IterationsLow, 25000, L::Fixed, "", "ILM", "Number of &Iterations", &S::KOVEX_MAX_ITER},
+  SettingRow{"KOVEX_ROOT_ITER", K::Integer, 1200, 10, L::IterationsLow, 25000, L::Fixed, "", "ILM", "Number of Iterations at Roo&T Node", &S::KOVEX_ROOT_ITER},
+  SettingRow{"KOVEX_MAX_FAIL", K::Integer, 12, 1, L::Fixed, 0, L::KovexRootIterPlusOne, "", "ILM", "Number of &Failures Before Changing Alpha", &S::KOVEX_MAX_FAIL},
+  SettingRow{"KOVEX_ROOT_MAX_FAIL", K::Integer, 36, 1, L::Fixed, 0, L::KovexRootIterPlusOne, "", "ILM", "&@ No Failures Before Changing Alpha at Root Node", &S::KOVEX_ROOT_MAX_FAIL},
+  SettingRow{"KOVEX_ROOT_FORCING", K::Flag, 1, 0, L::Fixed, 1, L::Fixed, "", "ILM", "&> Root Node Forcing", &S::KOVEX_ROOT_FORCING},
+  SettingRow{"SHOW_EXCHANGE_PROGRESS", K::Flag, 0, 0, L::Fixed, 1, L::Fixed, "", "ILM", "&< Show Exchange Progress", &S::SHOW_EXCHANGE_PROGRESS},
+  // Cost inputs of the integrated inventory/location model.
+  SettingRow{"DEMAND_PER_POP", K::Real, 3e-6L, 1e-8L, L::Fixed, 100, L::Fixed, "", "ILM costs", "Demands per &Unit Pop/Day", &S::DEMAND_PER_POP},
+  SettingRow{"LEAD_TIME", K::Real, 5, 0, L::Fixed, 120, L::Fixed, "", "ILM costs", "&Lead Time (days)", &S::LEAD_TIME},
+  SettingRow{"VAR_TO_MEAN", K::Real, 1, 0.0001L, L::Fixed, 1000000, L::Fixed, "", "ILM costs", "&Variance to Mean Ratio", &S::VAR_TO_MEAN},
+  SettingRow{"Z_ALPHA", K::Real, 1.96L, 0, L::Fixed, 4, L::Fixed, "", "ILM costs", "&Z-alpha", &S::Z_ALPHA},
+  SettingRow{"HOLDING_COST", K::Real, 100, 0, L::Fixed, 10000, L::Fixed, "", "ILM costs", "&Holding Cost Per Unit Per Year", &S::HOLDING_COST},
+  SettingRow{"ORDER_COST", K::Real, 250, 0, L::Fixed, 10000, L::Fixed, "", "ILM costs", "Fixed &Order Cost at DC", &S::ORDER_COST},
+  SettingRow{"TRANS_WEIGHT", K::Real, 1, 0, L::Fixed, 10000, L::Fixed, "", "ILM costs", "&Transport Cost Weight", &S::TRANS_WEIGHT},
+  SettingRow{"INV_WEIGHT", K::Real, 1, 0, L::Fixed, 10000, L::Fixed, "", "ILM costs", "Inventory Cost &Weight", &S::INV_WEIGHT},
+  SettingRow{"DELIVERY_RATE", K::Real, 0.01L, 0, L::Fixed, 100, L::Fixed, "", "ILM costs", "&Dollars/(demand-mile) in local delivery", &S::DELIVERY_RATE},
+  SettingRow{"DAYS_PER_YEAR", K::Real, 365, 0, L::Fixed, 500, L::Fixed, "", "ILM costs", "Days Per &Year", &S::DAYS_PER_YEAR},
+  SettingRow{"SHIP_CONST", K::Real, 10, 0, L::Fixed, 10000, L::Fixed, "", "ILM costs", "&Constant in Shipping Cost to DC", &S::SHIP_CONST},
+  SettingRow{"SHIP_MILEAGE", K::Real, 0, 0, L::Fixed, 100, L::Fixed, "", "ILM costs", "&Mileage Related Cost", &S::SHIP_MILEAGE},
+  SettingRow{"UNIT_SHIP_CONST", K::Real, 5, 0, L::Fixed, 100, L::Fixed, "", "ILM costs", "Constant in &Unit Demand Cost", &S::UNIT_SHIP_CONST},
+  SettingRow{"UNIT_SHIP_MILEAGE", K::Real, 0, 0, L::Fixed, 100, L::Fixed, "", "ILM costs", "Mileage Related Unit &Demand Cost", &S::UNIT_SHIP_MILEAGE},
 };
 // clang-format on
 
@@ -118,6 +140,8 @@ Extended Limit_Value(SettingLimit limit, Extended own, const Settings& s, const 
       return p != nullptr ? Largest_Distance_Times_Demand(*p) : kNoLimit;
     case L::PopSize:
       return s.GA_Pop_size;
+    case L::KovexRootIterPlusOne:
+      return static_cast<Extended>(s.KOVEX_ROOT_ITER) + 1;
   }
   return own;
 }
@@ -139,6 +163,8 @@ bool Write_Value(Settings& s, Problem* p, const SettingTarget& target, Extended 
           s.*member = static_cast<char>(v);
         } else if constexpr (std::is_same_v<M, Int32 Settings::*>) {
           s.*member = static_cast<Int32>(v);
+        } else if constexpr (std::is_same_v<M, double Settings::*>) {
+          s.*member = static_cast<double>(v);
         } else {
           s.*member = v;
         }

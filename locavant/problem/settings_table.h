@@ -23,13 +23,14 @@ enum class SettingLimit {
   FixMaxIterPlusOne,  // FIX_MAX_ITER + 1
   DistanceDemand,     // 2 x the largest distance x the largest demand (no limit without a problem)
   PopSize,            // GA_Pop_size
+  KovexRootIterPlusOne,  // KOVEX_ROOT_ITER + 1
 };
 
 // Where a setting is kept: a field of Settings or, for the few the problem itself holds
 // (DIST_WEIGHT, SHOW_LAG_PROGRESS, EXCLUDE_DOMINATED), a field of Problem.
 using SettingTarget =
     std::variant<bool Settings::*, suite::Int32 Settings::*, suite::Extended Settings::*,
-                 char Settings::*, bool Problem::*, suite::Extended Problem::*>;
+                 char Settings::*, bool Problem::*, suite::Extended Problem::*, double Settings::*>;
 
 struct SettingRow {
   const char* name;
@@ -40,7 +41,8 @@ struct SettingRow {
   suite::Extended high;
   SettingLimit high_limit;
   const char* letters;  // allowed letters of a Letter setting
-  const char* family;   // "Lagrangian", "Covering", "Median", "Fixed charge", "Genetic", "Progress"
+  const char* family;  // "Lagrangian", "Covering", "Median", "Fixed charge", "Genetic", "Progress",
+                       // "ILM", "ILM costs"
   const char* caption;
   SettingTarget target;
 };

@@ -7,6 +7,7 @@
 #include "locavant/problem/node_status.h"
 #include "locavant/reports/assignment_reports.h"
 #include "locavant/reports/coverage_reports.h"
+#include "locavant/reports/ilm_reports.h"
 #include "locavant/reports/summary_reports.h"
 #include "locavant/reports/tradeoff_reports.h"
 
@@ -23,9 +24,17 @@ constexpr auto Median_Tradeoff_Held = &Tradeoff_Held<kPMedian>;
 constexpr auto Fixed_Tradeoff_Held = &Tradeoff_Held<kFixedCharge>;
 constexpr auto Center_Median_Tradeoff_Held = &Tradeoff_Held<kCoveringMedianTradeoff>;
 
+// The integrated model's runs have their cost reports after the basic report.
+bool Ilm_Run(const Problem& p) {
+  return p.MODEL_CODE == kIlm;
+}
+
 constexpr RingEntry kRing[] = {
     {ReportId::Basic, "TBasicResultsForm", "basic", ReportChoice::None, nullptr},
     {ReportId::GeneticInputs, "TShowGAInputs", "ga", ReportChoice::None, &Genetic_Run},
+    {ReportId::IlmCosts, "TKovexReport", "ilm-costs", ReportChoice::None, &Ilm_Run},
+    {ReportId::IlmParameters, "TkovaParamReport", "ilm-parameters", ReportChoice::None, &Ilm_Run},
+    {ReportId::IlmOrders, "TkovaOrderFrequency", "ilm-orders", ReportChoice::None, &Ilm_Run},
     {ReportId::Location, "TBLocationSummary", "location", ReportChoice::None, nullptr},
     {ReportId::Extended, "TBExtended", "extended", ReportChoice::None, nullptr},
     {ReportId::Forced, "TShowForcedNodes", "forced", ReportChoice::None, nullptr},
@@ -108,6 +117,15 @@ bool Genetic_Run(const Problem& p) {
   return p.MODEL_CODE == kPMedian && p.MEDIAN_ALG == 'T';
 }
 
+bool Has_Hidden_Reports(const Problem& p) {
+  return Genetic_Run(p) || Ilm_Run(p);
+}
+
+bool Is_Hidden_Report(ReportId id) {
+  return id == ReportId::GeneticInputs || id == ReportId::IlmCosts ||
+         id == ReportId::IlmParameters || id == ReportId::IlmOrders;
+}
+
 ReportId Next_Report(const Problem& p, ReportId from) {
   return Step(p, from, 1);
 }
@@ -154,6 +172,12 @@ Report Build_Report(Problem& p, ReportId id, int choice) {
       return Tradeoff_Report(p, choice);
     case ReportId::GeneticInputs:
       return Genetic_Report(p);
+    case ReportId::IlmCosts:
+      return ILM_Cost_Report(p);
+    case ReportId::IlmParameters:
+      return ILM_Parameter_Report(p);
+    case ReportId::IlmOrders:
+      return ILM_Order_Frequency_Report(p);
   }
   return {};
 }

@@ -30,6 +30,9 @@ enum class ReportId {
   FixedTradeoff,
   CenterMedianTradeoff,
   GeneticInputs,  // the genetic algorithm's parameters, after the basic report
+  IlmCosts,
+  IlmParameters,
+  IlmOrders,
 };
 
 // What the report's selector chooses; Point: a row of the report's own list (1-based).
@@ -53,6 +56,12 @@ const RingEntry* Ring_Entry_Named(const std::string& cli_name);
 bool Names_Test(const Problem& p);
 // The held solution comes from the genetic algorithm, whose report follows the basic report.
 bool Genetic_Run(const Problem& p);
+
+// Hidden reports: a run of the integrated model (MODEL_CODE 'V') has the ILM reports between the
+// basic report and the location summary; the plain walk of the ring passes them by.
+bool Has_Hidden_Reports(const Problem& p);
+// The report is one of the hidden reports (of any kind of run).
+bool Is_Hidden_Report(ReportId id);
 
 ReportId Next_Report(const Problem& p, ReportId from);
 ReportId Last_Report(const Problem& p, ReportId from);

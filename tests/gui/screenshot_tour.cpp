@@ -15,12 +15,16 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <array>
 #include <cstdio>
 
 #include "gui_fixture.h"
 #include "locavant/app/form_registry.h"
 #include "locavant/exchange/forms/TExchangeForm.h"
 #include "locavant/genetic/forms/ga_forms.h"
+#include "locavant/lagrangian/forms/TKovaParamForm.h"
+#include "locavant/lagrangian/forms/TProgressForm.h"
+#include "locavant/lagrangian/forms/ilm_settings_forms.h"
 #include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
 #include "locavant/problem/forms/TEditorForm.h"
 #include "locavant/problem/forms/TForceAssignments.h"
@@ -229,17 +233,17 @@ int main(int argc, char** argv) {
   {
     locavant::TExchangeForm& exchange = *forms.ExchangeForm;
     main.ExchangeSites->click();
-    Shoot(&exchange, "37-exchange-before");
+    Shoot(&exchange, "50-exchange-before");
     for (int n = 1; n <= problem.Numbnodes; ++n)
       if (!problem.NODE[n].LOCATED) {
         exchange.Select_Node(n);
         break;
       }
     exchange.AddSiteButton->click();
-    Shoot(&exchange, "38-exchange-after-adding");
+    Shoot(&exchange, "51-exchange-after-adding");
     dialogs.answers.push_back(true);  // "Do you want to make this change?"
     exchange.FindGoodButton->click();
-    Shoot(&exchange, "39-exchange-after-best-exchange");
+    Shoot(&exchange, "52-exchange-after-best-exchange");
     exchange.CloseButton->click();
   }
 
@@ -261,12 +265,12 @@ int main(int argc, char** argv) {
   main.TradeoffCurvesClick();
   tradeoff.ProblemButtons->button(1)->click();
   tradeoff.AlgorithmButtons->button(1)->click();
-  Shoot(&tradeoff, "37-run-tradeoff-median");
+  Shoot(&tradeoff, "53-run-tradeoff-median");
   tradeoff.CloseButton->click();
   main.TradeoffCurvesClick();
   tradeoff.ProblemButtons->button(3)->click();
   gui_test::Enter(tradeoff.NumbInput, "3");
-  Shoot(&tradeoff, "38-run-tradeoff-covering-median");
+  Shoot(&tradeoff, "54-run-tradeoff-covering-median");
   tradeoff.CloseButton->click();
 
   // The data editor, both pages.
@@ -375,6 +379,39 @@ int main(int argc, char** argv) {
   forms.Open(locavant::Step::ForceAssignments);
   Shoot(forms.ForceAssignments.get(), "39-force-assignments");
   forms.ForceAssignments->hide();
+  // The integrated inventory/location model: the three tabs of its cost form with two plants,
+  // its settings form, a run with the search progress form and its settings report.
+  dialogs.answers.push_back(true);  // "You already have results..."
+  main.RunModelsClick();
+  run.ProblemSelector->Item(7)->click();
+  auto& kova = *forms.KovaParamForm;
+  kova.Enter("DEMAND_PER_POP", "0.01");
+  kova.Enter("DELIVERY_RATE", "0.1");
+  kova.CityBoxClick(2);
+  kova.CityBoxClick(6);
+  for (int tab = 0; tab < 3; ++tab) {
+    kova.Tabs->setCurrentIndex(tab);
+    Shoot(&kova,
+          std::array{"40-ilm-cost-inputs", "41-ilm-cost-shipping", "42-ilm-cost-cities"}[tab]);
+  }
+  kova.QuitButton->click();
+  run.ViewLag->click();
+  Shoot(forms.KovexCovSetting.get(), "43-ilm-settings");
+  forms.KovexCovSetting->QuitButton->click();
+  gui_test::Enter(run.NumbInput, "-1");
+  Shoot(&run, "44-run-ilm");
+  forms.SearchProgressForm->ShowSearch({true, 40, 75, "FOUND SWAP"});
+  Shoot(forms.SearchProgressForm.get(), "45-ilm-search-progress");
+  forms.SearchProgressForm->hide();
+  run.Execute->click();
+  lag.hide();
+  Shoot(forms.ShowKovexLagSettings.get(), "46-ilm-settings-report");
+  forms.ShowKovexLagSettings->hide();
+  for (const char* report : {"TKovexReport", "TkovaParamReport", "TkovaOrderFrequency"}) {
+    forms.Open_Report(report);
+    Shoot(forms.Report_Form(report), ("47-ilm-report-" + std::string(report)).c_str());
+    forms.Report_Form(report)->hide();
+  }
 
   // pmed15 with P = 100 loaded through the load form and solved by Lagrangian relaxation with
   // the default settings: the progress form as the run left it.

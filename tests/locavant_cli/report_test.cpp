@@ -81,7 +81,11 @@ TEST(ReportOption, BadNamesAreUsageErrorsListingTheValidNames) {
     SCOPED_TRACE(bad);
     const auto r = Solve_Roads({"--model", "p-median", "--facilities", "2", "--report", bad});
     EXPECT_EQ(r.code, kExitUsage);
-    EXPECT_NE(r.err.find("valid names: basic, ga, location, extended"), std::string::npos) << r.err;
+    EXPECT_NE(
+        r.err.find(
+            "valid names: basic, ga, ilm-costs, ilm-parameters, ilm-orders, location, extended"),
+        std::string::npos)
+        << r.err;
     EXPECT_TRUE(r.out.empty());
   }
   const auto far =

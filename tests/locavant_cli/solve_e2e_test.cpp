@@ -122,6 +122,10 @@ TEST(SolveEndToEnd, TextOfEveryModelMatchesGolden) {
       {"partial_p_center_weighted",
        Plains({"--model", "%", "--facilities", "2", "--nodes-to-cover", "12", "--weighted",
                "--upper-estimate", "400000", "--lower-estimate", "0"})},
+      {"ilm_lagrangian",
+       City({"--model", "ilm", "--facilities", "-1", "--plants", "3,7", "--set",
+             "DEMAND_PER_POP=0.01", "--set", "SHIP_MILEAGE=1", "--set", "DELIVERY_RATE=0.1",
+             "--report", "ilm-costs,ilm-parameters,ilm-orders"})},
   };
   const bool update = std::getenv("LOCAVANT_UPDATE_GOLDEN") != nullptr;
   for (const Run& run : runs) {
@@ -276,9 +280,11 @@ TEST(SolveEndToEnd, UsageErrorsAndUnusableInput) {
       {City({"--model", "M", "--upper-estimate", "5"}), kExitUsage,
        "applies to the center models only"},
       {City({"--model", "P", "--weighted"}), kExitUsage, "partial-p-center model only"},
-      {City({"--model", "ilm", "--plants", "1,2"}), kExitUsage, "not available in this version"},
-      {City({"--model", "M", "--report", "ilm-costs"}), kExitUsage,
-       "not available in this version"},
+      {City({"--model", "ilm", "--plants", "1,26"}), kExitUsage,
+       "\"26\" is not a demand node (1..25)"},
+      {City({"--model", "M", "--plants", "1"}), kExitUsage, "applies to the ilm model only"},
+      {City({"--model", "ilm", "--set", "KOVEX_MAX_FAIL=5000"}), kExitUsage,
+       "Invalid Parameter Value.  Must have 1 <= X <= 1201"},
       {City({"--model", "M", "--save-map", "/nonexistent-dir/x.MAP"}), kExitUnusableFile,
        "SERIOUS ERROR WRITING FILE [/nonexistent-dir/x.MAP]"},
       {City({"--model", "M", "--algorithm", "lagrangian", "--save-tradeoff", "x.MED"}),

@@ -154,9 +154,9 @@ TEST(SolveCommand, UsageErrorsAndFatalRuns) {
       {{"--model", "F", "--facilities", "x"}, kExitUsage, "Invalid numeric input"},
       {{"--model", "M", "--set", "NO_SUCH_SETTING=1"}, kExitUsage, ""},
       {{"--model", "F", "--status", "/nonexistent/x.FOR"}, kExitUnusableFile, ""},
-      {{"--model", "ilm", "--facilities", "-1"},
-       kExitFatal,
-       "Fatal Error in execution of algorithm."},
+      {{"--model", "ilm", "--facilities", "-1", "--plants", "2,9"},
+       kExitUsage,
+       "\"9\" is not a demand node (1..8)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[1]);

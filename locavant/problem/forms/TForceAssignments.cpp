@@ -12,6 +12,7 @@
 
 #include "locavant/problem/assignment_file.h"
 #include "locavant/problem/assignment_lists.h"
+#include "locavant/problem/closest_assignments.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/model_table.h"
@@ -148,8 +149,8 @@ void TForceAssignments::ReadAssignmentsClick() {
 }
 
 void TForceAssignments::ForceClosestClick() {
-  // The comparison needs the integrated model's cost breakdown, which this build lacks.
-  forms_.dialogs.Information(kStepUnavailable);
+  Force_Closest_Assignments(forms_.problem, forms_.dialogs);
+  FormShow();
 }
 
 void TForceAssignments::SaveAssignmentsClick() {

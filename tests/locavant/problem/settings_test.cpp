@@ -42,6 +42,16 @@ TEST(SettingsTable, FreshSettingsCarryTheDefaults) {
   EXPECT_FALSE(s.MULTIPLY_WEIGHT);
   EXPECT_FALSE(s.EXCHANGE_ON_IMPROVE);
   EXPECT_EQ(s.LAG_REFRESH_PAUSE, 100);
+  EXPECT_EQ(s.KOVEX_MAX_ITER, 400);
+  EXPECT_EQ(s.KOVEX_ROOT_ITER, 1200);
+  EXPECT_EQ(s.KOVEX_MAX_FAIL, 12);
+  EXPECT_EQ(s.KOVEX_ROOT_MAX_FAIL, 36);
+  EXPECT_TRUE(s.KOVEX_ROOT_FORCING);
+  EXPECT_FALSE(s.SHOW_EXCHANGE_PROGRESS);
+  EXPECT_EQ(s.DEMAND_PER_POP, 3e-6);
+  EXPECT_EQ(s.Z_ALPHA, 1.96);
+  EXPECT_EQ(s.DELIVERY_RATE, 0.01);
+  EXPECT_EQ(s.UNIT_SHIP_CONST, 5);
 }
 
 TEST(SettingsTable, ResetBringsBackEveryDefaultIncludingTheProblemHeldOnes) {
@@ -90,6 +100,10 @@ TEST(SettingsTable, RefusedValuesShowTheFormMessageAndKeepTheOldValue) {
       {"TERMINAL_ALG", "Q", "Invalid Parameter Value.  Must be one of EN"},
       {"DO_BRANCH", "maybe", "Invalid Parameter Value.  Must be 0 or 1"},
       {"NO_SUCH_SETTING", "1", "Unknown setting NO_SUCH_SETTING"},
+      {"KOVEX_MAX_FAIL", "1202", "Invalid Parameter Value.  Must have 1 <= X <= 1201"},
+      {"KOVEX_ROOT_ITER", "9", "Invalid Parameter Value.  Must have 10 <= X <= 25000"},
+      {"DEMAND_PER_POP", "0", "Invalid Parameter Value.  Must have 0.00 <= X <= 100.00"},
+      {"VAR_TO_MEAN", "2000000", "Invalid Parameter Value.  Must have 0.00 <= X <= 1000000.00"},
   };
   for (const Case& c : cases) {
     Problem p;
@@ -113,6 +127,10 @@ TEST(SettingsTable, BoundsFollowBranchingTheIterationLimitAndTheNodeCount) {
   // The failure limit follows the iteration limit.
   EXPECT_TRUE(Set_Setting_From_Text(p, "MAX_FAIL", "2", error));
   EXPECT_FALSE(Set_Setting_From_Text(p, "MAX_FAIL", "3", error));
+  // The integrated model's failure limits follow its root iterations.
+  ASSERT_TRUE(Set_Setting_From_Text(p, "KOVEX_ROOT_ITER", "20", error));
+  EXPECT_TRUE(Set_Setting_From_Text(p, "KOVEX_ROOT_MAX_FAIL", "21", error));
+  EXPECT_FALSE(Set_Setting_From_Text(p, "KOVEX_MAX_FAIL", "22", error));
   // The depth may not exceed the number of nodes held.
   p.Numbnodes = 12;
   EXPECT_TRUE(Set_Setting_From_Text(p, "MAX_DEPTH", "12", error));

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "locavant/problem/ilm_model.h"
 #include "locavant/reports/assignment_reports.h"
 #include "locavant/reports/coverage_reports.h"
 #include "locavant/reports/report_ring.h"
@@ -59,6 +60,17 @@ std::string All_Reports(Problem& p) {
   return out.str();
 }
 
+// `text` against the golden file `name`.txt (rewritten first with LOCAVANT_UPDATE_GOLDEN set).
+void Expect_Golden(const std::string& name, const std::string& text) {
+  const fs::path path = kGolden / (name + ".txt");
+  if (std::getenv("LOCAVANT_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << text;
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in) << path;
+  std::ostringstream expected;
+  expected << in.rdbuf();
+  EXPECT_EQ(text, expected.str());
+}
+
 TEST(ReportGolden, EveryReportOfEachModelFamilyMatchesItsPinnedText) {
   struct Case {
     const char* golden;
@@ -82,15 +94,25 @@ TEST(ReportGolden, EveryReportOfEachModelFamilyMatchesItsPinnedText) {
     p.NUMB_FIXED_TO_LOCATE = c.number;
     testing::ScriptedRun run;
     ASSERT_FALSE(Execute_Run(p, run.ctx).fatal);
-    const std::string text = All_Reports(p);
-    const fs::path path = kGolden / (std::string(c.golden) + ".txt");
-    if (std::getenv("LOCAVANT_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << text;
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << path;
-    std::ostringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(text, expected.str());
+    Expect_Golden(c.golden, All_Reports(p));
   }
+}
+
+// The integrated model's run: its hidden reports join the ring and the summary reports show its
+// lines; the cost summary, parameter and order-frequency reports are pinned with the others.
+TEST(ReportGolden, TheIntegratedModelsRunAddsItsCostReports) {
+  Problem p = Towns();
+  p.MODEL_CODE = kIlm;
+  p.RUN_ALG_CLASS = kExactClass;
+  p.KOVEX_ALG = 'L';
+  p.NUMB_FIXED_TO_LOCATE = -1;
+  p.SETTINGS.DEMAND_PER_POP = 0.05;
+  p.SETTINGS.SHIP_MILEAGE = 1;
+  p.NODE[3].PLANT_SELECTED = p.NODE[6].PLANT_SELECTED = true;
+  ILM_Derive_Costs(p);
+  testing::ScriptedRun run;
+  ASSERT_FALSE(Execute_Run(p, run.ctx).fatal);
+  Expect_Golden("ilm_lagrangian", All_Reports(p));
 }
 
 }  // namespace

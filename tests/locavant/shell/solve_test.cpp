@@ -98,7 +98,7 @@ TEST(Execute, FarConstantFollowsTheMedianWeight) {
 
 TEST(Execute, MissingExactSolverIsAFatalErrorThatKeepsTheStatuses) {
   Problem p = Small_Problem();
-  p.MODEL_CODE = 'V';
+  p.MODEL_CODE = 'D';  // the covering-median tradeoff's code: no exact solver of its own
   p.RUN_ALG_CLASS = 2;
   p.NODE[3].STATUS = 1;
   p.NODE[4].STATUS = -1;

@@ -1,0 +1,44 @@
+#pragma once
+// "Summary of Location/Inventory Costs": the integrated model's costs of the held solution by
+// category and by objective term, each panel ending with the algorithm's total and, when they
+// differ, the difference; the print and the column file.
+#include <QWidget>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace locavant {
+
+struct FormServices;
+
+class TKovexReport final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TKovexReport(FormServices& forms);
+
+  QGroupBox* LeftPanel = nullptr;   // "Costs by category"
+  QGroupBox* RightPanel = nullptr;  // "Costs by Objective Function Term"
+  std::vector<QLabel*> LeftLabels, RightLabels;
+  std::vector<QLineEdit*> LeftFields, RightFields;
+  QPushButton* CancelButton = nullptr;
+  QPushButton* NextReport = nullptr;
+  QPushButton* LastReport = nullptr;
+  QPushButton* PrintButton = nullptr;
+  QPushButton* SaveColumns = nullptr;
+
+  void FormActivate();
+  void PrintClick();
+  void SaveColumnsClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  FormServices& forms_;
+};
+
+}  // namespace locavant

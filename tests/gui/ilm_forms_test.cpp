@@ -1,0 +1,142 @@
+// The integrated model's forms: the cost form (fields, plants, restore, quit), its settings form
+// and settings report, and a run through the forms with the search progress form.
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "gui_fixture.h"
+#include "locavant/lagrangian/forms/TKovaParamForm.h"
+#include "locavant/lagrangian/forms/TProgressForm.h"
+#include "locavant/lagrangian/forms/ilm_settings_forms.h"
+
+using enum gui_test::Model;
+
+namespace {
+
+struct CityProgram : gui_test::TestProgram {
+  CityProgram() {
+    main.show();
+    LoadComputed(gui_test::Sample("city25.euc"));
+    SetParameters("20", "1");
+    forms.ParameterForm->DoneAndRun->click();
+    dialogs.log.clear();
+  }
+};
+
+}  // namespace
+
+class IlmFormsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Choosing the model opens the cost form; a value out of range is refused with the bounds in
+  // fixed notation; plants are chosen and listed; Quit derives the scaled demands.
+  void CostFormChecksFieldsAndChoosesPlants() {
+    CityProgram p;
+    p.Choose(kIlm);
+    locavant::TKovaParamForm& kova = *p.forms.KovaParamForm;
+    QVERIFY(kova.isVisible());
+    QCOMPARE(kova.Field("LEAD_TIME")->text(), QString("5.000000000"));
+    kova.Enter("LEAD_TIME", "121");
+    QVERIFY(p.dialogs.Saw("Invalid Parameter Value.  Must have 0.0000 <= X <= 120.0000"));
+    QCOMPARE(p.problem.SETTINGS.LEAD_TIME, 5.0);
+    kova.Enter("DEMAND_PER_POP", "0.01");
+    QCOMPARE(p.problem.SETTINGS.DEMAND_PER_POP, 0.01);
+    QCOMPARE(kova.PlantWarning->text(),
+             QString("No Cities Selected Yet... Mileage Related Costs above will be ignored... "
+                     "Warning"));
+
+    p.dialogs.log.clear();
+    kova.CityBox->setCurrentRow(-1);
+    kova.CityBox->clearSelection();
+    kova.SelectCity->click();
+    QVERIFY(p.dialogs.Saw("You must select a node"));
+    kova.CityBox->item(2)->setSelected(true);
+    kova.CityBox->item(6)->setSelected(true);
+    kova.CityBox->setCurrentRow(6, QItemSelectionModel::NoUpdate);
+    kova.SelectCity->click();
+    QVERIFY(p.problem.NODE[3].PLANT_SELECTED && p.problem.NODE[7].PLANT_SELECTED);
+    QCOMPARE(kova.CityBox->item(2)->text(), QString("   3       SELECTED    Cobham"));
+    QCOMPARE(kova.SelectedCities->text(), QString("   2 SELECTED Cities"));
+    QCOMPARE(kova.CityBoxDisplay->count(), 2);
+    kova.SelectCity->click();  // both again
+    QVERIFY(p.dialogs.Saw("Node 3 already selected... Request Ignored"));
+    QVERIFY(p.dialogs.Saw("Node 7 already selected... Request Ignored"));
+
+    kova.QuitButton->click();
+    QVERIFY(kova.isHidden());
+    QCOMPARE(p.problem.NODE[1].DEMAND, p.problem.NODE[1].ORIG_DEMAND * 0.01);
+    QVERIFY(p.problem.NODE[3].SHIP_FIXED == p.problem.SETTINGS.SHIP_CONST);  // mileage 0
+
+    // Back from the run form, restore brings every input and plant back.
+    p.run.ReturnButton->click();
+    QVERIFY(kova.isVisible());
+    kova.RestoreDefaults->click();
+    QCOMPARE(p.problem.SETTINGS.DEMAND_PER_POP, 3e-6);
+    QVERIFY(!p.problem.NODE[3].PLANT_SELECTED);
+  }
+
+  // The settings form: activation rules, the failure limit that follows the root iterations and
+  // the weight rule on Quit; the settings report shows the same rows read-only.
+  void SettingsFormAndReport() {
+    CityProgram p;
+    p.Choose(kIlm);
+    p.forms.KovaParamForm->QuitButton->click();
+    p.problem.SETTINGS.KOVEX_ROOT_ITER = 1;
+    p.problem.SETTINGS.FIX_AVG_MULT = 3;
+    p.run.ViewLag->click();
+    locavant::TKovexCovSetting& set = *p.forms.KovexCovSetting;
+    QVERIFY(set.isVisible());
+    QCOMPARE(p.problem.SETTINGS.KOVEX_ROOT_ITER, 10);
+    QCOMPARE(p.problem.SETTINGS.FIX_AVG_MULT, 10.0L);
+    set.Enter("KOVEX_ROOT_MAX_FAIL", "11");
+    QCOMPARE(p.problem.SETTINGS.KOVEX_ROOT_MAX_FAIL, 11);
+    set.Enter("KOVEX_ROOT_MAX_FAIL", "12");
+    QVERIFY(p.dialogs.Saw("Invalid Parameter Value.  Must have 1 <= X <= 11"));
+    set.Terminal[2]->click();
+    QCOMPARE(p.problem.SETTINGS.FIXED_TERMINAL_ALG, 'N');
+    set.Terminal[0]->click();
+    QVERIFY(!p.problem.SETTINGS.SUBSTITUTE_AT_END);
+    set.RestoreDefaults->click();
+    QVERIFY(set.Terminal[1]->isChecked());
+    QVERIFY(p.problem.SETTINGS.SUBSTITUTE_AT_END);
+    set.Enter("DIST_WEIGHT", "5");
+    set.QuitButton->click();
+    QVERIFY(!p.problem.SETTINGS.SUBSTITUTE_AT_END);
+    QVERIFY(!p.problem.SETTINGS.NEIGH_ON_IMPROVE);
+
+    locavant::TShowKovexLagSettings& shown = *p.forms.ShowKovexLagSettings;
+    shown.show();
+    QVERIFY(shown.UpperBounding->isChecked());
+    QVERIFY(p.problem.SETTINGS.SUBSTITUTE_AT_END);  // the report's activation turns it on
+    QCOMPARE(shown.findChild<QLabel*>("RootNodeValue")->text(), QString("1200"));  // restored
+  }
+
+  // A run through the forms: cost form closed, number entered, settings with the search
+  // progress shown; the run completes and the search form is hidden again.
+  void RunThroughTheForms() {
+    CityProgram p;
+    p.Choose(kIlm);
+    locavant::TKovaParamForm& kova = *p.forms.KovaParamForm;
+    kova.Enter("DEMAND_PER_POP", "0.01");
+    kova.Enter("DELIVERY_RATE", "0.1");
+    kova.CityBoxClick(0);
+    kova.QuitButton->click();
+    p.problem.SETTINGS.SHOW_EXCHANGE_PROGRESS = true;
+    p.problem.SETTINGS.KOVEX_ROOT_ITER = 20;
+    p.problem.SHOW_LAG_PROGRESS = false;
+    gui_test::Enter(p.run.NumbInput, "-1");
+    QVERIFY(p.run.Execute->isEnabled());
+    p.run.Execute->click();
+    QVERIFY(p.dialogs.Saw("Execution Completed Satisfactorily"));
+    QVERIFY(p.problem.NUMB_TO_LOCATE >= 1);
+    QVERIFY(p.forms.SearchProgressForm->isHidden());
+  }
+};
+
+QTEST_MAIN(IlmFormsTest)
+#include "ilm_forms_test.moc"
