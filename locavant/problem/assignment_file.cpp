@@ -214,7 +214,9 @@ bool Read_Assignments_From_Disk(Problem& p, AssignmentReadMode mode, suite::Dial
 
 bool Force_Closest_Assignments(Problem& p, const std::function<Extended(Problem&)>& total_cost,
                                suite::Dialogs& dialogs) {
-  if (p.NUMB_OPEN == 0) return false;
+  bool any_open = false;
+  for (int s = 1; s <= p.Numbnodes; ++s) any_open = any_open || p.NODE[s].LOCATED;
+  if (!any_open) return false;
   const Extended c0 = total_cost(p);
   std::vector<std::pair<Word, Int32>> kept(p.NUMB_DEMANDS + 1);
   for (int k = 1; k <= p.NUMB_DEMANDS; ++k) {
@@ -222,12 +224,12 @@ bool Force_Closest_Assignments(Problem& p, const std::function<Extended(Problem&
     p.NODE[k].ASSIGNED_TO = 0;
     p.NODE[k].ASSIGNED_DIST = INT32_MAX;
   }
-  for (int t = 1; t <= p.NUMB_OPEN; ++t) {
-    const Word s = p.OPEN_SITES[t];
+  for (int s = 1; s <= p.Numbnodes; ++s) {
+    if (!p.NODE[s].LOCATED) continue;
     for (int k = 1; k <= p.NUMB_DEMANDS; ++k) {
       if (p.DIST[k][s] < p.NODE[k].ASSIGNED_DIST) {
         p.NODE[k].ASSIGNED_DIST = p.DIST[k][s];
-        p.NODE[k].ASSIGNED_TO = s;
+        p.NODE[k].ASSIGNED_TO = static_cast<Word>(s);
       }
     }
   }

@@ -14,12 +14,8 @@ using enum gui_test::Model;
 
 namespace {
 
-struct SolvedProgram : gui_test::TestProgram {
+struct SolvedProgram : gui_test::CityProgram {
   explicit SolvedProgram(int model) {
-    main.show();
-    LoadComputed(gui_test::Sample("city25.euc"));
-    SetParameters("20", "1");
-    forms.ParameterForm->DoneAndRun->click();
     Choose(model, 0);
     gui_test::Enter(run.NumbInput, "3");
     run.Execute->click();

@@ -84,4 +84,16 @@ inline std::string Sample(const char* name) {
   return std::string(SUITE_SAMPLES_DIR) + "/" + name;
 }
 
+// The town sample loaded, coverage 20 and cost 1 set, "Done and Run" pressed: the run form is
+// next. The dialog log starts empty.
+struct CityProgram : TestProgram {
+  CityProgram() {
+    main.show();
+    LoadComputed(Sample("city25.euc"));
+    SetParameters("20", "1");
+    forms.ParameterForm->DoneAndRun->click();
+    dialogs.log.clear();
+  }
+};
+
 }  // namespace gui_test

@@ -16,19 +16,7 @@
 
 using enum gui_test::Model;
 
-namespace {
-
-struct CityProgram : gui_test::TestProgram {
-  CityProgram() {
-    main.show();
-    LoadComputed(gui_test::Sample("city25.euc"));
-    SetParameters("20", "1");
-    forms.ParameterForm->DoneAndRun->click();
-    dialogs.log.clear();
-  }
-};
-
-}  // namespace
+using gui_test::CityProgram;
 
 class SettingsFormsTest : public QObject {
   Q_OBJECT
