@@ -5,6 +5,8 @@
 #include "locavant/exchange/forms/TExchangeForm.h"
 #include "locavant/genetic/forms/ga_forms.h"
 #include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
+#include "locavant/maps/border_file.h"
+#include "locavant/maps/forms/TMap.h"
 #include "locavant/problem/forms/TEditorForm.h"
 #include "locavant/problem/forms/TForceNodesMenu.h"
 #include "locavant/problem/forms/TInitialSolutionForm.h"
@@ -16,6 +18,7 @@
 #include "locavant/shell/forms/main_form.h"
 #include "locavant/shell/forms/parameter_form.h"
 #include "locavant/shell/forms/progress_forms.h"
+#include "locavant/tradeoff/forms/tradeoff_graphs.h"
 
 namespace locavant {
 
@@ -56,6 +59,14 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   ShowGAInputs = std::make_unique<TShowGAInputs>(services);
   services.genetic = GAProgForm.get();
   ExchangeForm = std::make_unique<TExchangeForm>(services);
+  Trades = std::make_unique<TTrades>(services);
+  TradesBar = std::make_unique<TTradesBar>(services);
+  Trades->ShowOther = [this] { ShowOnTop(*TradesBar); };
+  TradesBar->ShowOther = [this] { ShowOnTop(*Trades); };
+  Map = std::make_unique<TMap>(services);
+  LocavantMain->ReadBorderFile = [this](const std::string& name) {
+    Read_Border_File(problem, name, dialogs);
+  };
 
   placement.SetAnchor(LocavantMain.get());
   for (QWidget* form : std::initializer_list<QWidget*>{LocavantMain.get(),
@@ -80,7 +91,10 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
                                                        GAForm.get(),
                                                        GAProgForm.get(),
                                                        ShowGAInputs.get(),
-                                                       ExchangeForm.get()})
+                                                       ExchangeForm.get(),
+                                                       Trades.get(),
+                                                       TradesBar.get(),
+                                                       Map.get()})
     placement.Manage(form);
 
   ui::QtProgress& progress = services.progress;
@@ -94,6 +108,9 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
 
 LocavantForms::~LocavantForms() {
   services.genetic = nullptr;
+  Map.reset();
+  TradesBar.reset();
+  Trades.reset();
   ExchangeForm.reset();
   ShowGAInputs.reset();
   GAProgForm.reset();
@@ -166,8 +183,17 @@ std::function<void()> LocavantForms::Opener(Step step) const {
     case Step::KovaParams:
     case Step::Tradeoff:
     case Step::Results:
-    case Step::Map:
       break;
+    case Step::TradeoffGraph:
+      return [this] { Trades->Open_From_Results(); };
+    case Step::BackToTradeoffGraph:
+      return [this] { ShowOnTop(*Trades); };
+    case Step::Map:
+      return [this] {
+        Map->state.From_Tradeoff_Graph = false;
+        Map->state.Map_Type = kNormalMap;
+        ShowOnTop(*Map);
+      };
     case Step::Exchange:
       return [this] { ShowOnTop(*ExchangeForm); };
   }

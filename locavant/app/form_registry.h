@@ -35,6 +35,9 @@ class TGAForm;
 class TGAProgForm;
 class TShowGAInputs;
 class TExchangeForm;
+class TMap;
+class TTrades;
+class TTradesBar;
 
 class LocavantForms : public Navigation {
  public:
@@ -72,6 +75,9 @@ class LocavantForms : public Navigation {
   std::unique_ptr<TGAProgForm> GAProgForm;
   std::unique_ptr<TShowGAInputs> ShowGAInputs;
   std::unique_ptr<TExchangeForm> ExchangeForm;
+  std::unique_ptr<TTrades> Trades;
+  std::unique_ptr<TTradesBar> TradesBar;
+  std::unique_ptr<TMap> Map;
 
   // A step served by a stand-in instead of its form (tests watch the navigation this way; a
   // stand-in also makes a step available whose form is not built).

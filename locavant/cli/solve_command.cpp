@@ -9,10 +9,14 @@
 #include "common/distance.h"
 #include "common/recording.h"
 #include "locavant/cli/data_options.h"
+#include "locavant/cli/geojson_output.h"
 #include "locavant/cli/option_checks.h"
+#include "locavant/cli/picture_options.h"
 #include "locavant/cli/report_option.h"
 #include "locavant/cli/solve_options.h"
 #include "locavant/cli/solve_output.h"
+#include "locavant/maps/border_file.h"
+#include "locavant/maps/solution_map.h"
 #include "locavant/problem/assignment_file.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/status_file.h"
@@ -30,6 +34,11 @@ bool Save_Results(const Problem& p, const SolveOptions& o, suite::Dialogs& dialo
   if (!o.save_solution.empty())
     ok = Write_Node_File(p, kSolutionFile, o.save_solution, dialogs) && ok;
   if (!o.save_assignments.empty()) ok = Write_Assignment_File(p, o.save_assignments, dialogs) && ok;
+  if (!o.save_geojson.empty()) ok = Write_GeoJson(p, o.save_geojson, dialogs) && ok;
+  if (!o.picture.plot.empty()) {
+    MapState map;
+    ok = Write_Picture(Normal_Map(p, map).chart, o.picture, dialogs) && ok;
+  }
   return ok;
 }
 
@@ -47,11 +56,12 @@ int Run_Solve(const SolveOptions& o, Tool& tool) {
         tool.err << suite::MessageKindName(m.kind) << ": " << Terminal_Text(m.text) << '\n';
     return code;
   };
-  for (const std::string* file : {&o.status_file, &o.initial_file})
+  for (const std::string* file : {&o.status_file, &o.initial_file, &o.border})
     if (!file->empty() && !Input_File_Usable(*file, dialogs)) return fail(kExitUnusableFile);
   auto p = std::make_unique<Problem>();
   const int rc = Load_Problem(o.data, *p, dialogs);
   if (rc != kExitOk) return fail(rc);
+  if (!o.border.empty() && !Read_Border_File(*p, o.border, dialogs)) return fail(kExitUnusableFile);
 
   // The parameter form: coverage distance, cost per mile, cover lists.
   p->COVERAGE_DISTANCE = coverage;

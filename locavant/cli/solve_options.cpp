@@ -156,6 +156,10 @@ void Add_Solve_Options(CLI::App& solve, SolveOptions& o) {
   solve.add_option("--save-assignments", o.save_assignments, "write the assignment file (.ASS)");
   solve.add_option("--save-map", o.save_map, "mapping file (.MAP; not available yet)");
   solve.add_option("--save-tradeoff", o.save_tradeoff, "tradeoff file (not available yet)");
+  solve.add_option("--save-geojson", o.save_geojson,
+                   "write the solution as a GeoJSON FeatureCollection");
+  solve.add_option("--border", o.border, "border file (.brd) drawn under the --plot map");
+  Add_Picture_Options(solve, o.picture);
   solve.add_flag("--progress", o.progress, "progress lines to standard error");
   solve.add_flag("--json", o.json, "print one JSON object");
 }
@@ -172,6 +176,7 @@ void Check_Solve_Options(const SolveOptions& o) {
     throw CLI::ValidationError("--report", "prints text and cannot be combined with --json");
   if (!o.save_map.empty()) throw CLI::ValidationError("--save-map", kNotAvailable);
   if (!o.save_tradeoff.empty()) throw CLI::ValidationError("--save-tradeoff", kNotAvailable);
+  Check_Picture_Options(o.picture);
 
   const std::string name = Model_Name(model);
   const bool amount = !o.cover_fraction.empty() || !o.nodes_to_cover.empty();

@@ -59,6 +59,14 @@ struct NODE_RECORD {
 
 inline constexpr Int64 kCoverageUnset = -10000;  // -1 in fixed point
 
+// A point of a border outline, in the units and sign convention of X_COORD and Y_COORD; a
+// point with a coordinate of exactly kBorderBreak separates two outlines.
+struct BorderPoint {
+  double x = 0;
+  double y = 0;
+};
+inline constexpr double kBorderBreak = -999;
+
 struct Problem {
   // Tables, indexed by node number 1..Numbnodes (entry 0 unused).
   std::vector<NODE_RECORD> NODE = std::vector<NODE_RECORD>(1);
@@ -142,6 +150,8 @@ struct Problem {
   // The border-file question of the main menu (reset by every load; the maps read the border).
   bool ASK_ABOUT_BORDER = true;
   bool BORDER_LOADED = false;
+  std::string BORDER_FILE_NAME;
+  std::vector<BorderPoint> BORDER_LIST;  // in the order of the file
 
   // Inputs of the center and partial covering runs (run form).
   char COVER_TYPE = ' ';  // 'N' number of nodes, 'F' fraction of demand

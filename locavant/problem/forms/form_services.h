@@ -31,6 +31,8 @@ enum class Step {
   GeneticSettings,
   Tradeoff,
   Results,
+  TradeoffGraph,        // from the results menu: the line chart, drawn in stairs
+  BackToTradeoffGraph,  // from the map: the line chart as it was left
   Map,
   Exchange,
 };
