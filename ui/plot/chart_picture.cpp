@@ -108,13 +108,19 @@ void WithGuiApplication(const std::function<void()>& work) {
     work();
     return;
   }
-  // A tool draws without a display, whatever the environment names.
+  // A tool draws without a display, whatever the environment names, and keeps Qt's notes
+  // about its surroundings (runtime folders, fonts) off the tool's own error output.
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "locavant-cli";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
-  work();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  {
+    int argc = 1;
+    char name[] = "locavant-cli";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    work();
+  }
+  qInstallMessageHandler(previous);
 }
 
 }  // namespace ui::plot
