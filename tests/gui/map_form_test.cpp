@@ -121,12 +121,13 @@ class MapFormTest : public QObject {
     ui::ChartView* view = p.map.SolnGraph;
     const int site = p.problem.OPEN_SITES[1];
     const QPointF at = view->ToPixel(p.problem.NODE[site].X_COORD, p.problem.NODE[site].Y_COORD);
+    const std::size_t before = p.dialogs.log.size();
     QTest::mouseClick(view, Qt::LeftButton, {}, at.toPoint());
-    QVERIFY(!p.dialogs.log.empty());
+    QCOMPARE(p.dialogs.log.size(), before + 1);
     QVERIFY(p.dialogs.log.back().text.rfind("Node " + std::to_string(site) + "\r", 0) == 0);
     QVERIFY(p.dialogs.Saw("Demand node FACILITY "));
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(3, 3));  // nothing there
-    QCOMPARE(p.dialogs.log.size(), size_t(1));
+    QCOMPARE(p.dialogs.log.size(), before + 1);
 
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(200, 150));
     QTest::mouseMove(view, QPoint(400, 350));

@@ -109,12 +109,17 @@ void DrawMarker(QPainter& painter, const QPointF& at, suite::MarkerShape shape, 
 }
 
 // Segments are drawn in runs of one colour, one call per run: maps hold tens of thousands.
+// Thin lines on an unscaled device take Qt's cosmetic-pen path, many times faster than
+// stroking each segment as an outline.
 void PaintSegments(QPainter& painter, const ChartFrame& frame, const ChartSeries& s) {
   QVector<QLineF> run;
   ChartColor run_color = s.color;
+  const bool thin =
+      s.line_width <= 1.5 && painter.worldTransform().type() <= QTransform::TxTranslate;
   auto flush = [&] {
     if (run.isEmpty()) return;
-    QPen pen(ToQColor(run_color), s.line_width);
+    QPen pen(ToQColor(run_color), thin ? 1.0 : s.line_width);
+    pen.setCosmetic(thin);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
     painter.drawLines(run);

@@ -109,18 +109,15 @@ void WithGuiApplication(const std::function<void()>& work) {
     return;
   }
   // A tool draws without a display, whatever the environment names, and keeps Qt's notes
-  // about its surroundings (runtime folders, fonts) off the tool's own error output.
+  // about its surroundings (runtime folders, fonts) off the tool's own error output, also
+  // those Qt gives while it cleans up at the tool's exit.
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QtMessageHandler previous =
-      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  {
-    int argc = 1;
-    char name[] = "locavant-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
-    work();
-  }
-  qInstallMessageHandler(previous);
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  int argc = 1;
+  char name[] = "locavant-cli";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  work();
 }
 
 }  // namespace ui::plot
