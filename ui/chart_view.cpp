@@ -105,7 +105,7 @@ void ChartView::mouseReleaseEvent(QMouseEvent* event) {
   if (std::abs(delta.x()) < kDragPixels && std::abs(delta.y()) < kDragPixels) {
     const plot::ChartFrame frame(chart_, Area(), zoom_);
     if (const auto hit = plot::FindPoint(frame, chart_, QPointF(to)))
-      emit PointClicked(hit->series, hit->point);
+      emit PointClicked(hit->series, hit->point, hit->x, hit->y);
     return;
   }
   if (delta.x() > 0 && delta.y() > 0) {

@@ -41,8 +41,9 @@ class ChartView : public QWidget {
                const suite::PrintDocument* lead = nullptr) const;
 
  signals:
-  // A click (not a drag) on a point of a point, line or bar series.
-  void PointClicked(int series, int point);
+  // A click (not a drag) on a point of a point, line or bar series, or on the start of a
+  // segment; x and y are its data coordinates.
+  void PointClicked(int series, int point, double x, double y);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

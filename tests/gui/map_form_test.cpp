@@ -128,6 +128,10 @@ class MapFormTest : public QObject {
     QVERIFY(p.dialogs.Saw("Demand node FACILITY "));
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(3, 3));  // nothing there
     QCOMPARE(p.dialogs.log.size(), before + 1);
+    // A point of the border is no node.
+    const auto& border = p.Series(locavant::kBorderSeries).segments.front();
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->ToPixel(border.x0, border.y0).toPoint());
+    QCOMPARE(p.dialogs.Texts().back(), std::string(locavant::kNodeNotFound));
 
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(200, 150));
     QTest::mouseMove(view, QPoint(400, 350));

@@ -69,6 +69,7 @@ TEST(ChartPainter, AKnownPointLandsOnItsPixel) {
       const auto hit = FindPoint(frame, chart, expected + QPointF(3, -2));
       ASSERT_TRUE(hit.has_value());
       EXPECT_EQ(hit->point, 0);
+      EXPECT_EQ(hit->x, c.x);
       EXPECT_FALSE(FindPoint(frame, chart, expected + QPointF(20, 0)).has_value());
     }
   });

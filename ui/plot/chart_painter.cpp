@@ -406,21 +406,33 @@ void PaintChartScaled(QPainter& painter, const QRectF& target, const QSizeF& log
 
 std::optional<PointHit> FindPoint(const ChartFrame& frame, const Chart& chart, const QPointF& pixel,
                                   double radius) {
-  std::optional<PointHit> best;
-  double best_d = radius * radius;
-  for (std::size_t si = 0; si < chart.series.size(); ++si) {
-    const ChartSeries& s = chart.series[si];
-    if (s.kind == SeriesKind::Segments) continue;
-    for (std::size_t pi = 0; pi < s.points.size(); ++pi) {
-      const QPointF d = frame.ToPixel(s.points[pi].x, s.points[pi].y) - pixel;
+  for (const bool segments : {false, true}) {
+    std::optional<PointHit> best;
+    double best_d = radius * radius;
+    auto consider = [&](int si, int pi, double x, double y) {
+      const QPointF d = frame.ToPixel(x, y) - pixel;
       const double dd = d.x() * d.x() + d.y() * d.y();
+      // On a tie the later one wins: it is drawn on top.
       if (dd <= best_d) {
         best_d = dd;
-        best = PointHit{static_cast<int>(si), static_cast<int>(pi)};
+        best = PointHit{si, pi, x, y};
+      }
+    };
+    for (std::size_t si = 0; si < chart.series.size(); ++si) {
+      const ChartSeries& s = chart.series[si];
+      if ((s.kind == SeriesKind::Segments) != segments) continue;
+      const int n = static_cast<int>(segments ? s.segments.size() : s.points.size());
+      for (int pi = 0; pi < n; ++pi) {
+        const auto i = static_cast<std::size_t>(pi);
+        if (segments)
+          consider(static_cast<int>(si), pi, s.segments[i].x0, s.segments[i].y0);
+        else
+          consider(static_cast<int>(si), pi, s.points[i].x, s.points[i].y);
       }
     }
+    if (best) return best;
   }
-  return best;
+  return std::nullopt;
 }
 
 }  // namespace ui::plot

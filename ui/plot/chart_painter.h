@@ -43,10 +43,12 @@ void PaintChartScaled(QPainter& painter, const QRectF& target, const QSizeF& log
                       const std::optional<suite::ChartExtent>& zoom = std::nullopt);
 
 // The series and point nearest to `pixel` among the points of point, line and bar series,
-// within `radius` pixels; nothing when none is that close.
+// within `radius` pixels, or else among the start points of segments (a segment's index);
+// nothing when none is that close. x and y are the data coordinates of what was hit.
 struct PointHit {
   int series = -1;
   int point = -1;
+  double x = 0, y = 0;
 };
 std::optional<PointHit> FindPoint(const ChartFrame& frame, const suite::Chart& chart,
                                   const QPointF& pixel, double radius = 6);

@@ -126,7 +126,8 @@ TMap::TMap(FormServices& forms) : QWidget(nullptr), forms_(forms) {
   connect(InvertMapCheckBox, &QCheckBox::clicked, this, &TMap::InvertMapCheckBoxClick);
   connect(SolutionBox, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { SolutionBoxClick(SolutionBox->row(item)); });
-  connect(SolnGraph, &ui::ChartView::PointClicked, this, &TMap::SolnGraphClickSeries);
+  connect(SolnGraph, &ui::ChartView::PointClicked, this,
+          [this](int, int, double x, double y) { SolnGraphClickSeries(x, y); });
   connect(SaveBMP, &QPushButton::clicked, this, &TMap::SaveBMPClick);
   connect(PrintLandsape, &QPushButton::clicked, this, &TMap::PrintLandsapeClick);
   connect(PrintPortrait, &QPushButton::clicked, this, &TMap::PrintPortraitClick);
@@ -250,11 +251,8 @@ void TMap::SolutionBoxClick(int row) {
   SolnGraph->SetChart(Prompt_Map(forms_.problem, state));
 }
 
-void TMap::SolnGraphClickSeries(int series, int point) {
-  const suite::Chart& chart = SolnGraph->Chart();
-  const suite::ChartPoint& at =
-      chart.series.at(static_cast<std::size_t>(series)).points.at(static_cast<std::size_t>(point));
-  const std::optional<std::string> info = Node_Information(forms_.problem, at.x, at.y);
+void TMap::SolnGraphClickSeries(double x, double y) {
+  const std::optional<std::string> info = Node_Information(forms_.problem, x, y);
   forms_.dialogs.Information(info ? *info : std::string(kNodeNotFound));
 }
 

@@ -61,7 +61,7 @@ class TMap : public QWidget {
   void TitleEditBoxExit();
   void InvertMapCheckBoxClick();
   void SolutionBoxClick(int row);
-  void SolnGraphClickSeries(int series, int point);
+  void SolnGraphClickSeries(double x, double y);
   void SaveBMPClick();
   void PrintLandsapeClick();
   void PrintPortraitClick();

@@ -109,7 +109,9 @@ TTrades::TTrades(FormServices& forms)
   connect(SwithButton, &QPushButton::clicked, this, &TTrades::SwithButtonClick);
   connect(Blocked, &QCheckBox::clicked, this, &TTrades::BlockedClick);
   connect(Inverted, &QCheckBox::clicked, this, &TTrades::InvertedClick);
-  connect(Graph, &ui::ChartView::PointClicked, this, &TTrades::TradeoffGraphClickSeries);
+  connect(Graph, &ui::ChartView::PointClicked, this, [this](int series, int point, double, double) {
+    TradeoffGraphClickSeries(series, point);
+  });
   Redraw();
 }
 
