@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "locavant/cli/geojson_output.h"
 #include "tests/locavant_cli/tool_run.h"
 
 namespace locavant::cli {
@@ -130,6 +131,26 @@ TEST(GeoJson, OneFeatureCollectionOfNodesFacilitiesAndLines) {
   EXPECT_EQ(first["properties"]["name"], "Port Aldren");
   EXPECT_EQ(first["properties"]["demand"], 400.0);
   EXPECT_EQ(first["properties"]["facility"], run["assignments"][0]);
+}
+
+TEST(GeoJson, WestPositiveLongitudesTurnNegativeOnlyForGreatCircleData) {
+  Problem p;
+  p.Numbnodes = p.NUMB_DEMANDS = 2;
+  for (int i = 1; i <= 2; ++i) Clear_Node(p, i);
+  p.NODE[1].X_COORD = 80;
+  p.NODE[1].Y_COORD = 40;
+  p.NODE[2].X_COORD = 120;
+  p.NODE[2].Y_COORD = 30;
+  p.NODE[1].ASSIGNED_TO = p.NODE[2].ASSIGNED_TO = 2;
+  p.NODE[2].LOCATED = true;
+  for (const char metric : {'G', 'E'}) {
+    p.METRIC = metric;
+    const json g = json::parse(Solution_GeoJson(p));
+    ASSERT_EQ(g["features"].size(), 4u);  // two nodes, one facility, one line
+    const double x = metric == 'G' ? -80.0 : 80.0;
+    EXPECT_EQ(g["features"][0]["geometry"]["coordinates"], json::array({x, 40.0}));
+    EXPECT_EQ(g["features"][3]["geometry"]["coordinates"][1], json::array({x * 1.5, 30.0}));
+  }
 }
 
 TEST(Border, AnUnusableBorderFileStopsTheRun) {
