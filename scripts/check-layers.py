@@ -29,6 +29,7 @@ ENGINE_FLOORS = {
     "flowbench": {"": 10},
 }
 COMMON = 0
+UI_PLOT = 55  # the chart painter: Qt Gui only, below the widgets, usable by the tools
 UI = 60
 FORMS_BASE = 100
 ENTRY = 1000  # app/ and cli/
@@ -43,6 +44,8 @@ def folder_of(rel: pathlib.PurePosixPath):
     if parts[0] == "common":
         return ("", "common", COMMON)
     if parts[0] == "ui":
+        if len(parts) > 2 and parts[1] == "plot":
+            return ("", "ui/plot", UI_PLOT)
         return ("", "ui", UI)
     program = parts[0]
     floors = ENGINE_FLOORS.get(program)
@@ -93,7 +96,7 @@ def main() -> int:
                 where = f"{rel}:{number}: includes {m.group(1)}"
                 if dst[0] and src[0] and dst[0] != src[0]:
                     failures.append(f"{where} (another program)")
-                elif dst[1] == "ui" and src[2] < UI:
+                elif dst[1] in ("ui", "ui/plot") and src[2] < UI_PLOT:
                     failures.append(f"{where} (engine code must not use the Qt layer)")
                 elif dst[2] >= src[2]:
                     failures.append(f"{where} (not a lower floor)")

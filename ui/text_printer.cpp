@@ -26,6 +26,13 @@ QFont ReportFont(int point_size, bool bold, bool underline) {
 int RenderDocument(QPagedPaintDevice& device, const suite::PrintDocument& document) {
   QPainter painter;
   if (!painter.begin(&device)) return 0;
+  const int pages = RenderDocument(painter, device, document);
+  painter.end();
+  return pages;
+}
+
+int RenderDocument(QPainter& painter, QPagedPaintDevice& device,
+                   const suite::PrintDocument& document) {
   std::vector<suite::PrintLine> lines;
   if (!document.title.empty()) lines.push_back({document.title, 18, false, false});
   lines.insert(lines.end(), document.lines.begin(), document.lines.end());
@@ -47,16 +54,16 @@ int RenderDocument(QPagedPaintDevice& device, const suite::PrintDocument& docume
     painter.drawText(QPointF(0, y + metrics.ascent()), QString::fromStdString(line.text));
     y += height;
   }
-  painter.end();
   return pages;
 }
 
 QtPrinter::QtPrinter(suite::Dialogs& dialogs) : dialogs_(dialogs) {}
 QtPrinter::~QtPrinter() = default;
 
-bool QtPrinter::PrintTo(QPrinter& printer, const suite::PrintDocument& document) {
-  printer.setDocName(QString::fromStdString(document.title));
-  if (RenderDocument(printer, document) == 0) {
+bool QtPrinter::Run(QPrinter& printer, const std::string& name,
+                    const std::function<bool(QPrinter&)>& job) {
+  printer.setDocName(QString::fromStdString(name));
+  if (!job(printer)) {
     dialogs_.Error("The document could not be printed.");
     return false;
   }
@@ -64,28 +71,41 @@ bool QtPrinter::PrintTo(QPrinter& printer, const suite::PrintDocument& document)
 }
 
 bool QtPrinter::Print(const suite::PrintDocument& document) {
+  return PrintPages(document.title, QPageLayout::Portrait,
+                    [&](QPrinter& printer) { return RenderDocument(printer, document) > 0; });
+}
+
+bool QtPrinter::PrintPages(const std::string& name, QPageLayout::Orientation orientation,
+                           const std::function<bool(QPrinter&)>& job) {
+  auto run = [&](QPrinter& printer) {
+    const QPageLayout::Orientation before = printer.pageLayout().orientation();
+    printer.setPageOrientation(orientation);
+    const bool done = Run(printer, name, job);
+    printer.setPageOrientation(before);
+    return done;
+  };
   if (!pdf_output_.empty()) {
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(QString::fromStdString(pdf_output_));
-    return PrintTo(pdf, document);
+    return run(pdf);
   }
   if (!printer_ && !QPrinterInfo::availablePrinters().isEmpty())
     printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
   if (printer_ && (printer_->outputFormat() == QPrinter::PdfFormat || printer_->isValid()))
-    return PrintTo(*printer_, document);
+    return run(*printer_);
 
   // No printer installed: offer a PDF file instead.
   suite::FileDialogRequest request;
   request.title = "No printer installed: save the document as a PDF file";
   request.filter = "PDF File|*.pdf|All Files|*.*";
   request.default_ext = "pdf";
-  const auto name = dialogs_.SaveFileName(request);
-  if (!name) return false;
+  const auto file = dialogs_.SaveFileName(request);
+  if (!file) return false;
   QPrinter pdf(QPrinter::HighResolution);
   pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(QString::fromStdString(*name));
-  return PrintTo(pdf, document);
+  pdf.setOutputFileName(QString::fromStdString(*file));
+  return run(pdf);
 }
 
 void QtPrinter::Preview(const suite::PrintDocument& document, QWidget* parent) {

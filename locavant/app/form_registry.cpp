@@ -9,6 +9,8 @@
 #include "locavant/lagrangian/forms/TProgressForm.h"
 #include "locavant/lagrangian/forms/ilm_settings_forms.h"
 #include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
+#include "locavant/maps/border_file.h"
+#include "locavant/maps/forms/TMap.h"
 #include "locavant/problem/forms/TEditorForm.h"
 #include "locavant/problem/forms/TForceAssignments.h"
 #include "locavant/problem/forms/TForceNodesMenu.h"
@@ -28,6 +30,7 @@
 #include "locavant/shell/forms/progress_forms.h"
 #include "locavant/tradeoff/covering_median.h"
 #include "locavant/tradeoff/forms/TRunTradeoffForm.h"
+#include "locavant/tradeoff/forms/tradeoff_graphs.h"
 
 namespace locavant {
 
@@ -92,6 +95,14 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
                                             ShowFixLagSettings.get(), ShowKovexLagSettings.get()})
     QObject::connect(show->QuitButton, &QPushButton::clicked, show,
                      [this] { Open_Report("TBasicResultsForm"); });
+  Trades = std::make_unique<TTrades>(services);
+  TradesBar = std::make_unique<TTradesBar>(services);
+  Trades->ShowOther = [this] { ShowOnTop(*TradesBar); };
+  TradesBar->ShowOther = [this] { ShowOnTop(*Trades); };
+  Map = std::make_unique<TMap>(services);
+  LocavantMain->ReadBorderFile = [this](const std::string& name) {
+    Read_Border_File(problem, name, dialogs);
+  };
 
   placement.SetAnchor(LocavantMain.get());
   for (QWidget* form : std::initializer_list<QWidget*>{LocavantMain.get(),
@@ -123,7 +134,10 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
                                                        KovaParamForm.get(),
                                                        KovexCovSetting.get(),
                                                        ShowKovexLagSettings.get(),
-                                                       SearchProgressForm.get()})
+                                                       SearchProgressForm.get(),
+                                                       Trades.get(),
+                                                       TradesBar.get(),
+                                                       Map.get()})
     placement.Manage(form);
   for (auto& [name, form] : ReportForms) placement.Manage(form.get());
 
@@ -141,6 +155,9 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
 LocavantForms::~LocavantForms() {
   RunTradeoffForm.reset();
   services.genetic = nullptr;
+  Map.reset();
+  TradesBar.reset();
+  Trades.reset();
   ExchangeForm.reset();
   ForceAssignments.reset();
   ReportForms.clear();
@@ -257,9 +274,16 @@ std::function<void()> LocavantForms::Opener(Step step) const {
       return [this] { Save_Mapping_Data(problem, dialogs); };
     case Step::KovaParams:
       return [this] { ShowOnTop(*KovaParamForm); };
-    case Step::Map:
     case Step::TradeoffGraph:
-      break;
+      return [this] { Trades->Open_From_Results(); };
+    case Step::BackToTradeoffGraph:
+      return [this] { ShowOnTop(*Trades); };
+    case Step::Map:
+      return [this] {
+        Map->state.From_Tradeoff_Graph = false;
+        Map->state.Map_Type = kNormalMap;
+        ShowOnTop(*Map);
+      };
     case Step::Exchange:
       return [this] { ShowOnTop(*ExchangeForm); };
   }

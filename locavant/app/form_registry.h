@@ -44,6 +44,9 @@ class TKovaParamForm;
 class TKovexCovSetting;
 class TShowKovexLagSettings;
 class TProgressForm;
+class TMap;
+class TTrades;
+class TTradesBar;
 
 class LocavantForms : public Navigation {
  public:
@@ -93,6 +96,9 @@ class LocavantForms : public Navigation {
   std::unique_ptr<TKovexCovSetting> KovexCovSetting;
   std::unique_ptr<TShowKovexLagSettings> ShowKovexLagSettings;
   std::unique_ptr<TProgressForm> SearchProgressForm;
+  std::unique_ptr<TTrades> Trades;
+  std::unique_ptr<TTradesBar> TradesBar;
+  std::unique_ptr<TMap> Map;
 
   // A step served by a stand-in instead of its form (tests watch the navigation this way; a
   // stand-in also makes a step available whose form is not built).

@@ -1,6 +1,7 @@
 #include "locavant/cli/parameter_setup.h"
 
 #include "locavant/cli/data_options.h"
+#include "locavant/maps/border_file.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/status_file.h"
 
@@ -8,10 +9,11 @@ namespace locavant::cli {
 
 int Set_Up_Problem(const SolveOptions& o, Int64 coverage, std::optional<Extended> cost, Problem& p,
                    suite::Dialogs& dialogs) {
-  for (const std::string* file : {&o.status_file, &o.initial_file})
+  for (const std::string* file : {&o.status_file, &o.initial_file, &o.border})
     if (!file->empty() && !Input_File_Usable(*file, dialogs)) return kExitUnusableFile;
   const int rc = Load_Problem(o.data, p, dialogs);
   if (rc != kExitOk) return rc;
+  if (!o.border.empty() && !Read_Border_File(p, o.border, dialogs)) return kExitUnusableFile;
 
   // The parameter form: coverage distance, cost per mile, cover lists.
   p.COVERAGE_DISTANCE = coverage;

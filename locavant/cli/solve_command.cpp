@@ -11,10 +11,12 @@
 #include "locavant/cli/data_options.h"
 #include "locavant/cli/option_checks.h"
 #include "locavant/cli/parameter_setup.h"
+#include "locavant/cli/picture_options.h"
 #include "locavant/cli/report_option.h"
 #include "locavant/cli/result_files.h"
 #include "locavant/cli/solve_options.h"
 #include "locavant/cli/solve_output.h"
+#include "locavant/maps/solution_map.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/status_file.h"
 #include "locavant/shell/run_setup.h"
@@ -55,7 +57,11 @@ int Run_Solve(const SolveOptions& o, Tool& tool) {
   }
   if (Warn_Asymmetric_Coverage(*p)) dialogs.Warning(kAsymmetricCoverageWarning);
 
-  const bool saved = Save_Result_Files(*p, o, dialogs);
+  bool saved = Save_Result_Files(*p, o, dialogs);
+  if (!o.picture.plot.empty()) {
+    MapState map;
+    saved = Write_Picture(Normal_Map(*p, map).chart, o.picture, dialogs) && saved;
+  }
   if (o.json)
     Print_Solve_Json(tool.out, *p, algorithm, outcome.stopped_by_user, seconds, dialogs);
   else

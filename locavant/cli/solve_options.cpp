@@ -163,6 +163,10 @@ void Add_Output_Options(CLI::App& command, SolveOptions& o) {
   command.add_option("--save-map", o.save_map, "write the mapping file (.MAP)");
   command.add_option("--save-tradeoff", o.save_tradeoff,
                      "write the tradeoff curve (.COV, .MED, .FIX, .OMT)");
+  command.add_option("--save-geojson", o.save_geojson,
+                     "write the solution as a GeoJSON FeatureCollection");
+  command.add_option("--border", o.border, "border file (.brd) drawn under the --plot map");
+  Add_Picture_Options(command, o.picture);
   command.add_flag("--progress", o.progress, "progress lines to standard error");
   command.add_flag("--json", o.json, "print one JSON object");
 }
@@ -211,6 +215,7 @@ void Check_Solve_Options(const SolveOptions& o) {
     throw CLI::ValidationError("--plants", "applies to the ilm model only");
   if (!o.reports.empty() && o.json)
     throw CLI::ValidationError("--report", "prints text and cannot be combined with --json");
+  Check_Picture_Options(o.picture);
 
   const std::string name = Model_Name(model);
   const bool amount = !o.cover_fraction.empty() || !o.nodes_to_cover.empty();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "locavant/cli/data_options.h"
+#include "locavant/cli/picture_options.h"
 #include "locavant/problem/problem.h"
 
 namespace locavant::cli {
@@ -39,6 +40,9 @@ struct SolveOptions {
   std::string save_assignments;
   std::string save_map;
   std::string save_tradeoff;
+  std::string save_geojson;
+  std::string border;  // border file drawn under the map picture
+  PictureOptions picture;
   bool progress = false;
   bool json = false;
 };

@@ -83,6 +83,13 @@ struct TRADEOFF_POINT {
   Extended weight = 0;
   std::vector<Int32> located;
 };
+// A point of a border outline, in the units and sign convention of X_COORD and Y_COORD; a
+// point with a coordinate of exactly kBorderBreak separates two outlines.
+struct BorderPoint {
+  double x = 0;
+  double y = 0;
+};
+inline constexpr double kBorderBreak = -999;
 
 struct Problem {
   // The most nodes a load may hold: 300, raised by locavant-cli's --max-nodes up to 5000. Kept
@@ -176,6 +183,8 @@ struct Problem {
   // The border-file question of the main menu (reset by every load; the maps read the border).
   bool ASK_ABOUT_BORDER = true;
   bool BORDER_LOADED = false;
+  std::string BORDER_FILE_NAME;
+  std::vector<BorderPoint> BORDER_LIST;  // in the order of the file
 
   // Inputs of the center and partial covering runs (run form).
   char COVER_TYPE = ' ';  // 'N' number of nodes, 'F' fraction of demand

@@ -26,6 +26,7 @@
 #include "locavant/reports/forms/report_form.h"
 #include "locavant/reports/report_ring.h"
 #include "locavant/reports/summary_reports.h"
+#include "locavant/tradeoff/forms/tradeoff_graphs.h"
 
 namespace {
 
@@ -261,7 +262,11 @@ class ResultsTest : public QObject {
     p.Click("CancelButton");
     QVERIFY(p.menu.isVisible());
     p.menu.GraphTradeoff->click();
-    QCOMPARE(p.dialogs.Texts(), std::vector<std::string>{locavant::kStepUnavailable});
+    QVERIFY(p.dialogs.Texts().empty());
+    QVERIFY(p.forms.Trades->isVisible());
+    QVERIFY(!p.menu.isVisible());
+    p.forms.Trades->CloseButton->click();
+    QVERIFY(p.menu.isVisible());
     QTemporaryDir dir;
     for (QPushButton* b : {p.menu.SaveMapBitBtn, p.menu.SaveTradeoffBitBtn}) {
       const QString name = dir.filePath(b->objectName() + ".txt");

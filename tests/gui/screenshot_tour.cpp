@@ -26,6 +26,7 @@
 #include "locavant/lagrangian/forms/TProgressForm.h"
 #include "locavant/lagrangian/forms/ilm_settings_forms.h"
 #include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
+#include "locavant/maps/forms/TMap.h"
 #include "locavant/problem/forms/TEditorForm.h"
 #include "locavant/problem/forms/TForceAssignments.h"
 #include "locavant/problem/forms/TForceNodesMenu.h"
@@ -44,6 +45,7 @@
 #include "tests/locavant/lagrangian/orlib_instances.h"
 #include "ui/numeric_edit.h"
 #include "ui/qt_dialogs.h"
+#include "ui/radio_group.h"
 #include "ui/style.h"
 
 namespace {
@@ -411,6 +413,43 @@ int main(int argc, char** argv) {
     forms.Open_Report(report);
     Shoot(forms.Report_Form(report), ("47-ilm-report-" + std::string(report)).c_str());
     forms.Report_Form(report)->hide();
+  }
+  // The island sample with its border: the map of a five-facility median solution, with
+  // names, then the demand and coverage maps.
+  {
+    dialogs.answers.push_back(true);  // "You are about to LOAD new data..."
+    main.LoadDataClick();
+    load.MetricButtons->button(0)->click();
+    dialogs.file_names.push_back(gui_test::Sample("island36.euc"));
+    load.SpecifyDemand->click();
+    load.ComputeDistances->click();
+    dialogs.answers.push_back(false);  // "Do you want to save distances?"
+    load.ExitAndLoadData->click();
+    main.SetParametersClick();
+    gui_test::Enter(params.CovDist, "30");
+    gui_test::Enter(params.CostPerMile, "1");
+    params.DoneAndRun->click();
+    main.RunModelsClick();
+    run.ProblemSelector->Item(1)->click();
+    run.CoveringAlg->Item(0)->click();
+    gui_test::Enter(run.NumbInput, "5");
+    run.Execute->click();
+    dialogs.answers.push_back(true);   // "Do you want to read a border file?"
+    dialogs.answers.push_back(false);  // "Should I ask again with this dataset?"
+    dialogs.file_names.push_back(gui_test::Sample("island36.brd"));
+    main.MapResults->click();
+    auto& map = *forms.Map;
+    map.resize(1280, 820);
+    Shoot(&map, "55-map-normal");
+    map.DemNamesGroup->Item(locavant::kDemAllNames)->click();
+    map.FacNamesGroup->Item(locavant::kFacNames)->click();
+    Shoot(&map, "56-map-names");
+    map.MapTypeRadio->Item(locavant::kDemandMap)->click();
+    Shoot(&map, "57-map-demand");
+    map.MapTypeRadio->Item(locavant::kCoverageMap)->click();
+    Shoot(&map, "58-map-coverage");
+    map.MapTypeRadio->Item(locavant::kNormalMap)->click();
+    map.ReturnButton->click();
   }
 
   // pmed15 with P = 100 loaded through the load form and solved by Lagrangian relaxation with

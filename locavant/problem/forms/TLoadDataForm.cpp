@@ -194,6 +194,7 @@ void TLoadDataForm::FormShow() {
   p.EARTH_DIAMETER = 7918.0L;
   p.ASK_ABOUT_BORDER = true;
   p.BORDER_LOADED = false;
+  p.BORDER_LIST.clear();
   CycloneButton->setChecked(false);
   CycloneButton->hide();
   CycloneButton->setEnabled(false);

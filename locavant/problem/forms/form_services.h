@@ -33,12 +33,13 @@ enum class Step {
   GeneticSettings,
   Tradeoff,
   Results,
+  TradeoffGraph,        // from the results menu: the line chart, drawn in stairs
+  BackToTradeoffGraph,  // from the map: the line chart as it was left
   Map,
   Exchange,
   ForceAssignments,          // from the results menu
   LagrangianSettingsReport,  // the settings of the held solution's run, from the basic report
   TradeoffReport,            // the held tradeoff's report
-  TradeoffGraph,             // the held tradeoff's graph
   SaveTradeoffCurve,
   SaveMappingData,
 };

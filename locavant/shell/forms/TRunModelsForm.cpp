@@ -26,6 +26,7 @@
 #include "locavant/shell/run_validation.h"
 #include "locavant/shell/solve.h"
 #include "ui/numeric_edit.h"
+#include "ui/radio_group.h"
 
 namespace locavant {
 
@@ -63,55 +64,6 @@ QString Text(const std::string& s) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-
-RunRadioGroup::RunRadioGroup(const QString& title, int columns, QWidget* parent)
-    : QGroupBox(title, parent), columns_(columns) {
-  grid_ = new QGridLayout(this);
-  grid_->setHorizontalSpacing(18);
-  grid_->setVerticalSpacing(6);
-  buttons_ = new QButtonGroup(this);
-}
-
-void RunRadioGroup::SetItems(const QStringList& items) {
-  for (QAbstractButton* b : buttons_->buttons()) {
-    buttons_->removeButton(b);
-    delete b;
-  }
-  const int rows = (static_cast<int>(items.size()) + columns_ - 1) / columns_;
-  for (int i = 0; i < items.size(); ++i) {
-    auto* b = new QRadioButton(items[i], this);
-    b->setObjectName(QStringLiteral("%1Item%2").arg(objectName()).arg(i));
-    buttons_->addButton(b, i);
-    // Column by column, as a radio group fills its columns.
-    grid_->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
-  }
-}
-
-int RunRadioGroup::Count() const {
-  return static_cast<int>(buttons_->buttons().size());
-}
-
-int RunRadioGroup::ItemIndex() const {
-  return buttons_->checkedId();
-}
-
-void RunRadioGroup::SetItemIndex(int index) {
-  if (index >= 0 && index < Count()) {
-    buttons_->button(index)->setChecked(true);
-    return;
-  }
-  if (QAbstractButton* b = buttons_->checkedButton()) {
-    buttons_->setExclusive(false);
-    b->setChecked(false);
-    buttons_->setExclusive(true);
-  }
-}
-
-QAbstractButton* RunRadioGroup::Item(int index) const {
-  return buttons_->button(index);
-}
 
 // ---------------------------------------------------------------------------------------------
 

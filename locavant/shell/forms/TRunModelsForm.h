@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "locavant/shell/forms/progress_forms.h"
+#include "ui/radio_group.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -24,25 +25,7 @@ namespace locavant {
 
 struct FormServices;
 
-// A framed group of radio buttons laid out in columns, with "nothing chosen" as a state.
-class RunRadioGroup : public QGroupBox {
- public:
-  RunRadioGroup(const QString& title, int columns, QWidget* parent);
-  // Replaces the items; nothing is chosen afterwards.
-  void SetItems(const QStringList& items);
-  int Count() const;
-  // -1 when nothing is chosen.
-  int ItemIndex() const;
-  void SetItemIndex(int index);
-  QAbstractButton* Item(int index) const;
-  // Emits idClicked(index) when the user picks an item.
-  QButtonGroup* Buttons() const { return buttons_; }
-
- private:
-  int columns_;
-  QGridLayout* grid_;
-  QButtonGroup* buttons_;
-};
+using RunRadioGroup = ui::RadioGroup;
 
 class TRunModelsForm : public QWidget {
   Q_OBJECT

@@ -1,0 +1,86 @@
+#pragma once
+// The map form: the held solution drawn as a map (normal, demand or coverage type) with the
+// labels the user picks, the information box, node information on a click, zooming, printing
+// and saving the picture.
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "locavant/maps/map_state.h"
+#include "locavant/maps/solution_map.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace ui {
+class ChartView;
+class Gauge;
+class RadioGroup;
+}  // namespace ui
+
+namespace locavant {
+
+struct FormServices;
+
+class TMap : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TMap(FormServices& forms);
+
+  QLabel* TradeoffLabel;
+  QListWidget* SolutionBox;
+  ui::ChartView* SolnGraph;
+  ui::RadioGroup* MapTypeRadio;
+  ui::RadioGroup* DemNamesGroup;
+  ui::RadioGroup* FacNamesGroup;
+  ui::RadioGroup* ShowDefining;
+  QLineEdit* TitleEditBox;
+  QLabel* TitleLabel;
+  QCheckBox* InvertMapCheckBox;
+  QPushButton* SaveBMP;
+  QPushButton* PrintLandsape;
+  QPushButton* PrintPortrait;
+  QPushButton* ReturnButton;
+  ui::Gauge* PctCompleteGauge;
+  QLabel* PctCompleteLabel;
+  QLabel* ZoomLabel;
+
+  // The map's state, kept between openings.
+  MapState state;
+
+  void FormShow();
+  void FormActivate();
+  void MapTypeRadioClick(int index);
+  void DemNamesGroupClick(int index);
+  void FacNamesGroupClick(int index);
+  void ShowDefiningClick(int index);
+  void TitleEditBoxExit();
+  void InvertMapCheckBoxClick();
+  void SolutionBoxClick(int row);
+  void SolnGraphClickSeries(double x, double y);
+  void SaveBMPClick();
+  void PrintLandsapeClick();
+  void PrintPortraitClick();
+  void ReturnButtonClick();
+
+  // Draws the map type of state.Map_Type.
+  void Redraw();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Show_Drawing(MapDrawing drawing);
+  void Print(bool landscape);
+  void Set_Group_Items();
+
+  FormServices& forms_;
+};
+
+}  // namespace locavant

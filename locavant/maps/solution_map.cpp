@@ -1,0 +1,277 @@
+#include "locavant/maps/solution_map.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/format.h"
+#include "common/text_file.h"
+#include "locavant/maps/border_file.h"
+#include "locavant/problem/model_table.h"
+
+namespace locavant {
+
+namespace {
+
+namespace colors = suite::chart_colors;
+
+suite::ChartSeries Series(const char* name, const char* title, suite::SeriesKind kind,
+                          suite::ChartColor color) {
+  suite::ChartSeries s;
+  s.name = name;
+  s.title = title;
+  s.kind = kind;
+  s.color = color;
+  return s;
+}
+
+std::string Number2(Extended v) {
+  return suite::FormatNumber(v, 18, 2);
+}
+
+Extended Covered_Demand_Of_Demand_Nodes(const Problem& p) {
+  Extended covered = 0;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
+    if (p.NODE[i].NTIMES > 0) covered += p.NODE[i].DEMAND;
+  return covered;
+}
+
+// How a demand node stands to the coverage distance on the normal map.
+struct NodeClass {
+  bool beyond = false;    // its distance exceeds the coverage distance
+  bool out = false;       // drawn as not covered
+  bool defining = false;  // its distance (or weighted distance) equals the coverage distance
+};
+
+NodeClass Classify(const Problem& p, const MapState& state, int i) {
+  const NODE_RECORD& n = p.NODE[i];
+  const Int64 dc = p.COVERAGE_DISTANCE;
+  const char model = p.SOLVED_MODEL;
+  const Extended weighted = n.DEMAND * static_cast<Extended>(n.ASSIGNED_DIST) * 10000;
+  const bool at_dc = static_cast<Int64>(n.ASSIGNED_DIST) * 10000 == dc;
+  NodeClass c;
+  c.beyond = !Within_Coverage(dc, n.ASSIGNED_DIST);
+  c.out = c.beyond ||
+          (model == kPartialPCenter && p.DO_WEIGHTED && weighted > static_cast<Extended>(dc));
+  c.defining = (model == kPCenter && at_dc) ||
+               (model == kPartialPCenter && state.ShowDefining != kDefBlankOut &&
+                (p.DO_WEIGHTED ? weighted == static_cast<Extended>(dc) : at_dc));
+  return c;
+}
+
+void Add_Point(suite::ChartSeries& s, double x, double y, std::string label,
+               std::optional<suite::ChartColor> color = std::nullopt) {
+  s.points.push_back({x, y, std::move(label), color});
+}
+
+}  // namespace
+
+suite::Chart Empty_Map(char metric) {
+  using suite::SeriesKind;
+  suite::Chart chart;
+  chart.equal_scale = true;
+  chart.bottom.title = metric == 'G' ? "Longitude" : "X";
+  chart.left.title = metric == 'G' ? "Latitude" : "Y";
+  chart.series.push_back(
+      Series(kBorderSeries, "Border", SeriesKind::Segments, suite::ChartColor{96, 104, 118}));
+  chart.series.back().line_width = 1.3;
+  chart.series.push_back(
+      Series(kAssignmentSeries, "Assignments", SeriesKind::Segments, colors::kRed));
+  chart.series.back().line_width = 1.2;
+  chart.series.push_back(Series(kDemandSeries, "Demand nodes", SeriesKind::Points, colors::kRed));
+  chart.series.back().marker_size = 7;
+  chart.series.push_back(
+      Series(kSiteSeries, "Facilities", SeriesKind::Points, suite::ChartColor{20, 24, 32}));
+  chart.series.back().marker = suite::MarkerShape::Square;
+  chart.series.back().marker_size = 11;
+  chart.series.push_back(
+      Series(kPlantAssignments, "Plant assignments", SeriesKind::Segments, colors::kTeal));
+  chart.series.back().line_width = 2;
+  chart.series.push_back(Series(kPlantsSeries, "Plants", SeriesKind::Points, colors::kTeal));
+  chart.series.back().marker = suite::MarkerShape::Triangle;
+  chart.series.back().marker_size = 13;
+  return chart;
+}
+
+int Map_X_Factor(const Problem& p, bool invert) {
+  double lat_lo = 1e300, lat_hi = -1e300, lon_lo = 1e300, lon_hi = -1e300;
+  for (int i = 1; i <= p.Numbnodes; ++i) {
+    lat_lo = std::min(lat_lo, p.NODE[i].Y_COORD);
+    lat_hi = std::max(lat_hi, p.NODE[i].Y_COORD);
+    lon_lo = std::min(lon_lo, p.NODE[i].X_COORD);
+    lon_hi = std::max(lon_hi, p.NODE[i].X_COORD);
+  }
+  auto within = [&](double la0, double la1, double lo0, double lo1) {
+    return lat_lo >= la0 && lat_hi <= la1 && lon_lo >= lo0 && lon_hi <= lo1;
+  };
+  const bool west_positive =
+      p.METRIC == 'G' && p.Numbnodes > 0 && (within(-4, 78, 49, 174) || within(28, 62, -25, 17));
+  const int factor = west_positive ? -1 : 1;
+  return invert ? -factor : factor;
+}
+
+std::vector<std::string> Demand_Name_Items(const Problem& p) {
+  const bool center = p.SOLVED_MODEL == kPCenter;
+  std::vector<std::string> items{"&Blank", "Show all &Numbers",
+                                 center ? "Show De&Fining Nos." : "Show Un&Covered Nos."};
+  if (p.NAMES_PRESENT) {
+    items.emplace_back("&Show all names");
+    items.emplace_back(center ? "Show &Defining names" : "Show &Uncovered names");
+  }
+  return items;
+}
+
+std::vector<std::string> Facility_Name_Items(const Problem& p) {
+  std::vector<std::string> items{"&0 Blank", "&1 Show numbers"};
+  if (p.NAMES_PRESENT) items.emplace_back("&2 Show names");
+  return items;
+}
+
+std::string Map_Model_Name(char model) {
+  return Progress_Caption_Suffix(model);
+}
+
+std::vector<std::string> Map_File_Lines(const Problem& p, bool main_file) {
+  std::vector<std::string> lines;
+  if (main_file) lines.push_back("MAIN FILE = " + p.MAIN_FILE_NAME);
+  lines.push_back(p.COMPUTE_DISTANCES ? std::string("DIST. FILE = computed")
+                                      : "DIST. FILE = " + p.DIST_FILE_NAME);
+  if (!p.EXTRA_FILE_NAME.empty()) lines.push_back("EXTRA FILE = " + p.EXTRA_FILE_NAME);
+  if (p.BORDER_LOADED) lines.push_back("BORD. FILE = " + suite::BaseName(p.BORDER_FILE_NAME));
+  return lines;
+}
+
+std::string Node_Label(const Problem& p, int i, bool name) {
+  return name ? p.NODE[i].NAME : std::to_string(i);
+}
+
+MapDrawing Normal_Map(const Problem& p, MapState& state) {
+  MapDrawing d;
+  const char model = p.SOLVED_MODEL;
+  const Extended dc = static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000;
+
+  // The information box.
+  d.info.push_back(Map_Model_Name(model));
+  switch (model) {
+    case kMaxCovering:
+      d.info.push_back("O.F. = " + Number2(p.BEST_UB));
+      break;
+    case kPartialPCenter:
+    case kPCenter:
+      d.info.push_back("O.F. = " + Number2(dc));
+      break;
+    case kPartialSetCovering:
+    case kSetCovering:
+      d.info.push_back("O.F. = " + Number2(p.NUMB_OPEN));
+      break;
+    case kFixedCharge:
+    case kPMedian:
+    case kIlm:
+      d.info.push_back("O.F. = " + Number2(p.BEST_LB));
+      break;
+    default:
+      break;
+  }
+  d.info.push_back("# Facilities = " + std::to_string(p.NUMB_OPEN));
+  for (std::string& line : Map_File_Lines(p)) d.info.push_back(std::move(line));
+  const Extended covered = Covered_Demand_Of_Demand_Nodes(p);
+  d.info.push_back("AVG DIST = " + Number2(p.WEIGHTED_DISTANCE / p.TOTAL_DEMAND));
+  d.info.push_back("COV DIST = " + Number2(dc));
+  d.info.push_back("% COVERED = " + suite::FormatFixed(100 * covered / p.TOTAL_DEMAND, 18, 3) +
+                   "%");
+
+  // The map.
+  state.Map_X_Factor = Map_X_Factor(p, state.Invert_Map);
+  const double fx = state.Map_X_Factor;
+  d.chart = Empty_Map(p.METRIC);
+  d.chart.title = state.Map_Title.empty()
+                      ? std::vector<std::string>{"Map of Solution", Map_Model_Name(model)}
+                      : std::vector<std::string>{"", state.Map_Title};
+  d.chart.title_color = suite::chart_colors::kBlue;
+  d.chart.title_size = 10;
+  Draw_Border(p, state.Map_X_Factor, *d.chart.Find(kBorderSeries));
+  suite::ChartSeries& lines = *d.chart.Find(kAssignmentSeries);
+  suite::ChartSeries& demand = *d.chart.Find(kDemandSeries);
+  suite::ChartSeries& sites = *d.chart.Find(kSiteSeries);
+  const int c = state.DemNames;
+  const int sd = state.ShowDefining;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
+    const NODE_RECORD& n = p.NODE[i];
+    const NodeClass k = Classify(p, state, i);
+    const bool plain = !k.out && !k.defining;
+    const int to = n.ASSIGNED_TO;
+    if (to >= 1 && to <= p.Numbnodes) {
+      const NODE_RECORD& f = p.NODE[to];
+      auto segment = [&](suite::ChartColor color) {
+        lines.segments.push_back({fx * n.X_COORD, n.Y_COORD, fx * f.X_COORD, f.Y_COORD, color});
+      };
+      if (plain && to != i) segment(suite::chart_colors::kRed);
+      if (k.out) segment(suite::chart_colors::kBlue);
+      if (k.defining) segment(suite::chart_colors::kGreen);
+    }
+    const bool mark = n.LOCATED;
+    const double x = fx * n.X_COORD;
+    const suite::ChartColor color =
+        k.beyond ? suite::chart_colors::kBlue : suite::chart_colors::kRed;
+    if (plain) {
+      if (!mark && c == kDemAllNames)
+        Add_Point(demand, x, n.Y_COORD, Node_Label(p, i, true), color);
+      else if (!mark && c == kDemAllNumbers)
+        Add_Point(demand, x, n.Y_COORD, Node_Label(p, i, false), color);
+      else
+        Add_Point(demand, x, n.Y_COORD, " ", color);
+      continue;
+    }
+    const bool partial_defining = model == kPartialPCenter && k.defining && !mark;
+    if ((!mark && (c == kDemAllNames || c == kDemUncoveredNames)) ||
+        (partial_defining && sd == kDefNames))
+      Add_Point(demand, x, n.Y_COORD, Node_Label(p, i, true), color);
+    if ((!mark && (c == kDemAllNumbers || c == kDemUncoveredNumbers)) ||
+        (partial_defining && sd == kDefNumbers))
+      Add_Point(demand, x, n.Y_COORD, Node_Label(p, i, false), color);
+    if (c == kDemBlank || sd == kDefBlankOut || mark) Add_Point(demand, x, n.Y_COORD, " ", color);
+  }
+  const bool uncovered_items = model != kPCenter;
+  for (int s = 1; s <= p.Numbnodes; ++s) {
+    const NODE_RECORD& n = p.NODE[s];
+    if (!n.LOCATED) continue;
+    const bool beyond = !Within_Coverage(p.COVERAGE_DISTANCE, n.ASSIGNED_DIST);
+    const double x = fx * n.X_COORD;
+    if (state.FacNames == kFacNames || (uncovered_items && c == kDemUncoveredNames && beyond))
+      Add_Point(sites, x, n.Y_COORD, Node_Label(p, s, true));
+    if (state.FacNames == kFacNumbers || (uncovered_items && c == kDemUncoveredNumbers && beyond))
+      Add_Point(sites, x, n.Y_COORD, Node_Label(p, s, false));
+    if (state.FacNames == kFacBlank) Add_Point(sites, x, n.Y_COORD, " ");
+  }
+  return d;
+}
+
+suite::Chart Prompt_Map(const Problem& p, const MapState& state) {
+  suite::Chart chart = Empty_Map(p.METRIC);
+  chart.title = {state.Map_Title.empty() ? std::string(kSelectSolution) : state.Map_Title};
+  chart.title_color = suite::chart_colors::kRed;
+  chart.title_size = 16;
+  return chart;
+}
+
+std::optional<std::string> Node_Information(const Problem& p, double x, double y) {
+  for (int i = 1; i <= p.Numbnodes; ++i) {
+    const NODE_RECORD& n = p.NODE[i];
+    if (std::abs(n.X_COORD) != std::abs(x) || std::abs(n.Y_COORD) != std::abs(y)) continue;
+    std::string t = "Node " + std::to_string(i) + "\r" + (p.NAMES_PRESENT ? n.NAME : "") + "\r\r";
+    t += "Longitude = " + suite::FormatFixed(n.X_COORD, 18, 3) + "\r";
+    t += "Latitude = " + suite::FormatFixed(n.Y_COORD, 18, 3) + "\r\r";
+    t += "Demand = " + suite::FormatFixed(n.DEMAND, 18, 3) + "\r\r";
+    t += std::string(n.NTIMES > 0 ? "Covered" : "Not covered") + "\r\r";
+    t += std::string("Demand node ") + (n.LOCATED ? "FACILITY " : "") + "\r";
+    if (n.LOCATED) t += "Fixed cost = " + suite::FormatFixed(n.FIXED_COST, 18, 2) + "\r";
+    t += "\r";
+    const int to = n.ASSIGNED_TO;
+    const std::string to_name = to >= 1 && to <= p.Numbnodes ? p.NODE[to].NAME : "";
+    t += "Assigned to facility " + std::to_string(to) + "  " + to_name + "\r";
+    t += "At a distance of " + suite::FormatFixed(n.ASSIGNED_DIST, 18, 2);
+    return t;
+  }
+  return std::nullopt;
+}
+
+}  // namespace locavant

@@ -1,0 +1,61 @@
+#include "common/chart.h"
+
+#include <gtest/gtest.h>
+
+namespace suite {
+namespace {
+
+TEST(Chart, AutomaticExtentPadsTheDataAndKeepsFixedEnds) {
+  Chart lines;
+  ChartSeries s;
+  s.kind = SeriesKind::Segments;
+  s.segments.push_back({0, 10, 100, 30, std::nullopt});
+  lines.series.push_back(s);
+  EXPECT_EQ(Auto_Extent(lines), (ChartExtent{-5, 105, 9, 31}));
+  lines.left.min = 0;
+  lines.bottom.max = 100;
+  EXPECT_EQ(Auto_Extent(lines), (ChartExtent{-5, 100, 0, 31}));
+
+  Chart bars;  // bars stand on 0 and take half a spacing on each side
+  ChartSeries b;
+  b.kind = SeriesKind::Bars;
+  b.points = {{1, 5, "", std::nullopt}, {2, 10, "", std::nullopt}};
+  bars.series.push_back(b);
+  const ChartExtent e = Auto_Extent(bars);
+  EXPECT_DOUBLE_EQ(e.x0, 0.5 - 0.1);
+  EXPECT_DOUBLE_EQ(e.y0, -0.5);
+  EXPECT_DOUBLE_EQ(e.y1, 10.5);
+
+  Chart flat;  // one point, or nothing at all, still gives a unit range
+  ChartSeries one;
+  one.points = {{3, 3, "", std::nullopt}};
+  flat.series.push_back(one);
+  EXPECT_EQ(Auto_Extent(flat), (ChartExtent{2.5, 3.5, 2.5, 3.5}));
+  EXPECT_EQ(Auto_Extent(Chart{}), (ChartExtent{-0.05, 1.05, -0.05, 1.05}));
+}
+
+TEST(Chart, NiceTicksStepByOneTwoOrFive) {
+  const struct {
+    double lo, hi;
+    int count;
+    double step;
+    std::vector<double> ticks;
+  } cases[] = {
+      {0, 10, 5, 2, {0, 2, 4, 6, 8, 10}},
+      {-3, 27, 3, 10, {0, 10, 20}},
+      {0.12, 0.5, 4, 0.1, {0.2, 0.3, 0.4, 0.5}},
+      {35, 90, 11, 5, {35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90}},
+  };
+  for (const auto& c : cases) {
+    double step = 0;
+    const std::vector<double> ticks = Nice_Ticks(c.lo, c.hi, c.count, step);
+    EXPECT_DOUBLE_EQ(step, c.step);
+    ASSERT_EQ(ticks.size(), c.ticks.size()) << c.lo;
+    for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i], c.ticks[i], 1e-12);
+  }
+  double step = 0;
+  EXPECT_TRUE(Nice_Ticks(1, 1, 5, step).empty());
+}
+
+}  // namespace
+}  // namespace suite

@@ -1,0 +1,137 @@
+#include "ui/plot/chart_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "ui/plot/chart_picture.h"
+
+namespace ui::plot {
+namespace {
+
+using suite::Chart;
+using suite::ChartSeries;
+
+Chart OnePoint(double x, double y) {
+  Chart chart;
+  chart.left.min = 0;
+  chart.left.max = 100;
+  chart.bottom.min = 0;
+  chart.bottom.max = 200;
+  ChartSeries s;
+  s.name = "Dot";
+  s.color = suite::chart_colors::kRed;
+  s.marker_size = 9;
+  s.points.push_back({x, y, "", std::nullopt});
+  chart.series.push_back(s);
+  return chart;
+}
+
+// The centre of the pure red pixels of an image; (-1, -1) when there are none.
+QPointF RedCentre(const QImage& image) {
+  double sx = 0, sy = 0, n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == qRgb(255, 0, 0)) {
+        sx += x + 0.5;
+        sy += y + 0.5;
+        ++n;
+      }
+  return n > 0 ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
+}
+
+TEST(ChartPainter, AKnownPointLandsOnItsPixel) {
+  WithGuiApplication([] {
+    const struct {
+      double x, y;
+      std::optional<suite::ChartExtent> zoom;
+      double fx, fy;  // expected place as fractions of the plot from its top-left corner
+    } cases[] = {
+        {50, 75, std::nullopt, 0.25, 0.25},
+        {150, 10, std::nullopt, 0.75, 0.9},
+        {150, 10, suite::ChartExtent{100, 200, 0, 20}, 0.5, 0.5},  // zoomed in
+    };
+    for (const auto& c : cases) {
+      const Chart chart = OnePoint(c.x, c.y);
+      const QSize size(400, 300);
+      const ChartFrame frame(chart, QRectF(QPointF(0, 0), QSizeF(size)), c.zoom);
+      const QRectF plot = frame.Plot();
+      EXPECT_TRUE(QRectF(0, 0, 400, 300).contains(plot));
+      const QPointF expected(plot.left() + c.fx * plot.width(), plot.top() + c.fy * plot.height());
+      EXPECT_NEAR(frame.ToPixel(c.x, c.y).x(), expected.x(), 1e-9);
+      EXPECT_NEAR(frame.ToPixel(c.x, c.y).y(), expected.y(), 1e-9);
+      const QPointF drawn = RedCentre(ChartImage(chart, size, c.zoom));
+      EXPECT_NEAR(drawn.x(), expected.x(), 0.75);
+      EXPECT_NEAR(drawn.y(), expected.y(), 0.75);
+      const QPointF back = frame.ToData(expected);
+      EXPECT_NEAR(back.x(), c.x, 1e-9);
+      EXPECT_NEAR(back.y(), c.y, 1e-9);
+      const auto hit = FindPoint(frame, chart, expected + QPointF(3, -2));
+      ASSERT_TRUE(hit.has_value());
+      EXPECT_EQ(hit->point, 0);
+      EXPECT_EQ(hit->x, c.x);
+      EXPECT_FALSE(FindPoint(frame, chart, expected + QPointF(20, 0)).has_value());
+    }
+  });
+}
+
+TEST(ChartPainter, EqualScaleKeepsMapsUndistorted) {
+  WithGuiApplication([] {
+    Chart chart = OnePoint(0, 0);
+    chart.left = {};
+    chart.bottom = {};
+    chart.series[0].points.push_back({10, 2, "", std::nullopt});
+    chart.equal_scale = true;
+    const ChartFrame frame(chart, QRectF(0, 0, 500, 500));
+    const QPointF o = frame.ToPixel(0, 0);
+    EXPECT_NEAR(frame.ToPixel(1, 0).x() - o.x(), o.y() - frame.ToPixel(0, 1).y(), 1e-9);
+    // Both points stay inside the plot.
+    EXPECT_TRUE(frame.Plot().contains(frame.ToPixel(10, 2)));
+    EXPECT_TRUE(frame.Plot().contains(o));
+  });
+}
+
+TEST(ChartPicture, BmpAndPngAreTheSameImage) {
+  WithGuiApplication([] {
+    Chart chart = OnePoint(30, 40);
+    chart.title = {"Title line"};
+    chart.series[0].points[0].label = "Label";
+    const QSize size(320, 240);
+    QImage bmp, png;
+    ASSERT_TRUE(bmp.loadFromData(ChartPicture(chart, PictureFormat::Bmp, size), "BMP"));
+    ASSERT_TRUE(png.loadFromData(ChartPicture(chart, PictureFormat::Png, size), "PNG"));
+    EXPECT_EQ(bmp.size(), size);
+    EXPECT_EQ(bmp.convertToFormat(QImage::Format_RGB32), png.convertToFormat(QImage::Format_RGB32));
+  });
+}
+
+TEST(ChartPicture, SvgNamesEverySeriesAndPdfIsAPdf) {
+  WithGuiApplication([] {
+    Chart chart = OnePoint(30, 40);
+    chart.series[0].title = "Demand nodes";
+    ChartSeries lines;
+    lines.name = "AssignmentSeries";
+    lines.title = "Assignments";
+    lines.kind = suite::SeriesKind::Segments;
+    lines.segments.push_back({0, 0, 100, 50, std::nullopt});
+    chart.series.push_back(lines);
+    const QByteArray svg = ChartPicture(chart, PictureFormat::Svg, QSize(600, 400));
+    ASSERT_TRUE(svg.startsWith("<?xml"));
+    for (const char* name : {"Dot", "Demand nodes", "AssignmentSeries", "Assignments"})
+      EXPECT_TRUE(svg.contains(name)) << name;
+    EXPECT_TRUE(ChartPicture(chart, PictureFormat::Pdf, QSize(600, 400)).startsWith("%PDF-"));
+  });
+}
+
+TEST(ChartPicture, FormatFollowsTheLastThreeCharacters) {
+  const struct {
+    const char* name;
+    std::optional<PictureFormat> format;
+  } cases[] = {{"map.png", PictureFormat::Png}, {"MAP.Bmp", PictureFormat::Bmp},
+               {"a.svg", PictureFormat::Svg},   {"b.PDF", PictureFormat::Pdf},
+               {"c.jpg", std::nullopt},         {"d.emf", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(PictureFormatOf(c.name), c.format) << c.name;
+}
+
+}  // namespace
+}  // namespace ui::plot

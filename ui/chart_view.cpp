@@ -1,0 +1,139 @@
+#include "ui/chart_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRubberBand>
+#include <cmath>
+
+#include "common/text_file.h"
+#include "ui/plot/chart_painter.h"
+#include "ui/plot/chart_picture.h"
+
+namespace ui {
+
+namespace {
+
+// A press and release closer than this is a click, not a drag.
+constexpr int kDragPixels = 5;
+// Paper is drawn like a picture of this width, so lines and fonts keep their proportions.
+constexpr double kPaperLayoutWidth = 1200;
+
+}  // namespace
+
+ChartView::ChartView(QWidget* parent) : QWidget(parent) {
+  setMinimumSize(320, 240);
+  setMouseTracking(false);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ChartView::~ChartView() = default;
+
+void ChartView::SetChart(suite::Chart chart) {
+  chart_ = std::move(chart);
+  update();
+}
+
+void ChartView::ResetZoom() {
+  zoom_.reset();
+  update();
+}
+
+void ChartView::ZoomTo(const suite::ChartExtent& extent) {
+  zoom_ = extent;
+  update();
+}
+
+QRectF ChartView::Area() const {
+  return QRectF(rect());
+}
+
+QPointF ChartView::ToData(const QPointF& pixel) const {
+  return plot::ChartFrame(chart_, Area(), zoom_).ToData(pixel);
+}
+
+QPointF ChartView::ToPixel(double x, double y) const {
+  return plot::ChartFrame(chart_, Area(), zoom_).ToPixel(x, y);
+}
+
+bool ChartView::SaveTo(const std::string& path) const {
+  return plot::SaveChartPicture(chart_, path, size(), zoom_);
+}
+
+bool ChartView::PrintOn(QtPrinter& printer, QPageLayout::Orientation orientation,
+                        const suite::PrintDocument* lead) const {
+  const std::string name = chart_.title.empty() ? std::string("Chart") : chart_.title.front();
+  return printer.PrintPages(name, orientation, [&](QPrinter& device) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    if (lead) {
+      RenderDocument(painter, device, *lead);
+      device.newPage();
+    }
+    const QRectF page = painter.viewport();
+    const QSizeF logical(kPaperLayoutWidth, kPaperLayoutWidth * page.height() / page.width());
+    plot::PaintChartScaled(painter, QRectF(QPointF(0, 0), page.size()), logical, chart_, zoom_);
+    painter.end();
+    return true;
+  });
+}
+
+void ChartView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  plot::PaintChart(painter, Area(), chart_, zoom_);
+}
+
+void ChartView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  press_ = event->position().toPoint();
+  if (!band_) band_ = new QRubberBand(QRubberBand::Rectangle, this);
+  band_->setGeometry(QRect(*press_, QSize()));
+  band_->show();
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
+  if (!press_ || !band_) return;
+  band_->setGeometry(QRect(*press_, event->position().toPoint()).normalized());
+}
+
+void ChartView::mouseReleaseEvent(QMouseEvent* event) {
+  if (!press_ || event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+  const QPoint from = *press_;
+  const QPoint to = event->position().toPoint();
+  press_.reset();
+  if (band_) band_->hide();
+  const QPoint delta = to - from;
+  if (std::abs(delta.x()) < kDragPixels && std::abs(delta.y()) < kDragPixels) {
+    const plot::ChartFrame frame(chart_, Area(), zoom_);
+    if (const auto hit = plot::FindPoint(frame, chart_, QPointF(to)))
+      emit PointClicked(hit->series, hit->point, hit->x, hit->y);
+    return;
+  }
+  if (delta.x() > 0 && delta.y() > 0) {
+    const QPointF a = ToData(QPointF(from));
+    const QPointF b = ToData(QPointF(to));
+    ZoomTo({std::min(a.x(), b.x()), std::max(a.x(), b.x()), std::min(a.y(), b.y()),
+            std::max(a.y(), b.y())});
+  } else if (delta.x() < 0 && delta.y() < 0) {
+    ResetZoom();
+  }
+}
+
+void SaveChartWithDialog(suite::Dialogs& dialogs, const ChartView& chart) {
+  suite::FileDialogRequest request;
+  request.title = "Save the Chart";
+  request.filter = "BMP file|*.bmp|PNG file|*.png|SVG file|*.svg|PDF file|*.pdf|All Files|*.*";
+  request.filter_index = 1;
+  request.default_ext = "bmp";
+  const std::optional<std::string> name = suite::ChooseSaveFile(dialogs, request);
+  if (!name) return;
+  if (!plot::PictureFormatOf(*name)) {
+    dialogs.Information("File not saved ... invalid extension on file name <" + *name + ">");
+    return;
+  }
+  if (chart.SaveTo(*name))
+    dialogs.Information("File saved as <" + *name + ">");
+  else
+    dialogs.Error("Error in SaveBMPClick");
+}
+
+}  // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+// Charts as picture files (BMP, PNG, SVG, PDF), drawn by the chart painter without a window.
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/chart.h"
+
+namespace ui::plot {
+
+enum class PictureFormat { Bmp, Png, Svg, Pdf };
+
+// The format named by the last three characters of a file name in any case ("BMP", "PNG",
+// "SVG", "PDF"); nothing for any other ending.
+std::optional<PictureFormat> PictureFormatOf(const std::string& name);
+
+// The chart drawn into an opaque image of `size` pixels.
+QImage ChartImage(const suite::Chart& chart, const QSize& size,
+                  const std::optional<suite::ChartExtent>& zoom = std::nullopt);
+
+// The bytes of a picture file of the chart; SVG and PDF are laid out like a `size` image.
+QByteArray ChartPicture(const suite::Chart& chart, PictureFormat format, const QSize& size,
+                        const std::optional<suite::ChartExtent>& zoom = std::nullopt);
+
+// Writes the picture atomically (an existing file survives a failure). False when the format is
+// unknown or the file could not be written.
+bool SaveChartPicture(const suite::Chart& chart, const std::string& path, const QSize& size,
+                      const std::optional<suite::ChartExtent>& zoom = std::nullopt);
+
+// Runs `work` where fonts and images are usable: inside the program's Qt application, or
+// inside an offscreen one made for the call when the program has none (command-line tools).
+void WithGuiApplication(const std::function<void()>& work);
+
+}  // namespace ui::plot

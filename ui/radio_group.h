@@ -1,0 +1,31 @@
+#pragma once
+// A framed group of radio buttons laid out in columns, with "nothing chosen" as a state.
+#include <QGroupBox>
+#include <QStringList>
+
+class QAbstractButton;
+class QButtonGroup;
+class QGridLayout;
+
+namespace ui {
+
+class RadioGroup : public QGroupBox {
+ public:
+  RadioGroup(const QString& title, int columns, QWidget* parent);
+  // Replaces the items; nothing is chosen afterwards.
+  void SetItems(const QStringList& items);
+  int Count() const;
+  // -1 when nothing is chosen.
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  QAbstractButton* Item(int index) const;
+  // Emits idClicked(index) when the user picks an item.
+  QButtonGroup* Buttons() const { return buttons_; }
+
+ private:
+  int columns_;
+  QGridLayout* grid_;
+  QButtonGroup* buttons_;
+};
+
+}  // namespace ui
