@@ -32,6 +32,7 @@ seed() {  # target, files...
 }
 for d in tests/fuzz/seeds/*/; do seed "$(basename "$d")" "$d"*; done
 seed node_file_fuzz data/samples/*.euc data/samples/*.grt data/samples/*.net
+seed border_file_fuzz data/samples/*.brd
 for n in data/samples/*.nde; do
   l="${n%.nde}.lin"
   [ -f "$l" ] || continue
