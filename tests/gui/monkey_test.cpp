@@ -40,10 +40,10 @@ class MonkeyTest : public QObject {
     QTemporaryDir out;
     gui_test::TestProgram p;
     monkey::Options o;
-    o.files = monkey::Copies(
-        SUITE_SAMPLES_DIR,
-        {"city25.euc", "plains15.grt", "roads8.net", "roads8.ned", "circle10.euc", "pipes.lin"},
-        out.path());
+    o.files = monkey::Copies(SUITE_SAMPLES_DIR,
+                             {"city25.euc", "plains15.grt", "roads8.net", "roads8.ned",
+                              "circle10.euc", "pipes.lin", "island36.euc", "island36.brd"},
+                             out.path());
     p.main.show();
     p.LoadComputed(o.files[0]);
     o.seed = 20261213;
