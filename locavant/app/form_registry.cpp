@@ -18,6 +18,7 @@
 #include "locavant/problem/forms/TLoadDataForm.h"
 #include "locavant/problem/forms/TShowForcedNodes.h"
 #include "locavant/problem/model_table.h"
+#include "locavant/reports/forms/TKovexReport.h"
 #include "locavant/reports/forms/TShowResultsForm.h"
 #include "locavant/reports/forms/report_form.h"
 #include "locavant/reports/report_ring.h"
@@ -79,6 +80,7 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
       services, TradeoffProgressForms{*LagProgForm, *HeuristicProgressForm, *Running});
   RunModelsForm->FreeTradeoffs = [this] { Free_Tradeoff_List(problem); };
   ShowResultsForm = std::make_unique<TShowResultsForm>(services);
+  KovexReport = std::make_unique<TKovexReport>(services);
   for (const RingEntry& entry : Report_Ring())
     if (Report_Form(entry.form) == nullptr)
       ReportForms[entry.form] = std::make_unique<ReportForm>(services, entry);
@@ -89,6 +91,19 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   ShowForcedNodes->ShowLastReport = [this] { Ring_Step("TShowForcedNodes", -1); };
   ShowGAInputs->ShowNextReport = [this] { Ring_Step("TShowGAInputs", 1); };
   ShowGAInputs->ShowLastReport = [this] { Ring_Step("TShowGAInputs", -1); };
+  QWidget* kovex = KovexReport.get();
+  QObject::connect(KovexReport->NextReport, &QPushButton::clicked, kovex, [this] {
+    KovexReport->hide();
+    Ring_Step("TKovexReport", 1);
+  });
+  QObject::connect(KovexReport->LastReport, &QPushButton::clicked, kovex, [this] {
+    KovexReport->hide();
+    Ring_Step("TKovexReport", -1);
+  });
+  QObject::connect(KovexReport->CancelButton, &QPushButton::clicked, kovex, [this] {
+    ShowOnTop(*ShowResultsForm);
+    KovexReport->hide();
+  });
   // The settings of the held solution's run go back to the basic report.
   for (SettingsForm* show :
        std::initializer_list<SettingsForm*>{ShowLagCovSettings.get(), ShowMedLagSettings.get(),
@@ -127,6 +142,7 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
                                                        GAForm.get(),
                                                        GAProgForm.get(),
                                                        ShowGAInputs.get(),
+                                                       KovexReport.get(),
                                                        ExchangeForm.get(),
                                                        RunTradeoffForm.get(),
                                                        ShowResultsForm.get(),
@@ -161,6 +177,7 @@ LocavantForms::~LocavantForms() {
   ExchangeForm.reset();
   ForceAssignments.reset();
   ReportForms.clear();
+  KovexReport.reset();
   ShowResultsForm.reset();
   services.progress.SetSearchView(nullptr);
   SearchProgressForm.reset();
@@ -307,6 +324,7 @@ bool LocavantForms::Open(Step step) {
 QWidget* LocavantForms::Report_Form(const std::string& form) const {
   if (form == "TShowForcedNodes") return ShowForcedNodes.get();
   if (form == "TShowGAInputs") return ShowGAInputs.get();
+  if (form == "TKovexReport") return KovexReport.get();
   const auto it = ReportForms.find(form);
   return it == ReportForms.end() ? nullptr : it->second.get();
 }

@@ -35,6 +35,7 @@ class TShowFixLagSettings;
 class TGAForm;
 class TGAProgForm;
 class TShowGAInputs;
+class TKovexReport;
 class TExchangeForm;
 class TRunTradeoffForm;
 class TShowResultsForm;
@@ -96,6 +97,8 @@ class LocavantForms : public Navigation {
   std::unique_ptr<TKovexCovSetting> KovexCovSetting;
   std::unique_ptr<TShowKovexLagSettings> ShowKovexLagSettings;
   std::unique_ptr<TProgressForm> SearchProgressForm;
+  // The integrated model's cost summary, its own two-panel report in the ring.
+  std::unique_ptr<TKovexReport> KovexReport;
   std::unique_ptr<TTrades> Trades;
   std::unique_ptr<TTradesBar> TradesBar;
   std::unique_ptr<TMap> Map;

@@ -1,5 +1,6 @@
 // The integrated model's forms: the cost form (fields, plants, restore, quit), its settings form
-// and settings report, and a run through the forms with the search progress form.
+// and settings report, and a run through the forms with the search progress form and its cost
+// summary in the report ring.
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +13,8 @@
 #include "locavant/lagrangian/forms/TKovaParamForm.h"
 #include "locavant/lagrangian/forms/TProgressForm.h"
 #include "locavant/lagrangian/forms/ilm_settings_forms.h"
+#include "locavant/reports/forms/TKovexReport.h"
+#include "locavant/reports/forms/TShowResultsForm.h"
 
 using enum gui_test::Model;
 
@@ -123,6 +126,33 @@ class IlmFormsTest : public QObject {
     QVERIFY(p.dialogs.Saw("Execution Completed Satisfactorily"));
     QVERIFY(p.problem.NUMB_TO_LOCATE >= 1);
     QVERIFY(p.forms.SearchProgressForm->isHidden());
+
+    // The results: the basic report's hidden report is the two-panel cost summary, which
+    // steps on to the parameter report and back, and cancels to the results menu.
+    p.main.DisplayResultsClick();
+    locavant::TShowResultsForm& menu = *p.forms.ShowResultsForm;
+    locavant::TKovexReport& costs = *p.forms.KovexReport;
+    QCOMPARE(p.forms.Report_Form("TKovexReport"), static_cast<QWidget*>(&costs));
+    menu.BasicSummary->click();
+    QWidget& basic = *p.forms.Report_Form("TBasicResultsForm");
+    basic.findChild<QPushButton*>("NextReport")->click();
+    QVERIFY(costs.isVisible());
+    QVERIFY(!basic.isVisible());
+    QCOMPARE(costs.LeftLabels[9]->text(), QString("Total Cost from Algorithm"));
+    QVERIFY(!costs.LeftFields[9]->text().isEmpty());
+    QCOMPARE(costs.LeftFields[9]->text(), costs.RightFields[5]->text());
+    costs.NextReport->click();
+    QVERIFY(!costs.isVisible());
+    QVERIFY(p.forms.Report_Form("TkovaParamReport")->isVisible());
+    p.forms.Report_Form("TkovaParamReport")->findChild<QPushButton*>("LastReport")->click();
+    QVERIFY(costs.isVisible());
+    costs.LastReport->click();
+    QVERIFY(basic.isVisible());
+    QVERIFY(!costs.isVisible());
+    basic.findChild<QPushButton*>("NextReport")->click();
+    costs.CancelButton->click();
+    QVERIFY(!costs.isVisible());
+    QVERIFY(menu.isVisible());
   }
 };
 
