@@ -148,10 +148,27 @@ void TTrades::InvertedClick() {
   Redraw();
 }
 
-void TTrades::TradeoffGraphClickSeries(int, int) {
+void TTrades::TradeoffGraphClickSeries(int series, int point) {
   const Problem& p = forms_.problem;
   if (p.METRIC == 'N') {
     forms_.dialogs.Information("Unable to plot solution with Network distance metric\rSorry....");
+    return;
+  }
+  if (p.SOLVED_MODEL == kCoveringMedianTradeoff) {
+    if (AskAboutBorder) AskAboutBorder();
+    const auto& all = Graph->Chart().series;
+    const bool known = series >= 0 && static_cast<std::size_t>(series) < all.size() && point >= 0 &&
+                       static_cast<std::size_t>(point) < all[std::size_t(series)].points.size();
+    const int b = known
+                      ? Tradeoff_Point_At(p, all[std::size_t(series)].points[std::size_t(point)].x,
+                                          all[std::size_t(series)].points[std::size_t(point)].y)
+                      : 0;
+    if (b == 0) {
+      forms_.dialogs.Information("Unable to find indicated point ... try again ...");
+      return;
+    }
+    hide();
+    if (ShowSolutionMap) ShowSolutionMap(b);
     return;
   }
   forms_.dialogs.Information(
