@@ -52,7 +52,7 @@ TMap::TMap(FormServices& forms) : QWidget(nullptr), forms_(forms) {
   SolutionBox = new QListWidget(this);
   SolutionBox->setObjectName(QStringLiteral("SolutionBox"));
   SolutionBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  SolutionBox->setMinimumWidth(34 * SolutionBox->fontMetrics().horizontalAdvance('0'));
+  SolutionBox->setMinimumWidth(44 * SolutionBox->fontMetrics().horizontalAdvance('0'));
   SolutionBox->setMinimumHeight(11 * SolutionBox->fontMetrics().height());
   TradeoffLabel->setBuddy(SolutionBox);
   side->addWidget(TradeoffLabel);
