@@ -141,6 +141,11 @@ class TradeoffGraphTest : public QObject {
     QCOMPARE(p.dialogs.Texts().back(),
              std::string("Unable to find indicated point ... try again ..."));
     QVERIFY(p.line.isVisible());
+    p.problem.METRIC = 'N';  // no map of network data, whatever point
+    p.line.TradeoffGraphClickSeries(0, 0);
+    QCOMPARE(p.dialogs.Texts().back(),
+             std::string("Unable to plot solution with Network distance metric\rSorry...."));
+    QVERIFY(p.line.isVisible());
   }
 };
 

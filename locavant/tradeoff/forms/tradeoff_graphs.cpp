@@ -156,13 +156,16 @@ void TTrades::TradeoffGraphClickSeries(int series, int point) {
   }
   if (p.SOLVED_MODEL == kCoveringMedianTradeoff) {
     if (AskAboutBorder) AskAboutBorder();
+    // The clicked point's values, read back from the series.
+    int b = 0;
     const auto& all = Graph->Chart().series;
-    const bool known = series >= 0 && static_cast<std::size_t>(series) < all.size() && point >= 0 &&
-                       static_cast<std::size_t>(point) < all[std::size_t(series)].points.size();
-    const int b = known
-                      ? Tradeoff_Point_At(p, all[std::size_t(series)].points[std::size_t(point)].x,
-                                          all[std::size_t(series)].points[std::size_t(point)].y)
-                      : 0;
+    if (series >= 0 && static_cast<std::size_t>(series) < all.size()) {
+      const auto& points = all[static_cast<std::size_t>(series)].points;
+      if (point >= 0 && static_cast<std::size_t>(point) < points.size()) {
+        const suite::ChartPoint& hit = points[static_cast<std::size_t>(point)];
+        b = Tradeoff_Point_At(p, hit.x, hit.y);
+      }
+    }
     if (b == 0) {
       forms_.dialogs.Information("Unable to find indicated point ... try again ...");
       return;
