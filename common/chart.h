@@ -60,6 +60,7 @@ struct ChartSeries {
   int label_size = 8;  // points
   Stairs stairs = Stairs::None;
   bool in_legend = true;
+  bool clickable = false;  // the pointer turns into a pointing hand over its points
 
   bool Empty() const { return points.empty() && segments.empty(); }
 };

@@ -22,7 +22,7 @@ constexpr double kPaperLayoutWidth = 1200;
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(320, 240);
-  setMouseTracking(false);
+  setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -91,8 +91,26 @@ void ChartView::mousePressEvent(QMouseEvent* event) {
 }
 
 void ChartView::mouseMoveEvent(QMouseEvent* event) {
-  if (!press_ || !band_) return;
+  if (!press_) {
+    Update_Cursor(event->position());
+    return;
+  }
+  if (!band_) return;
   band_->setGeometry(QRect(*press_, event->position().toPoint()).normalized());
+}
+
+void ChartView::Update_Cursor(const QPointF& pixel) {
+  bool over_clickable = false;
+  for (const suite::ChartSeries& s : chart_.series) over_clickable = over_clickable || s.clickable;
+  if (over_clickable) {
+    const plot::ChartFrame frame(chart_, Area(), zoom_);
+    const auto hit = plot::FindPoint(frame, chart_, pixel);
+    over_clickable = hit && chart_.series[static_cast<std::size_t>(hit->series)].clickable;
+  }
+  if (over_clickable)
+    setCursor(Qt::PointingHandCursor);
+  else
+    unsetCursor();
 }
 
 void ChartView::mouseReleaseEvent(QMouseEvent* event) {

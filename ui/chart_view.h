@@ -53,6 +53,8 @@ class ChartView : public QWidget {
 
  private:
   QRectF Area() const;
+  // A pointing hand over a point of a clickable series, the ordinary arrow elsewhere.
+  void Update_Cursor(const QPointF& pixel);
 
   suite::Chart chart_;
   std::optional<suite::ChartExtent> zoom_;

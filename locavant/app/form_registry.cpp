@@ -115,6 +115,18 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   Trades->ShowOther = [this] { ShowOnTop(*TradesBar); };
   TradesBar->ShowOther = [this] { ShowOnTop(*Trades); };
   Map = std::make_unique<TMap>(services);
+  ExchangeForm->SolutionChanged = [this] {
+    if (Map->isVisible()) Map->Redraw();
+  };
+  Trades->AskAboutBorder = [this] {
+    LocavantMain->AskAboutBorder();
+    Map->state.Map_Type = kNormalMap;
+  };
+  Trades->ShowSolutionMap = [this](int number) {
+    Map->state.From_Tradeoff_Graph = true;
+    ShowOnTop(*Map);
+    Map->Choose_Solution_Line(number);
+  };
   LocavantMain->ReadBorderFile = [this](const std::string& name) {
     Read_Border_File(problem, name, dialogs);
   };

@@ -6,14 +6,17 @@
 
 #include "common/convert.h"
 #include "common/recording.h"
+#include "locavant/cli/data_options.h"
 #include "locavant/cli/option_checks.h"
 #include "locavant/cli/parameter_setup.h"
+#include "locavant/cli/picture_options.h"
 #include "locavant/cli/report_option.h"
 #include "locavant/cli/result_files.h"
 #include "locavant/cli/solve_options.h"
 #include "locavant/problem/locate_bounds.h"
 #include "locavant/reports/tradeoff_reports.h"
 #include "locavant/tradeoff/covering_median.h"
+#include "locavant/tradeoff/tradeoff_graph.h"
 #include "locavant/tradeoff/tradeoff_run.h"
 
 namespace locavant::cli {
@@ -149,6 +152,7 @@ int Run_Tradeoff(const SolveOptions& o, Tool& tool) {
     throw CLI::ValidationError("--coverage",
                                "the covering-median tradeoff needs a coverage distance");
   Check_Coverage_Needed(model, o.coverage);
+  Check_Picture_Options(o.picture);
   const Int64 coverage = Coverage_Option(o.coverage);
   const std::optional<Extended> cost = Cost_Option(o.cost_per_mile);
 
@@ -158,6 +162,8 @@ int Run_Tradeoff(const SolveOptions& o, Tool& tool) {
   const int rc = Set_Up_Problem(o, coverage, cost, *p, dialogs);
   if (rc != kExitOk) return fail(rc);
   const std::string algorithm = Apply_Tradeoff_Form(*p, o, model);
+  // Every option is accepted: only now is anything written.
+  if (!Save_Distances_Option(o.data, *p, dialogs)) return fail(kExitUnusableFile);
 
   suite::RecordingProgress progress;
   progress.echo = o.progress ? &tool.err : nullptr;
@@ -168,7 +174,12 @@ int Run_Tradeoff(const SolveOptions& o, Tool& tool) {
     if (o.json) Print_Tradeoff_Json(tool.out, *p, algorithm, true, dialogs);
     return fail(kExitFatal);
   }
-  const bool saved = Save_Result_Files(*p, o, dialogs);
+  bool saved = Save_Result_Files(*p, o, dialogs);
+  // The line graph as the results menu opens it: values shown, drawn in stairs.
+  if (!o.picture.plot.empty())
+    saved =
+        Write_Picture(Tradeoff_Line_Chart(*p, {true, suite::Stairs::Stairs}), o.picture, dialogs) &&
+        saved;
   if (o.json) {
     Print_Tradeoff_Json(tool.out, *p, algorithm, outcome.stopped_by_user, dialogs);
   } else {

@@ -3,6 +3,8 @@
 // label groups.
 #include <string>
 
+#include "common/types.h"
+
 namespace locavant {
 
 // Map types, the items of the map-type selector.
@@ -37,6 +39,8 @@ struct MapState {
   int ShowDefining = kDefBlankOut;
   // The chosen line of the information box (0: none).
   int Map_Solution = 0;
+  // The covered demand of the chosen tradeoff solution, shown in the map title.
+  suite::Extended Solution_Covered = 0;
 };
 
 }  // namespace locavant

@@ -30,7 +30,7 @@ MapDrawing Start_Map(const Problem& p, MapState& state, const char* links) {
 // The label rule: the points of node i in the demand series.
 void Label_Node(const Problem& p, const MapState& state, int i, suite::ChartSeries& demand) {
   const NODE_RECORD& n = p.NODE[i];
-  const bool mark = n.LOCATED;
+  const bool mark = Map_Site_Mark(p, i);
   const Int64 dc = p.COVERAGE_DISTANCE;
   const bool at_dc = static_cast<Int64>(n.ASSIGNED_DIST) * 10000 == dc;
   const bool weighted_at_dc =

@@ -6,7 +6,9 @@
 #include "common/format.h"
 #include "common/text_file.h"
 #include "locavant/maps/border_file.h"
+#include "locavant/problem/coverage.h"
 #include "locavant/problem/model_table.h"
+#include "locavant/tradeoff/tradeoff_graph.h"
 
 namespace locavant {
 
@@ -26,13 +28,6 @@ suite::ChartSeries Series(const char* name, const char* title, suite::SeriesKind
 
 std::string Number2(Extended v) {
   return suite::FormatNumber(v, 18, 2);
-}
-
-Extended Covered_Demand_Of_Demand_Nodes(const Problem& p) {
-  Extended covered = 0;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
-    if (p.NODE[i].NTIMES > 0) covered += p.NODE[i].DEMAND;
-  return covered;
 }
 
 // How a demand node stands to the coverage distance on the normal map.
@@ -144,10 +139,72 @@ std::string Node_Label(const Problem& p, int i, bool name) {
   return name ? p.NODE[i].NAME : std::to_string(i);
 }
 
+namespace {
+
+// The lines of the information box that list the covering-median solutions.
+void Tradeoff_Lines(const Problem& p, std::vector<std::string>& info) {
+  int k = 0;
+  for (const TRADEOFF_POINT& s : p.TRADEOFF_LIST)
+    info.push_back(suite::Int_Pad(++k, 4) + "  " +
+                   suite::FormatNumber(Tradeoff_Percent_Covered(p, s), 10, 5) + "  /  " +
+                   suite::FormatNumber(Tradeoff_Average_Distance(p, s), 10, 3) + "  /  " +
+                   suite::FormatNumber(s.weight, 10, 1));
+}
+
+// The second title line of the normal map.
+std::string Model_Title(const Problem& p, const MapState& state) {
+  if (p.SOLVED_MODEL != kCoveringMedianTradeoff) return Map_Model_Name(p.SOLVED_MODEL);
+  return "COVERING MEDIAN TRADEOFF w/ Avg. = " +
+         suite::FormatFixed(p.WEIGHTED_DISTANCE / p.TOTAL_DEMAND, 18, 2) +
+         "   % Cov. = " + suite::FormatFixed(100 * state.Solution_Covered / p.TOTAL_DEMAND, 18, 2);
+}
+
+// The plants of the integrated model's solution and the line from every open site to its
+// nearest plant (the first plant on ties).
+void Draw_Plants(const Problem& p, const MapState& state, suite::Chart& chart) {
+  std::vector<int> plants;
+  for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
+    if (Map_Plant(p, i)) plants.push_back(i);
+  if (plants.empty()) return;
+  const double fx = state.Map_X_Factor;
+  suite::ChartSeries& links = *chart.Find(kPlantAssignments);
+  for (int s = 1; s <= p.Numbnodes; ++s) {
+    if (!p.NODE[s].LOCATED) continue;
+    int nearest = plants.front();
+    for (const int k : plants)
+      if (p.DIST[k][s] < p.DIST[nearest][s]) nearest = k;
+    const NODE_RECORD& a = p.NODE[s];
+    const NODE_RECORD& b = p.NODE[nearest];
+    links.segments.push_back(
+        {fx * a.X_COORD, a.Y_COORD, fx * b.X_COORD, b.Y_COORD, suite::chart_colors::kTeal});
+  }
+  suite::ChartSeries& marks = *chart.Find(kPlantsSeries);
+  marks.framed_labels = state.FacNames != kFacBlank;
+  for (const int k : plants) {
+    const NODE_RECORD& n = p.NODE[k];
+    const std::string label = state.FacNames == kFacNames     ? Node_Label(p, k, true)
+                              : state.FacNames == kFacNumbers ? Node_Label(p, k, false)
+                                                              : std::string(" ");
+    Add_Point(marks, fx * n.X_COORD, n.Y_COORD, label);
+  }
+}
+
+}  // namespace
+
+bool Map_Plant(const Problem& p, int i) {
+  return p.SOLVED_MODEL == kIlm && i >= 1 && i <= p.NUMB_DEMANDS && p.NODE[i].PLANT_SELECTED;
+}
+
+bool Map_Site_Mark(const Problem& p, int i) {
+  if (p.SOLVED_MODEL == kIlm && i <= p.NUMB_DEMANDS) return p.NODE[i].PLANT_SELECTED;
+  return p.NODE[i].LOCATED;
+}
+
 MapDrawing Normal_Map(const Problem& p, MapState& state) {
   MapDrawing d;
   const char model = p.SOLVED_MODEL;
   const Extended dc = static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000;
+  const bool tradeoff = model == kCoveringMedianTradeoff;
 
   // The information box.
   d.info.push_back(Map_Model_Name(model));
@@ -168,12 +225,21 @@ MapDrawing Normal_Map(const Problem& p, MapState& state) {
     case kIlm:
       d.info.push_back("O.F. = " + Number2(p.BEST_LB));
       break;
+    case kCoveringMedianTradeoff:
+      Tradeoff_Lines(p, d.info);
+      break;
     default:
       break;
   }
   d.info.push_back("# Facilities = " + std::to_string(p.NUMB_OPEN));
   for (std::string& line : Map_File_Lines(p)) d.info.push_back(std::move(line));
-  const Extended covered = Covered_Demand_Of_Demand_Nodes(p);
+  const int points = static_cast<int>(p.TRADEOFF_LIST.size());
+  if (tradeoff && (state.Map_Solution < 1 || state.Map_Solution > points)) {
+    state.Map_X_Factor = Map_X_Factor(p, state.Invert_Map);
+    d.chart = Prompt_Map(p, state);
+    return d;
+  }
+  const Extended covered = Covered_Demand(p);
   d.info.push_back("AVG DIST = " + Number2(p.WEIGHTED_DISTANCE / p.TOTAL_DEMAND));
   d.info.push_back("COV DIST = " + Number2(dc));
   d.info.push_back("% COVERED = " + suite::FormatFixed(100 * covered / p.TOTAL_DEMAND, 18, 3) +
@@ -183,9 +249,10 @@ MapDrawing Normal_Map(const Problem& p, MapState& state) {
   state.Map_X_Factor = Map_X_Factor(p, state.Invert_Map);
   const double fx = state.Map_X_Factor;
   d.chart = Empty_Map(p.METRIC);
-  d.chart.title = state.Map_Title.empty()
-                      ? std::vector<std::string>{"Map of Solution", Map_Model_Name(model)}
-                      : std::vector<std::string>{"", state.Map_Title};
+  const std::string heading =
+      tradeoff ? "Map of Solution " + std::to_string(state.Map_Solution) : "Map of Solution";
+  d.chart.title = state.Map_Title.empty() ? std::vector<std::string>{heading, Model_Title(p, state)}
+                                          : std::vector<std::string>{"", state.Map_Title};
   d.chart.title_color = suite::chart_colors::kBlue;
   d.chart.title_size = 10;
   Draw_Border(p, state.Map_X_Factor, *d.chart.Find(kBorderSeries));
@@ -208,7 +275,7 @@ MapDrawing Normal_Map(const Problem& p, MapState& state) {
       if (k.out) segment(suite::chart_colors::kBlue);
       if (k.defining) segment(suite::chart_colors::kGreen);
     }
-    const bool mark = n.LOCATED;
+    const bool mark = Map_Site_Mark(p, i);
     const double x = fx * n.X_COORD;
     const suite::ChartColor color =
         k.beyond ? suite::chart_colors::kBlue : suite::chart_colors::kRed;
@@ -235,14 +302,46 @@ MapDrawing Normal_Map(const Problem& p, MapState& state) {
     const NODE_RECORD& n = p.NODE[s];
     if (!n.LOCATED) continue;
     const bool beyond = !Within_Coverage(p.COVERAGE_DISTANCE, n.ASSIGNED_DIST);
+    const bool plant = Map_Plant(p, s);
     const double x = fx * n.X_COORD;
-    if (state.FacNames == kFacNames || (uncovered_items && c == kDemUncoveredNames && beyond))
+    if ((state.FacNames == kFacNames && !plant) ||
+        (uncovered_items && c == kDemUncoveredNames && beyond))
       Add_Point(sites, x, n.Y_COORD, Node_Label(p, s, true));
-    if (state.FacNames == kFacNumbers || (uncovered_items && c == kDemUncoveredNumbers && beyond))
+    if ((state.FacNames == kFacNumbers && !plant) ||
+        (uncovered_items && c == kDemUncoveredNumbers && beyond))
       Add_Point(sites, x, n.Y_COORD, Node_Label(p, s, false));
-    if (state.FacNames == kFacBlank) Add_Point(sites, x, n.Y_COORD, " ");
+    if (state.FacNames == kFacBlank || plant) Add_Point(sites, x, n.Y_COORD, " ");
   }
+  if (model == kIlm) Draw_Plants(p, state, d.chart);
   return d;
+}
+
+bool Choose_Tradeoff_Solution(Problem& p, MapState& state, int line, suite::Dialogs& dialogs) {
+  state.Map_Solution = line;
+  if (line < 1 || line > static_cast<int>(p.TRADEOFF_LIST.size())) return false;
+  const TRADEOFF_POINT& point = p.TRADEOFF_LIST[static_cast<std::size_t>(line - 1)];
+  for (int i = 1; i <= p.Numbnodes; ++i)
+    p.NODE[i].LOCATED =
+        static_cast<std::size_t>(i) < point.located.size() && point.located[std::size_t(i)] != 0;
+  for (int j = 1; j <= p.NUMB_DEMANDS; ++j) {
+    p.NODE[j].ASSIGNED_TO = 0;
+    p.NODE[j].ASSIGNED_DIST = 2147483647;
+    p.NODE[j].NTIMES = 0;
+  }
+  Build_Cover_Lists(p);
+  for (int s = 1; s <= p.Numbnodes; ++s) {
+    if (!p.NODE[s].LOCATED) continue;
+    Update_Cover_Times(p, '+', s, dialogs);
+    for (int j = 1; j <= p.NUMB_DEMANDS; ++j)
+      if (p.DIST[j][s] < p.NODE[j].ASSIGNED_DIST) {
+        p.NODE[j].ASSIGNED_DIST = p.DIST[j][s];
+        p.NODE[j].ASSIGNED_TO = static_cast<Word>(s);
+      }
+  }
+  List_Open_Sites(p);
+  p.WEIGHTED_DISTANCE = Median_Objective(p);
+  state.Solution_Covered = Covered_Demand(p);
+  return true;
 }
 
 suite::Chart Prompt_Map(const Problem& p, const MapState& state) {

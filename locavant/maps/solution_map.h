@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/chart.h"
+#include "common/interaction.h"
 #include "locavant/maps/map_state.h"
 #include "locavant/problem/problem.h"
 
@@ -44,9 +45,23 @@ std::string Map_Model_Name(char model);
 // The file lines of the information boxes: main, distance, extra and border files.
 std::vector<std::string> Map_File_Lines(const Problem& p, bool main_file = true);
 
+// Map_Site_Mark of node i: its LOCATED flag; for the integrated inventory/location model the
+// demand nodes take their plant flag instead.
+bool Map_Site_Mark(const Problem& p, int i);
+// Node i is a plant of the integrated inventory/location model's solution.
+bool Map_Plant(const Problem& p, int i);
+
 // The normal map of the held solution with its information box. Needs a solution (LOCATED,
-// ASSIGNED_TO, ASSIGNED_DIST, NTIMES); sets state.Map_X_Factor.
+// ASSIGNED_TO, ASSIGNED_DIST, NTIMES); sets state.Map_X_Factor. For the covering-median
+// tradeoff the box lists the tradeoff's solutions, and the map shows only once one of them is
+// chosen (state.Map_Solution); until then the chart asks for a choice.
 MapDrawing Normal_Map(const Problem& p, MapState& state);
+
+// The choice of a line of the information box: state.Map_Solution := line; the tradeoff point
+// of that number (1 = head of TRADEOFF_LIST) becomes the held solution (LOCATED, assignments
+// to the nearest open site, cover counts, WEIGHTED_DISTANCE, OPEN_SITES) and its covered demand
+// is kept for the map title. False, with nothing else changed, when there is no such point.
+bool Choose_Tradeoff_Solution(Problem& p, MapState& state, int line, suite::Dialogs& dialogs);
 
 // The empty map that asks for a solution: no series content and, in red at size 16, the map
 // title or "Select a solution in the box at the left to display".

@@ -1,5 +1,8 @@
 #include "locavant/tradeoff/tradeoff_graph.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/format.h"
 #include "locavant/problem/model_table.h"
 
@@ -41,7 +44,59 @@ bool Per_Count(char model) {
   return model == kPMedian || model == kFixedCharge;
 }
 
+// The covering-median curve: a point (a(s), c(s)) per solution, kept in ascending order of the
+// average distance (solutions of equal distance in list order), under its titles.
+void Covering_Median_Points(const Problem& p, suite::Chart& chart) {
+  chart.title = {"Covering Median Tradeoff Curve"};
+  chart.left.title = "Percent Coverage";
+  chart.bottom.title = "Average Distance";
+  chart.bottom.min.reset();
+  chart.bottom.max.reset();
+  suite::ChartSeries& s = chart.series.front();
+  for (const TRADEOFF_POINT& point : p.TRADEOFF_LIST)
+    Add(s, static_cast<double>(Tradeoff_Average_Distance(p, point)),
+        static_cast<double>(Tradeoff_Percent_Covered(p, point)));
+  std::stable_sort(
+      s.points.begin(), s.points.end(),
+      [](const suite::ChartPoint& a, const suite::ChartPoint& b) { return a.x < b.x; });
+}
+
 }  // namespace
+
+Extended Tradeoff_Percent_Covered(const Problem& p, const TRADEOFF_POINT& s) {
+  return 100 * s.coverage / p.TOTAL_DEMAND;
+}
+
+Extended Tradeoff_Average_Distance(const Problem& p, const TRADEOFF_POINT& s) {
+  return s.objective / p.TOTAL_DEMAND;
+}
+
+CoverageAxis Coverage_Axis_Range(const std::vector<double>& percents) {
+  double cmin = 200, cmax = -100;
+  bool any = false;
+  for (const double c : percents) {
+    if (!std::isfinite(c)) continue;
+    any = true;
+    cmin = std::min(cmin, c);
+    cmax = std::max(cmax, c);
+  }
+  if (!any) return {};
+  CoverageAxis axis{105, -5};
+  while (axis.lo > cmin) axis.lo -= 5;
+  while (axis.hi < cmax) axis.hi += 5;
+  return axis;
+}
+
+int Tradeoff_Point_At(const Problem& p, double x, double y) {
+  int b = 1;
+  for (const TRADEOFF_POINT& s : p.TRADEOFF_LIST) {
+    if (std::fabs(Tradeoff_Average_Distance(p, s) - x) < 1e-5L &&
+        std::fabs(Tradeoff_Percent_Covered(p, s) - y) < 1e-5L)
+      return b;
+    ++b;
+  }
+  return 0;
+}
 
 std::string Value_Mark(Extended value) {
   std::string text = suite::FormatNumber(value, 18, 2);
@@ -81,6 +136,16 @@ suite::Chart Tradeoff_Line_Chart(const Problem& p, const TradeoffGraphOptions& o
     chart.bottom.max = n;
     for (int k = 1; k <= n; ++k) Add(line, k, p.CURVE_VALUE[k]);
   }
+  if (p.SOLVED_MODEL == kCoveringMedianTradeoff) {
+    Covering_Median_Points(p, chart);
+    std::vector<double> percents;
+    for (const TRADEOFF_POINT& s : p.TRADEOFF_LIST)
+      percents.push_back(static_cast<double>(Tradeoff_Percent_Covered(p, s)));
+    const CoverageAxis axis = Coverage_Axis_Range(percents);
+    chart.left.min = axis.lo;
+    chart.left.max = axis.hi;
+    line.clickable = true;
+  }
   return chart;
 }
 
@@ -100,6 +165,11 @@ suite::Chart Tradeoff_Bar_Chart(const Problem& p, bool show_values) {
     chart.title = {"Tradeoff Curve"};
     chart.left.title = p.MODEL_CODE == kPMedian ? "Average Distance" : "Total Cost";
     for (int k = 1; k <= n; ++k) Add(bars, k, p.CURVE_VALUE[k]);
+  }
+  if (p.SOLVED_MODEL == kCoveringMedianTradeoff) {
+    Covering_Median_Points(p, chart);
+    chart.left.min = 0;
+    chart.left.max = 100;
   }
   return chart;
 }

@@ -8,8 +8,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "gui_fixture.h"
+#include "locavant/exchange/forms/TExchangeForm.h"
 #include "locavant/maps/forms/TMap.h"
 #include "ui/chart_view.h"
 #include "ui/gauge.h"
@@ -169,6 +171,24 @@ class MapFormTest : public QObject {
     QVERIFY(bytes.contains("/Count 2"));  // the summary page and the map
     QFile::remove(png);
     QFile::remove(pdf);
+  }
+  void ExchangesRedrawTheShownMap() {
+    MappedProgram p;
+    p.main.ExchangeSites->click();
+    locavant::TExchangeForm& exchange = *p.forms.ExchangeForm;
+    QVERIFY(exchange.isVisible());
+    QVERIFY(p.map.isVisible());
+    int n = 1;
+    while (p.problem.NODE[n].LOCATED) ++n;
+    exchange.Select_Node(n);
+    exchange.AddSiteButton->click();
+    QVERIFY(p.problem.NODE[n].LOCATED);
+    const auto& sites = p.Series(locavant::kSiteSeries).points;
+    QCOMPARE(sites.size(), size_t(6));
+    QVERIFY(std::any_of(sites.begin(), sites.end(), [&](const suite::ChartPoint& pt) {
+      return pt.x == p.problem.NODE[n].X_COORD && pt.y == p.problem.NODE[n].Y_COORD;
+    }));
+    QVERIFY(gui_test::Lines(p.map.SolutionBox).contains(QStringLiteral("# Facilities = 6")));
   }
 };
 

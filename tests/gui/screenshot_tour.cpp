@@ -42,7 +42,9 @@
 #include "locavant/shell/forms/parameter_form.h"
 #include "locavant/shell/forms/progress_forms.h"
 #include "locavant/tradeoff/forms/TRunTradeoffForm.h"
+#include "locavant/tradeoff/forms/tradeoff_graphs.h"
 #include "tests/locavant/lagrangian/orlib_instances.h"
+#include "ui/chart_view.h"
 #include "ui/numeric_edit.h"
 #include "ui/qt_dialogs.h"
 #include "ui/radio_group.h"
@@ -414,6 +416,13 @@ int main(int argc, char** argv) {
     Shoot(forms.Report_Form(report), ("47-ilm-report-" + std::string(report)).c_str());
     forms.Report_Form(report)->hide();
   }
+  // The integrated model's solution on the map: plants, their links and names.
+  dialogs.answers.push_back(false);  // "Do you want to read a border file?"
+  main.MapResults->click();
+  forms.Map->resize(1280, 820);
+  forms.Map->FacNamesGroup->Item(locavant::kFacNames)->click();
+  Shoot(forms.Map.get(), "63-map-ilm-plants");
+  forms.Map->ReturnButton->click();
   // The island sample with its border: the map of a five-facility median solution, with
   // names, then the demand and coverage maps.
   {
@@ -450,6 +459,37 @@ int main(int argc, char** argv) {
     Shoot(&map, "58-map-coverage");
     map.MapTypeRadio->Item(locavant::kNormalMap)->click();
     map.ReturnButton->click();
+
+    // The island's tradeoff curves: the median curve as line and bar chart, then the
+    // covering-median curve of four facilities and the map of one of its points.
+    dialogs.answers = {true};  // "You already have results..."
+    main.TradeoffCurvesClick();
+    tradeoff.ProblemButtons->button(1)->click();
+    tradeoff.AlgorithmButtons->button(1)->click();
+    tradeoff.Execute->click();
+    forms.Open(locavant::Step::TradeoffGraph);
+    auto& line = *forms.Trades;
+    line.resize(1100, 760);
+    Shoot(&line, "59-tradeoff-median-line");
+    line.SwithButton->click();
+    forms.TradesBar->resize(1100, 760);
+    Shoot(forms.TradesBar.get(), "60-tradeoff-median-bars");
+    forms.TradesBar->CloseButton->click();
+    dialogs.answers = {true};  // "You already have results..."
+    main.TradeoffCurvesClick();
+    tradeoff.ProblemButtons->button(3)->click();
+    gui_test::Enter(tradeoff.NumbInput, "4");
+    tradeoff.Execute->click();
+    forms.Open(locavant::Step::TradeoffGraph);
+    line.resize(1100, 760);
+    Shoot(&line, "61-tradeoff-covering-median");
+    const auto& points = line.TradeoffGraph->Chart().series.front().points;
+    if (!points.empty()) {
+      line.TradeoffGraphClickSeries(0, static_cast<int>(points.size() / 2));
+      Shoot(&map, "62-map-covering-median-solution");
+      map.ReturnButton->click();
+    }
+    line.CloseButton->click();
   }
 
   // pmed15 with P = 100 loaded through the load form and solved by Lagrangian relaxation with

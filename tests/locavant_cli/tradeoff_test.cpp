@@ -3,9 +3,11 @@
 // errors of its options.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "common/text_file.h"
 #include "tests/locavant_cli/tool_run.h"
@@ -73,6 +75,65 @@ TEST(TradeoffTool, SolveSavesTheMappingFile) {
   ASSERT_EQ(lines->size(), 25u);
   EXPECT_EQ((*lines)[0].substr(0, 10), "   1,  2, ");
   EXPECT_EQ((*lines)[24].size(), 4u + 2 + 2 + 4 * (2 + 14));
+}
+
+TEST(TradeoffTool, PlotDrawsTheLineGraphOfTheCurve) {
+  const struct {
+    Args run;
+    const char* file;
+    const char* title;
+  } cases[] = {
+      {{"--model", "p-median", "--coverage", "20"}, "curve.png", "Median Tradeoff Curve"},
+      {{"--model", "p-median", "--coverage", "20"}, "curve.svg", "Median Tradeoff Curve"},
+      {{"--model", "covering-median", "--coverage", "20", "--facilities", "3"},
+       "covering_median.svg",
+       "Covering Median Tradeoff Curve"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path path =
+        fs::temp_directory_path() / ("locavant_cli_tradeoff_" + std::string(c.file));
+    fs::remove(path);
+    Args args = c.run;
+    for (const char* more : {"--plot-size", "800x600", "--plot"}) args.push_back(more);
+    args.push_back(path.string());
+    const Result r = Tradeoff(args);
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string data = bytes.str();
+    if (path.extension() == ".svg") {
+      EXPECT_EQ(data.rfind("<?xml", 0), 0u);
+      EXPECT_NE(data.find("TradeoffLine"), std::string::npos);
+      EXPECT_NE(data.find(c.title), std::string::npos);
+    } else {
+      QImage image;
+      ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(data.data()),
+                                     static_cast<int>(data.size())));
+      EXPECT_EQ(image.size(), QSize(800, 600));
+      int navy = 0;  // the curve's own colour
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const QRgb px = image.pixel(x, y);
+          navy += qRed(px) < 40 && qGreen(px) < 40 && qBlue(px) > 100;
+        }
+      EXPECT_GT(navy, 200);
+    }
+    fs::remove(path);
+  }
+}
+
+TEST(TradeoffTool, SavesTheComputedDistances) {
+  const fs::path path = fs::temp_directory_path() / "locavant_cli_tradeoff_distances.dis";
+  fs::remove(path);
+  const Result r =
+      Tradeoff({"--model", "max-covering", "--coverage", "20", "--save-distances", path.string()});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  const auto lines = suite::ReadTextLines(path.string());
+  ASSERT_TRUE(lines);
+  EXPECT_FALSE(lines->empty());
+  fs::remove(path);
 }
 
 TEST(TradeoffTool, UsageErrors) {

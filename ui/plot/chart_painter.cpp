@@ -195,6 +195,13 @@ void PaintLabels(QPainter& painter, const ChartFrame& frame, const ChartSeries& 
                                 w + 6, fm.height() + 2)
                        : QRectF(at.x() + s.marker_size / 2 + 2, at.y() - fm.height() - 1, w + 6,
                                 fm.height() + 2);
+    // A label of a point at the plot's edge moves inside rather than being cut off: along the
+    // edge, or below the point when there is no room above it.
+    const QRectF& plot = frame.Plot();
+    if (plot.contains(at) && box.width() < plot.width() - 2) {
+      box.moveLeft(std::clamp(box.left(), plot.left() + 1, plot.right() - box.width() - 1));
+      if (box.top() < plot.top()) box.moveTop(at.y() + s.marker_size / 2 + 3);
+    }
     if (s.framed_labels || above) {
       painter.setPen(QPen(s.framed_labels ? kFrame : QColor(255, 255, 255, 0), 1));
       painter.setBrush(QColor(255, 255, 255, 220));

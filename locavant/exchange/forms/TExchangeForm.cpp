@@ -144,6 +144,11 @@ void TExchangeForm::Show_State() {
   for (QPushButton* b : {AddNodeButton, DropNodeButton, CancelExchange}) b->hide();
 }
 
+void TExchangeForm::Show_Changed_State() {
+  Show_State();
+  if (SolutionChanged) SolutionChanged();
+}
+
 void TExchangeForm::Show_Messages(const std::vector<std::string>& lines) {
   MessageArea->clear();
   for (const std::string& line : lines) MessageArea->addItem(QString::fromStdString(line));
@@ -168,7 +173,7 @@ void TExchangeForm::AddSiteButtonClick() {
   RunContext ctx = forms_.Context();
   const std::vector<std::string> lines = Add_Site(forms_.problem, ctx, n);
   if (!lines.empty()) Show_Messages(lines);
-  Show_State();
+  Show_Changed_State();
   if (n > 0) Select_Node(n);
 }
 
@@ -177,7 +182,7 @@ void TExchangeForm::DeleteButtonClick() {
   RunContext ctx = forms_.Context();
   const std::vector<std::string> lines = Delete_Site(forms_.problem, ctx, n);
   if (!lines.empty()) Show_Messages(lines);
-  Show_State();
+  Show_Changed_State();
   if (n > 0) Select_Node(n);
 }
 
@@ -225,7 +230,7 @@ void TExchangeForm::DropNodeButtonClick() {
   const ExchangeOffer offer = Hand_Exchange_Offer(forms_.problem, add_node_, drop_node_);
   Offer_Exchange(forms_.problem, ctx, offer, [this](const auto& lines) { Show_Messages(lines); });
   Enable_Actions(true);
-  Show_State();
+  Show_Changed_State();
 }
 
 void TExchangeForm::CancelExchangeClick() {
@@ -242,13 +247,13 @@ void TExchangeForm::FindGoodButtonClick() {
     Offer_Exchange(forms_.problem, ctx, *offer,
                    [this](const auto& lines) { Show_Messages(lines); });
   }
-  Show_State();
+  Show_Changed_State();
 }
 
 void TExchangeForm::TryAllButtonClick() {
   RunContext ctx = forms_.Context();
   Try_All_Exchanges(forms_.problem, ctx);
-  Show_State();
+  Show_Changed_State();
 }
 
 void TExchangeForm::LimitedButtonClick() {
@@ -272,7 +277,7 @@ void TExchangeForm::NoToExchangeExit() {
   MessageArea->clear();
   RunContext ctx = forms_.Context();
   Limited_Exchanges(forms_.problem, ctx, Exchange_Limit);
-  Show_State();
+  Show_Changed_State();
 }
 
 void TExchangeForm::CloseButtonClick() {

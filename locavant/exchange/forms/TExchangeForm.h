@@ -5,6 +5,7 @@
 // last change did. Three modes: normal, picking (the two steps of a hand exchange) and limit
 // entry.
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -42,6 +43,10 @@ class TExchangeForm : public QWidget {
   ui::NumericEdit* NoToExchange;
   QPushButton* CloseButton;
 
+  // Called after every action that may have changed the held solution (the program's registry
+  // redraws the map with it).
+  std::function<void()> SolutionChanged;
+
   // The node of each line of FacilitiesList.
   const std::vector<int>& Listed_Nodes() const { return listed_; }
   // Selects the line of node n (what a click on it does).
@@ -67,6 +72,8 @@ class TExchangeForm : public QWidget {
  private:
   // The normal state: every node listed, the buttons of the held model.
   void Show_State();
+  // Show_State after a change of the held solution, which others then see.
+  void Show_Changed_State();
   void List_Picks(bool adding);
   void Show_Messages(const std::vector<std::string>& lines);
   void Enable_Actions(bool enabled);

@@ -52,7 +52,7 @@ TMap::TMap(FormServices& forms) : QWidget(nullptr), forms_(forms) {
   SolutionBox = new QListWidget(this);
   SolutionBox->setObjectName(QStringLiteral("SolutionBox"));
   SolutionBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  SolutionBox->setMinimumWidth(34 * SolutionBox->fontMetrics().horizontalAdvance('0'));
+  SolutionBox->setMinimumWidth(44 * SolutionBox->fontMetrics().horizontalAdvance('0'));
   SolutionBox->setMinimumHeight(11 * SolutionBox->fontMetrics().height());
   TradeoffLabel->setBuddy(SolutionBox);
   side->addWidget(TradeoffLabel);
@@ -211,6 +211,7 @@ void TMap::Redraw() {
 void TMap::Show_Drawing(MapDrawing drawing) {
   SolutionBox->clear();
   SolutionBox->addItems(ToQt(drawing.info));
+  if (state.Map_Solution < SolutionBox->count()) SolutionBox->setCurrentRow(state.Map_Solution);
   SolnGraph->SetChart(std::move(drawing.chart));
   Keep_Choice(*MapTypeRadio, state.Map_Type);
 }
@@ -246,9 +247,20 @@ void TMap::InvertMapCheckBoxClick() {
 }
 
 void TMap::SolutionBoxClick(int row) {
-  state.Map_Solution = row;
   // Lines choose among the solutions of a tradeoff curve; without one the chart asks for it.
-  SolnGraph->SetChart(Prompt_Map(forms_.problem, state));
+  if (!Choose_Tradeoff_Solution(forms_.problem, state, row, forms_.dialogs)) {
+    SolnGraph->SetChart(Prompt_Map(forms_.problem, state));
+    return;
+  }
+  // The chosen solution is drawn as a normal map whatever type the selector shows.
+  PctCompleteGauge->hide();
+  PctCompleteLabel->hide();
+  Show_Drawing(Normal_Map(forms_.problem, state));
+}
+
+void TMap::Choose_Solution_Line(int line) {
+  if (line < SolutionBox->count()) SolutionBox->setCurrentRow(line);
+  SolutionBoxClick(line);
 }
 
 void TMap::SolnGraphClickSeries(double x, double y) {

@@ -69,6 +69,8 @@ class TMap : public QWidget {
 
   // Draws the map type of state.Map_Type.
   void Redraw();
+  // Selects line `line` of the information box and chooses it as a click would.
+  void Choose_Solution_Line(int line);
 
  protected:
   void showEvent(QShowEvent* event) override;

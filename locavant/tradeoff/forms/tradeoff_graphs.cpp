@@ -148,10 +148,30 @@ void TTrades::InvertedClick() {
   Redraw();
 }
 
-void TTrades::TradeoffGraphClickSeries(int, int) {
+void TTrades::TradeoffGraphClickSeries(int series, int point) {
   const Problem& p = forms_.problem;
   if (p.METRIC == 'N') {
     forms_.dialogs.Information("Unable to plot solution with Network distance metric\rSorry....");
+    return;
+  }
+  if (p.SOLVED_MODEL == kCoveringMedianTradeoff) {
+    if (AskAboutBorder) AskAboutBorder();
+    // The clicked point's values, read back from the series.
+    int b = 0;
+    const auto& all = Graph->Chart().series;
+    if (series >= 0 && static_cast<std::size_t>(series) < all.size()) {
+      const auto& points = all[static_cast<std::size_t>(series)].points;
+      if (point >= 0 && static_cast<std::size_t>(point) < points.size()) {
+        const suite::ChartPoint& hit = points[static_cast<std::size_t>(point)];
+        b = Tradeoff_Point_At(p, hit.x, hit.y);
+      }
+    }
+    if (b == 0) {
+      forms_.dialogs.Information("Unable to find indicated point ... try again ...");
+      return;
+    }
+    hide();
+    if (ShowSolutionMap) ShowSolutionMap(b);
     return;
   }
   forms_.dialogs.Information(

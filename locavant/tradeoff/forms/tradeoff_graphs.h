@@ -68,6 +68,11 @@ class TTrades : public TradeoffGraphForm {
   QCheckBox* Blocked;
   QCheckBox* Inverted;
 
+  // The border-file question before a covering-median solution is mapped, and the map shown
+  // with solution `number` of TRADEOFF_LIST chosen (the program's registry sets both).
+  std::function<void()> AskAboutBorder;
+  std::function<void(int number)> ShowSolutionMap;
+
   void Redraw() override;
   // The results menu opens the graph in stairs.
   void Open_From_Results();

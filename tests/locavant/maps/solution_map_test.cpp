@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/recording.h"
 #include "tests/locavant/maps/map_fixture.h"
 
 namespace locavant {
@@ -136,6 +137,78 @@ TEST(SolutionMap, LabelItemsDependOnModelAndNames) {
   EXPECT_EQ(Demand_Name_Items(p),
             (std::vector<std::string>{"&Blank", "Show all &Numbers", "Show Un&Covered Nos."}));
   EXPECT_EQ(Facility_Name_Items(p), (std::vector<std::string>{"&0 Blank", "&1 Show numbers"}));
+}
+
+TEST(SolutionMap, ChosenTradeoffSolutionBecomesTheHeldSolution) {
+  Problem p = SolvedProblem(kCoveringMedianTradeoff);
+  std::vector<Int32> sites_2_5(7, 0), sites_1_4(7, 0);
+  sites_2_5[2] = sites_2_5[5] = 1;
+  sites_1_4[1] = sites_1_4[4] = 1;
+  p.TRADEOFF_LIST = {{16.5L, 6, 0.5L, sites_2_5}, {33, 5, 12345, sites_1_4}};
+  MapState state;
+  MapDrawing d = Normal_Map(p, state);
+  EXPECT_EQ(d.info, (std::vector<std::string>{
+                        "COVERING MEDIAN TRADEOFF", "   1  72.72727  /  2.000  /  0.5",
+                        "   2  60.60606  /  4.000  /  12,345.0", "# Facilities = 2",
+                        "MAIN FILE = tiny.euc", "DIST. FILE = computed"}));
+  EXPECT_EQ(d.chart.title, std::vector<std::string>{kSelectSolution});
+  EXPECT_EQ(d.chart.title_color, suite::chart_colors::kRed);
+
+  suite::RecordingDialogs dialogs;
+  for (const int line : {0, 3}) {  // the model's line, a line beyond the points
+    EXPECT_FALSE(Choose_Tradeoff_Solution(p, state, line, dialogs));
+    EXPECT_EQ(state.Map_Solution, line);
+    EXPECT_TRUE(p.NODE[3].LOCATED);
+  }
+  ASSERT_TRUE(Choose_Tradeoff_Solution(p, state, 2, dialogs));
+  std::vector<int> open, assigned, covers;
+  for (int i = 1; i <= 6; ++i) {
+    if (p.NODE[i].LOCATED) open.push_back(i);
+    assigned.push_back(p.NODE[i].ASSIGNED_TO);
+    covers.push_back(p.NODE[i].NTIMES);
+  }
+  EXPECT_EQ(open, (std::vector<int>{1, 4}));
+  EXPECT_EQ(assigned, (std::vector<int>{1, 1, 4, 4, 4, 1}));  // node 6: equally far, site 1
+  EXPECT_EQ(covers, (std::vector<int>{1, 1, 1, 1, 0, 0}));
+  EXPECT_EQ(p.WEIGHTED_DISTANCE, 38);
+  EXPECT_EQ(p.OPEN_SITES[2], 4);
+
+  d = Normal_Map(p, state);
+  EXPECT_EQ(d.chart.title,
+            (std::vector<std::string>{"Map of Solution 2",
+                                      "COVERING MEDIAN TRADEOFF w/ Avg. = 4.61   % Cov. = 60.61"}));
+  EXPECT_EQ(d.info.back(), "% COVERED = 60.606%");
+  EXPECT_EQ(d.chart.Find(kSiteSeries)->points.size(), 2u);
+  EXPECT_EQ(d.chart.Find(kAssignmentSeries)->segments.size(), 4u);
+}
+
+TEST(SolutionMap, IntegratedModelShowsItsPlants) {
+  // Plants 3 and 5; site 1 lies 10 from plant 3 and, by case, as far from plant 5 or nearer.
+  for (const Int32 site1_to_plant5 : {10, 9}) {
+    Problem p = SolvedProblem(kIlm);
+    p.NODE[3].PLANT_SELECTED = p.NODE[5].PLANT_SELECTED = true;
+    p.DIST[5][1] = p.DIST[1][5] = site1_to_plant5;
+    MapState state;
+    state.FacNames = kFacNames;
+    state.DemNames = kDemAllNames;
+    const MapDrawing d = Normal_Map(p, state);
+    const suite::ChartSeries& links = *d.chart.Find(kPlantAssignments);
+    ASSERT_EQ(links.segments.size(), 2u);                            // sites 1 and 3
+    EXPECT_EQ(links.segments[0].y1, site1_to_plant5 < 10 ? 12 : 0);  // plant 5, else plant 3
+    EXPECT_EQ(links.segments[1].x1, 10);                             // site 3 is a plant itself
+    EXPECT_EQ(links.segments[1].y1, 0);
+    EXPECT_EQ(links.segments[0].color, suite::chart_colors::kTeal);
+    const suite::ChartSeries& plants = *d.chart.Find(kPlantsSeries);
+    EXPECT_EQ(Labels(plants), (Names{"C", "E"}));
+    EXPECT_TRUE(plants.framed_labels);
+    // A plant site is labelled as a plant only; plants, not sites, mark the demand nodes.
+    EXPECT_EQ(Labels(*d.chart.Find(kSiteSeries)), Names{"A"});
+    EXPECT_EQ(Labels(*d.chart.Find(kDemandSeries)), (Names{"A", "B", "D", "F"}));
+  }
+  Problem median = SolvedProblem(kPMedian);
+  median.NODE[3].PLANT_SELECTED = true;  // left over from another model: no plants drawn
+  MapState state;
+  EXPECT_TRUE(Normal_Map(median, state).chart.Find(kPlantsSeries)->Empty());
 }
 
 }  // namespace

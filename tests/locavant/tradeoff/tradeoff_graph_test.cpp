@@ -77,5 +77,67 @@ TEST(TradeoffGraph, MedianAndFixedChargeCurves) {
   }
 }
 
+TEST(TradeoffGraph, CoveringMedianAxisRunsInStepsOfFive) {
+  const struct {
+    std::vector<double> percents;
+    double lo, hi;
+  } cases[] = {
+      {{88.9, 37.2, 60}, 35, 90},
+      {{40, 85}, 40, 85},
+      {{62.5, 100}, 60, 100},
+      {{}, 0, 100},  // nothing to show: a plain percentage axis
+  };
+  for (const auto& c : cases) {
+    const CoverageAxis axis = Coverage_Axis_Range(c.percents);
+    EXPECT_EQ(axis.lo, c.lo);
+    EXPECT_EQ(axis.hi, c.hi);
+  }
+}
+
+// Three covering-median solutions of a total demand of 200, the second and third alike.
+Problem Covering_Median_Curve() {
+  Problem p;
+  p.MODEL_CODE = p.SOLVED_MODEL = kCoveringMedianTradeoff;
+  p.TOTAL_DEMAND = 200;
+  p.TRADEOFF_LIST = {{900, 180, 0.5L, {}}, {500, 120, 0, {}}, {500, 120, 0, {}}};
+  return p;
+}
+
+TEST(TradeoffGraph, CoveringMedianCurveByAverageDistance) {
+  const Problem p = Covering_Median_Curve();
+  const suite::Chart line = Tradeoff_Line_Chart(p, {});
+  EXPECT_EQ(line.title, std::vector<std::string>{"Covering Median Tradeoff Curve"});
+  EXPECT_EQ(line.left.title, "Percent Coverage");
+  EXPECT_EQ(line.bottom.title, "Average Distance");
+  EXPECT_FALSE(line.bottom.min.has_value());
+  EXPECT_EQ(line.left.min, 60);
+  EXPECT_EQ(line.left.max, 90);
+  EXPECT_EQ(Of(line), (Points{{2.5, 60}, {2.5, 60}, {4.5, 90}}));  // ordered by distance
+  EXPECT_EQ(line.series.front().points.back().label, "90");
+  EXPECT_TRUE(line.series.front().clickable);
+
+  const suite::Chart bars = Tradeoff_Bar_Chart(p, true);
+  EXPECT_EQ(bars.bottom.title, "Average Distance");
+  EXPECT_EQ(bars.left.min, 0);
+  EXPECT_EQ(bars.left.max, 100);
+  EXPECT_EQ(Of(bars), Of(line));
+  EXPECT_FALSE(Tradeoff_Line_Chart(Curve(kPMedian, {3, 2}, 10), {}).series.front().clickable);
+}
+
+TEST(TradeoffGraph, ClickedPointIsTheFirstSolutionOfItsValues) {
+  const Problem p = Covering_Median_Curve();
+  const struct {
+    double x, y;
+    int position;
+  } cases[] = {
+      {2.5, 60, 2},              // two equal solutions: the first of them
+      {4.5, 90, 1},              //
+      {4.500009, 89.999991, 1},  // within 1e-5 of both
+      {4.50002, 90, 0},          // too far
+      {2.5, 90, 0},              // distance of one, coverage of another
+  };
+  for (const auto& c : cases) EXPECT_EQ(Tradeoff_Point_At(p, c.x, c.y), c.position);
+}
+
 }  // namespace
 }  // namespace locavant
