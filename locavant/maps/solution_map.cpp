@@ -5,8 +5,10 @@
 
 #include "common/format.h"
 #include "common/text_file.h"
+#include "locavant/heuristics/fixed_charge.h"
 #include "locavant/maps/border_file.h"
 #include "locavant/problem/coverage.h"
+#include "locavant/problem/ilm_model.h"
 #include "locavant/problem/model_table.h"
 #include "locavant/tradeoff/tradeoff_graph.h"
 
@@ -189,6 +191,21 @@ void Draw_Plants(const Problem& p, const MapState& state, suite::Chart& chart) {
   }
 }
 
+// The objective of the held solution in the units the exact run's bound has: average distance
+// for the median model, total cost for the fixed-charge and integrated models.
+Extended Own_Objective(const Problem& p) {
+  switch (p.SOLVED_MODEL) {
+    case kPMedian:
+      return p.TOTAL_DEMAND > 0 ? p.WEIGHTED_DISTANCE / p.TOTAL_DEMAND : 0;
+    case kFixedCharge:
+      return fixed_total_cost(p);
+    case kIlm:
+      return ILM_Cost_Breakdown(p).total_by_category;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 bool Map_Plant(const Problem& p, int i) {
@@ -206,11 +223,13 @@ MapDrawing Normal_Map(const Problem& p, MapState& state) {
   const Extended dc = static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000;
   const bool tradeoff = model == kCoveringMedianTradeoff;
 
-  // The information box.
+  // The information box. The bounds are those of an exact run; after a heuristic run or a
+  // change by hand they would be an earlier run's, so the solution's own value stands there.
+  const bool exact = p.RUN_ALG_CLASS == kExactClass;
   d.info.push_back(Map_Model_Name(model));
   switch (model) {
     case kMaxCovering:
-      d.info.push_back("O.F. = " + Number2(p.BEST_UB));
+      d.info.push_back("O.F. = " + Number2(exact ? p.BEST_UB : Covered_Demand(p)));
       break;
     case kPartialPCenter:
     case kPCenter:
@@ -223,7 +242,7 @@ MapDrawing Normal_Map(const Problem& p, MapState& state) {
     case kFixedCharge:
     case kPMedian:
     case kIlm:
-      d.info.push_back("O.F. = " + Number2(p.BEST_LB));
+      d.info.push_back("O.F. = " + Number2(exact ? p.BEST_LB : Own_Objective(p)));
       break;
     case kCoveringMedianTradeoff:
       Tradeoff_Lines(p, d.info);

@@ -84,6 +84,7 @@ TEST(SolutionMap, LabelsFollowTheChosenItems) {
 
 TEST(SolutionMap, InformationBoxAndTitle) {
   Problem p = SolvedProblem(kPMedian);
+  p.RUN_ALG_CLASS = kExactClass;
   p.BEST_LB = 1234.5L;
   p.BORDER_LOADED = true;
   p.BORDER_FILE_NAME = "/data/maps/tiny.brd";
@@ -96,6 +97,38 @@ TEST(SolutionMap, InformationBoxAndTitle) {
   EXPECT_EQ(d.chart.title, (std::vector<std::string>{"Map of Solution", "MEDIAN OBJECTIVE"}));
   state.Map_Title = "Island";
   EXPECT_EQ(Normal_Map(p, state).chart.title, (std::vector<std::string>{"", "Island"}));
+}
+
+// After a heuristic run or a change by hand the bounds are an earlier run's: the objective line
+// shows the held solution's own value (covered demand, average distance, total cost).
+TEST(SolutionMap, ObjectiveOfAHeuristicSolutionIsItsOwn) {
+  const struct {
+    char model;
+    std::uint8_t run_class;
+    const char* line;
+  } cases[] = {
+      {kPMedian, kHeuristicClass, "O.F. = 6.06"},  // the average distance
+      {kPMedian, kManualClass, "O.F. = 6.06"},
+      {kPMedian, kExactClass, "O.F. = 99,999.00"},  // the run's bound
+      {kMaxCovering, kHeuristicClass, "O.F. = 5.00"},
+      {kMaxCovering, kExactClass, "O.F. = 77,777.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, c.model) + " " + std::to_string(c.run_class));
+    Problem p = SolvedProblem(c.model);
+    p.RUN_ALG_CLASS = c.run_class;
+    p.BEST_LB = 99999;
+    p.BEST_UB = 77777;
+    MapState state;
+    EXPECT_EQ(Normal_Map(p, state).info.at(1), c.line);
+  }
+  Problem f = SolvedProblem(kFixedCharge);
+  f.BEST_LB = 99999;
+  f.NODE[1].FIXED_COST = 10;
+  f.NODE[3].FIXED_COST = 20;
+  MapState state;
+  // Fixed costs 10 + 20 and the demand-weighted distance 50 at one per mile.
+  EXPECT_EQ(Normal_Map(f, state).info.at(1), "O.F. = 80.00");
 }
 
 TEST(SolutionMap, WestPositiveGreatCircleDataAreMirrored) {
