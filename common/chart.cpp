@@ -12,6 +12,20 @@ ChartSeries* Chart::Find(const std::string& name) {
   return nullptr;
 }
 
+void Legend_By_Colour(ChartSeries& series, const std::vector<LegendRow>& rows) {
+  auto used = [&](const ChartColor& c) {
+    for (const ChartPoint& pt : series.points)
+      if (pt.color.value_or(series.color) == c) return true;
+    for (const ChartSegment& sg : series.segments)
+      if (sg.color.value_or(series.color) == c) return true;
+    return false;
+  };
+  series.legend_rows.clear();
+  for (const LegendRow& row : rows)
+    if (used(row.color)) series.legend_rows.push_back(row);
+  if (series.legend_rows.size() < 2) series.legend_rows.clear();
+}
+
 const ChartSeries* Chart::Find(const std::string& name) const {
   return const_cast<Chart*>(this)->Find(name);
 }

@@ -44,6 +44,12 @@ struct ChartSegment {
   std::optional<ChartColor> color;
 };
 
+// A legend row of a series whose points or segments come in several colours.
+struct LegendRow {
+  std::string title;
+  ChartColor color;
+};
+
 struct ChartSeries {
   std::string name;   // the series' identifier ("DemandSeries")
   std::string title;  // its caption in the legend
@@ -60,7 +66,8 @@ struct ChartSeries {
   int label_size = 8;  // points
   Stairs stairs = Stairs::None;
   bool in_legend = true;
-  bool clickable = false;  // the pointer turns into a pointing hand over its points
+  std::vector<LegendRow> legend_rows;  // in place of the title row when given
+  bool clickable = false;              // the pointer turns into a pointing hand over its points
 
   bool Empty() const { return points.empty() && segments.empty(); }
 };
@@ -89,6 +96,11 @@ struct Chart {
   ChartSeries* Find(const std::string& name);
   const ChartSeries* Find(const std::string& name) const;
 };
+
+// Legend_By_Colour: a legend row for each of `rows` whose colour one of the series' points or
+// segments has, in the order given; when fewer than two colours are in use the series keeps its
+// single title row.
+void Legend_By_Colour(ChartSeries& series, const std::vector<LegendRow>& rows);
 
 // The data rectangle a chart shows: fixed axis ends as given, automatic ends from the data with
 // a margin of 5% (bars include their base at 0); an empty or flat range is widened to a unit

@@ -316,6 +316,13 @@ MapDrawing Normal_Map(const Problem& p, MapState& state) {
       Add_Point(demand, x, n.Y_COORD, Node_Label(p, i, false), color);
     if (c == kDemBlank || sd == kDefBlankOut || mark) Add_Point(demand, x, n.Y_COORD, " ", color);
   }
+  // The legend names what each colour means.
+  suite::Legend_By_Colour(lines,
+                          {{"Assignments within coverage", suite::chart_colors::kRed},
+                           {"Assignments beyond coverage", suite::chart_colors::kBlue},
+                           {"Assignments at the coverage distance", suite::chart_colors::kGreen}});
+  suite::Legend_By_Colour(demand, {{"Demand within coverage", suite::chart_colors::kRed},
+                                   {"Demand beyond coverage", suite::chart_colors::kBlue}});
   const bool uncovered_items = model != kPCenter;
   for (int s = 1; s <= p.Numbnodes; ++s) {
     const NODE_RECORD& n = p.NODE[s];

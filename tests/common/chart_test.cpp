@@ -59,3 +59,29 @@ TEST(Chart, NiceTicksStepByOneTwoOrFive) {
 
 }  // namespace
 }  // namespace suite
+
+// A series names its colours in the legend only when it uses two or more of them; rows keep the
+// order given and skip colours no point or segment has (an absent colour is the series' own).
+TEST(Chart, LegendRowsNameTheColoursInUse) {
+  using suite::chart_colors::kBlue;
+  using suite::chart_colors::kGreen;
+  using suite::chart_colors::kRed;
+  const std::vector<suite::LegendRow> rows{{"r", kRed}, {"g", kGreen}, {"b", kBlue}};
+  auto titles = [](const suite::ChartSeries& s) {
+    std::vector<std::string> t;
+    for (const auto& row : s.legend_rows) t.push_back(row.title);
+    return t;
+  };
+  suite::ChartSeries points;
+  points.color = kRed;
+  points.points = {{0, 0, "", std::nullopt}, {1, 1, "", kBlue}};
+  suite::Legend_By_Colour(points, rows);
+  EXPECT_EQ(titles(points), (std::vector<std::string>{"r", "b"}));
+
+  suite::ChartSeries one;
+  one.color = kBlue;
+  one.segments = {{0, 0, 1, 1, kGreen}, {1, 1, 2, 2, kGreen}};
+  one.legend_rows = {{"stale", kRed}};
+  suite::Legend_By_Colour(one, rows);
+  EXPECT_TRUE(one.legend_rows.empty());
+}

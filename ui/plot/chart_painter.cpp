@@ -45,12 +45,24 @@ bool HasLabel(const std::string& label) {
   return label.find_first_not_of(' ') != std::string::npos;
 }
 
-std::vector<const ChartSeries*> LegendSeries(const Chart& chart) {
-  std::vector<const ChartSeries*> shown;
+struct LegendEntry {
+  const ChartSeries* series;
+  const std::string* title;
+  suite::ChartColor color;
+};
+
+// The legend's rows: one a series, or one for each colour of a series that names its colours.
+std::vector<LegendEntry> LegendSeries(const Chart& chart) {
+  std::vector<LegendEntry> shown;
   if (!chart.legend) return shown;
-  for (const ChartSeries& s : chart.series)
-    if (s.in_legend && !s.Empty() && !s.title.empty()) shown.push_back(&s);
-  if (shown.size() < 2) shown.clear();
+  int series = 0;
+  for (const ChartSeries& s : chart.series) {
+    if (!s.in_legend || s.Empty() || s.title.empty()) continue;
+    ++series;
+    if (s.legend_rows.empty()) shown.push_back({&s, &s.title, s.color});
+    for (const suite::LegendRow& row : s.legend_rows) shown.push_back({&s, &row.title, row.color});
+  }
+  if (series < 2) shown.clear();
   return shown;
 }
 
@@ -213,9 +225,10 @@ void PaintLabels(QPainter& painter, const ChartFrame& frame, const ChartSeries& 
   }
 }
 
-void PaintLegendEntry(QPainter& painter, const ChartSeries& s, const QRectF& swatch) {
+void PaintLegendEntry(QPainter& painter, const ChartSeries& s, suite::ChartColor entry,
+                      const QRectF& swatch) {
   const QPointF mid = swatch.center();
-  const QColor color = ToQColor(s.color);
+  const QColor color = ToQColor(entry);
   switch (s.kind) {
     case SeriesKind::Segments:
     case SeriesKind::Line:
@@ -249,12 +262,12 @@ ChartFrame::ChartFrame(const Chart& chart, const QRectF& area,
     inner.setTop(inner.top() + fm.lineSpacing() * static_cast<double>(chart.title.size()) + 8);
   }
   const QFontMetricsF axis_fm(ChartFont(kAxisPoints));
-  const std::vector<const ChartSeries*> legend = LegendSeries(chart);
+  const std::vector<LegendEntry> legend = LegendSeries(chart);
   if (!legend.empty()) {
     const QFontMetricsF fm(ChartFont(kLegendPoints));
     double w = 0;
-    for (const ChartSeries* s : legend)
-      w = std::max(w, fm.horizontalAdvance(QString::fromStdString(s->title)));
+    for (const LegendEntry& e : legend)
+      w = std::max(w, fm.horizontalAdvance(QString::fromStdString(*e.title)));
     const double width = w + 46;
     const double height = (fm.lineSpacing() + 6) * static_cast<double>(legend.size()) + 12;
     legend_ = QRectF(inner.right() - width, inner.top() + 4, width, height);
@@ -378,7 +391,7 @@ void PaintChart(QPainter& painter, const QRectF& area, const Chart& chart,
     }
   }
 
-  const std::vector<const ChartSeries*> legend = LegendSeries(chart);
+  const std::vector<LegendEntry> legend = LegendSeries(chart);
   if (!legend.empty()) {
     const QRectF box = frame.Legend();
     painter.setPen(QPen(QColor(210, 214, 220), 1));
@@ -388,13 +401,14 @@ void PaintChart(QPainter& painter, const QRectF& area, const Chart& chart,
     const QFont font = ChartFont(kLegendPoints);
     const QFontMetricsF fm(font);
     double y = box.top() + 6;
-    for (const ChartSeries* s : legend) {
+    for (const LegendEntry& e : legend) {
       const QRectF row(box.left() + 8, y, box.width() - 16, fm.lineSpacing() + 6);
-      PaintLegendEntry(painter, *s, QRectF(row.left(), row.top(), 22, row.height()));
+      PaintLegendEntry(painter, *e.series, e.color,
+                       QRectF(row.left(), row.top(), 22, row.height()));
       painter.setFont(font);
       painter.setPen(kAxisText);
       painter.drawText(row.adjusted(30, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       QString::fromStdString(s->title));
+                       QString::fromStdString(*e.title));
       y += row.height();
     }
   }
