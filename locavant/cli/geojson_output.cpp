@@ -58,8 +58,9 @@ std::string Solution_GeoJson(const Problem& p) {
   return json{{"type", "FeatureCollection"}, {"features", std::move(features)}}.dump(1) + "\n";
 }
 
-bool Write_GeoJson(const Problem& p, const std::string& path, suite::Dialogs& dialogs) {
-  if (suite::WriteFileAtomically(path, Solution_GeoJson(p))) return true;
+bool Write_GeoJson(const Problem& p, const std::string& path, suite::Dialogs& dialogs,
+                   const suite::WriteFaults* faults) {
+  if (suite::WriteFileAtomically(path, Solution_GeoJson(p), faults)) return true;
   suite::ShowWriteError(dialogs, path);
   return false;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/interaction.h"
+#include "common/text_file.h"
 #include "locavant/problem/problem.h"
 
 namespace locavant::cli {
@@ -15,6 +16,7 @@ namespace locavant::cli {
 std::string Solution_GeoJson(const Problem& p);
 
 // Writes it atomically; false after the write-error message.
-bool Write_GeoJson(const Problem& p, const std::string& path, suite::Dialogs& dialogs);
+bool Write_GeoJson(const Problem& p, const std::string& path, suite::Dialogs& dialogs,
+                   const suite::WriteFaults* faults = nullptr);
 
 }  // namespace locavant::cli

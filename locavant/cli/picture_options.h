@@ -7,6 +7,7 @@
 
 #include "common/chart.h"
 #include "common/interaction.h"
+#include "common/text_file.h"
 
 namespace locavant::cli {
 
@@ -24,6 +25,6 @@ void Check_Picture_Options(const PictureOptions& options);
 // Writes the chart to options.plot (nothing when it is empty). False, after the write-error
 // message, when the file could not be written.
 bool Write_Picture(const suite::Chart& chart, const PictureOptions& options,
-                   suite::Dialogs& dialogs);
+                   suite::Dialogs& dialogs, const suite::WriteFaults* faults = nullptr);
 
 }  // namespace locavant::cli

@@ -1,13 +1,17 @@
-// locavant-cli solve --plot and --save-geojson on the island sample with its border.
+// locavant-cli solve --plot and --save-geojson on the island sample with its border, and the
+// picture and GeoJSON writers under failing writes.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "common/recording.h"
 #include "locavant/cli/geojson_output.h"
+#include "locavant/cli/picture_options.h"
 #include "tests/locavant_cli/tool_run.h"
 
 namespace locavant::cli {
@@ -150,6 +154,50 @@ TEST(GeoJson, WestPositiveLongitudesTurnNegativeOnlyForGreatCircleData) {
     const double x = metric == 'G' ? -80.0 : 80.0;
     EXPECT_EQ(g["features"][0]["geometry"]["coordinates"], json::array({x, 40.0}));
     EXPECT_EQ(g["features"][3]["geometry"]["coordinates"][1], json::array({x * 1.5, 30.0}));
+  }
+}
+
+// A picture or GeoJSON file that fails half-way or at the final rename leaves the old file as
+// it was and says so; without the fault the same writer replaces it.
+TEST(PictureFiles, AFailedWriteKeepsTheOldFile) {
+  Problem p;
+  p.Numbnodes = p.NUMB_DEMANDS = 1;
+  Clear_Node(p, 1);
+  p.NODE[1].LOCATED = true;
+  p.NODE[1].ASSIGNED_TO = 1;
+  suite::Chart chart;
+  chart.series.push_back({});
+  chart.series.back().points = {{1, 2, "", std::nullopt}};
+  using Writer =
+      std::function<bool(const std::string&, suite::Dialogs&, const suite::WriteFaults*)>;
+  const std::pair<const char*, Writer> cases[] = {
+      {"map.png",
+       [&](const std::string& name, suite::Dialogs& d, const suite::WriteFaults* f) {
+         PictureOptions o;
+         o.plot = name;
+         return Write_Picture(chart, o, d, f);
+       }},
+      {"map.geojson", [&](const std::string& name, suite::Dialogs& d,
+                          const suite::WriteFaults* f) { return Write_GeoJson(p, name, d, f); }},
+  };
+  for (const auto& [file, write] : cases) {
+    for (const bool at_rename : {false, true}) {
+      SCOPED_TRACE(std::string(file) + (at_rename ? " at the rename" : " half-way"));
+      const fs::path path = Temp(file);
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << "old contents";
+      suite::WriteFaults faults;
+      if (at_rename)
+        faults.fail_on_rename = true;
+      else
+        faults.fail_after_bytes = 7;
+      suite::RecordingDialogs dialogs;
+      EXPECT_FALSE(write(path.string(), dialogs, &faults));
+      EXPECT_EQ(Bytes(path), "old contents");
+      EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{suite::WriteErrorText(path.string())});
+      EXPECT_TRUE(write(path.string(), dialogs, nullptr));
+      EXPECT_NE(Bytes(path), "old contents");
+      fs::remove(path);
+    }
   }
 }
 

@@ -94,13 +94,14 @@ QByteArray ChartPicture(const suite::Chart& chart, PictureFormat format, const Q
 }
 
 bool SaveChartPicture(const suite::Chart& chart, const std::string& path, const QSize& size,
-                      const std::optional<suite::ChartExtent>& zoom) {
+                      const std::optional<suite::ChartExtent>& zoom,
+                      const suite::WriteFaults* faults) {
   const std::optional<PictureFormat> format = PictureFormatOf(path);
   if (!format) return false;
   const QByteArray bytes = ChartPicture(chart, *format, size, zoom);
   if (bytes.isEmpty()) return false;
   return suite::WriteFileAtomically(
-      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), faults);
 }
 
 void WithGuiApplication(const std::function<void()>& work) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/chart.h"
+#include "common/text_file.h"
 
 namespace ui::plot {
 
@@ -28,7 +29,8 @@ QByteArray ChartPicture(const suite::Chart& chart, PictureFormat format, const Q
 // Writes the picture atomically (an existing file survives a failure). False when the format is
 // unknown or the file could not be written.
 bool SaveChartPicture(const suite::Chart& chart, const std::string& path, const QSize& size,
-                      const std::optional<suite::ChartExtent>& zoom = std::nullopt);
+                      const std::optional<suite::ChartExtent>& zoom = std::nullopt,
+                      const suite::WriteFaults* faults = nullptr);
 
 // Runs `work` where fonts and images are usable: inside the program's Qt application, or
 // inside an offscreen one made for the call when the program has none (command-line tools).
