@@ -13,6 +13,7 @@
 #include "locavant/cli/geojson_output.h"
 #include "locavant/cli/picture_options.h"
 #include "tests/locavant_cli/tool_run.h"
+#include "tests/support/write_faults.h"
 
 namespace locavant::cli {
 namespace {
@@ -181,23 +182,8 @@ TEST(PictureFiles, AFailedWriteKeepsTheOldFile) {
                           const suite::WriteFaults* f) { return Write_GeoJson(p, name, d, f); }},
   };
   for (const auto& [file, write] : cases) {
-    for (const bool at_rename : {false, true}) {
-      SCOPED_TRACE(std::string(file) + (at_rename ? " at the rename" : " half-way"));
-      const fs::path path = Temp(file);
-      std::ofstream(path, std::ios::binary | std::ios::trunc) << "old contents";
-      suite::WriteFaults faults;
-      if (at_rename)
-        faults.fail_on_rename = true;
-      else
-        faults.fail_after_bytes = 7;
-      suite::RecordingDialogs dialogs;
-      EXPECT_FALSE(write(path.string(), dialogs, &faults));
-      EXPECT_EQ(Bytes(path), "old contents");
-      EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{suite::WriteErrorText(path.string())});
-      EXPECT_TRUE(write(path.string(), dialogs, nullptr));
-      EXPECT_NE(Bytes(path), "old contents");
-      fs::remove(path);
-    }
+    test_support::Expect_Old_File_Kept(Temp(file).string(), write);
+    fs::remove(Temp(file));
   }
 }
 

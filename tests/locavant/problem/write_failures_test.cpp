@@ -13,6 +13,7 @@
 #include "locavant/problem/editor_ops.h"
 #include "locavant/problem/status_file.h"
 #include "tests/locavant/fixture.h"
+#include "tests/support/write_faults.h"
 
 namespace locavant {
 namespace {
@@ -42,25 +43,12 @@ TEST(WriteFailures, EveryWriterKeepsTheOldFileAndSaysSo) {
       {"nodes.euc", Write_Demand_Data},
       {"dist.eud", Write_Distance_File},
   };
-  for (const Case& c : cases) {
-    for (const bool at_rename : {false, true}) {
-      SCOPED_TRACE(std::string(c.file) + (at_rename ? " at the rename" : " half-way"));
-      const std::string path = fixture::TempPath(c.file);
-      std::ofstream(path, std::ios::binary | std::ios::trunc) << "old contents";
-      suite::WriteFaults faults;
-      if (at_rename)
-        faults.fail_on_rename = true;
-      else
-        faults.fail_after_bytes = 7;
-      suite::RecordingDialogs dialogs;
-      EXPECT_FALSE(c.write(p, path, dialogs, &faults));
-      EXPECT_EQ(fixture::FileBytes(path), "old contents");
-      EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{suite::WriteErrorText(path)});
-      // Without faults the same writer replaces the file.
-      EXPECT_TRUE(c.write(p, path, dialogs, nullptr));
-      EXPECT_NE(fixture::FileBytes(path), "old contents");
-    }
-  }
+  for (const Case& c : cases)
+    test_support::Expect_Old_File_Kept(
+        fixture::TempPath(c.file),
+        [&](const std::string& path, suite::Dialogs& d, const suite::WriteFaults* f) {
+          return c.write(p, path, d, f);
+        });
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "locavant/tradeoff/tradeoff_run.h"
 #include "tests/locavant/fixture.h"
 #include "tests/locavant/heuristics/run_support.h"
+#include "tests/support/write_faults.h"
 
 namespace locavant {
 namespace {
@@ -134,19 +135,11 @@ TEST(TradeoffFiles, SaveDialogsAndMessages) {
 }
 
 TEST(TradeoffFiles, FailedWriteKeepsTheOldFile) {
-  const std::string path = fixture::TempPath("kept.OMT");
-  std::ofstream(path, std::ios::binary) << "previous curve\r\n";
-  for (const bool on_rename : {false, true}) {
-    suite::WriteFaults faults;
-    if (on_rename)
-      faults.fail_on_rename = true;
-    else
-      faults.fail_after_bytes = 10;
-    suite::RecordingDialogs dialogs;
-    EXPECT_FALSE(Write_Result_File({"NO.", "1 2 3"}, path, dialogs, &faults));
-    EXPECT_EQ(fixture::FileBytes(path), "previous curve\r\n");
-    EXPECT_TRUE(dialogs.Saw("SERIOUS ERROR WRITING FILE [" + path + "]"));
-  }
+  test_support::Expect_Old_File_Kept(
+      fixture::TempPath("kept.OMT"),
+      [](const std::string& path, suite::Dialogs& d, const suite::WriteFaults* f) {
+        return Write_Result_File({"NO.", "1 2 3"}, path, d, f);
+      });
 }
 
 }  // namespace
