@@ -14,11 +14,11 @@
 
 #include "common/recording.h"
 #include "locavant/app/form_registry.h"
-#include "locavant/problem/forms/TLoadDataForm.h"
-#include "locavant/shell/forms/TRunModelsForm.h"
+#include "locavant/problem/forms/load_data_form.h"
 #include "locavant/shell/forms/main_form.h"
 #include "locavant/shell/forms/parameter_form.h"
 #include "locavant/shell/forms/progress_forms.h"
+#include "locavant/shell/forms/run_models_form.h"
 #include "locavant/shell/solve.h"
 #include "tests/locavant/lagrangian/orlib_instances.h"
 #include "ui/numeric_edit.h"

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "gui_fixture.h"
-#include "locavant/problem/forms/TEditorForm.h"
+#include "locavant/problem/forms/editor_form.h"
 
 using suite::MessageKind;
 

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "gui_fixture.h"
-#include "locavant/exchange/forms/TExchangeForm.h"
+#include "locavant/exchange/forms/exchange_form.h"
 #include "locavant/problem/model_table.h"
 #include "ui/numeric_edit.h"
 

@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "gui_fixture.h"
-#include "locavant/problem/forms/TForceNodesMenu.h"
-#include "locavant/problem/forms/TInitialSolutionForm.h"
-#include "locavant/problem/forms/TShowForcedNodes.h"
-#include "locavant/reports/forms/TShowResultsForm.h"
+#include "locavant/problem/forms/force_nodes_menu_form.h"
+#include "locavant/problem/forms/initial_solution_form.h"
+#include "locavant/problem/forms/show_forced_nodes_form.h"
+#include "locavant/reports/forms/show_results_form.h"
 
 using gui_test::Lines;
 

@@ -12,10 +12,10 @@
 
 #include "common/recording.h"
 #include "locavant/app/form_registry.h"
-#include "locavant/problem/forms/TLoadDataForm.h"
-#include "locavant/shell/forms/TRunModelsForm.h"
+#include "locavant/problem/forms/load_data_form.h"
 #include "locavant/shell/forms/main_form.h"
 #include "locavant/shell/forms/parameter_form.h"
+#include "locavant/shell/forms/run_models_form.h"
 #include "ui/numeric_edit.h"
 
 namespace gui_test {

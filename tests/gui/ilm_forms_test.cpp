@@ -10,11 +10,11 @@
 #include <QtTest>
 
 #include "gui_fixture.h"
-#include "locavant/lagrangian/forms/TKovaParamForm.h"
-#include "locavant/lagrangian/forms/TProgressForm.h"
+#include "locavant/lagrangian/forms/ilm_parameter_form.h"
+#include "locavant/lagrangian/forms/ilm_search_progress_form.h"
 #include "locavant/lagrangian/forms/ilm_settings_forms.h"
-#include "locavant/reports/forms/TKovexReport.h"
-#include "locavant/reports/forms/TShowResultsForm.h"
+#include "locavant/reports/forms/ilm_costs_form.h"
+#include "locavant/reports/forms/show_results_form.h"
 
 using enum gui_test::Model;
 

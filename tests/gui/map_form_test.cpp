@@ -11,8 +11,8 @@
 #include <algorithm>
 
 #include "gui_fixture.h"
-#include "locavant/exchange/forms/TExchangeForm.h"
-#include "locavant/maps/forms/TMap.h"
+#include "locavant/exchange/forms/exchange_form.h"
+#include "locavant/maps/forms/map_form.h"
 #include "ui/chart_view.h"
 #include "ui/gauge.h"
 #include "ui/radio_group.h"

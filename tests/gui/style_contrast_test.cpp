@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "gui_fixture.h"
-#include "locavant/problem/forms/TEditorForm.h"
-#include "locavant/problem/forms/TForceNodesMenu.h"
-#include "locavant/problem/forms/TInitialSolutionForm.h"
-#include "locavant/problem/forms/TShowForcedNodes.h"
+#include "locavant/problem/forms/editor_form.h"
+#include "locavant/problem/forms/force_nodes_menu_form.h"
+#include "locavant/problem/forms/initial_solution_form.h"
+#include "locavant/problem/forms/show_forced_nodes_form.h"
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/progress_forms.h"
 #include "tests/support/window_contrast.h"

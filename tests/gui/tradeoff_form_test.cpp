@@ -11,7 +11,7 @@
 #include "gui_fixture.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/shell/forms/progress_forms.h"
-#include "locavant/tradeoff/forms/TRunTradeoffForm.h"
+#include "locavant/tradeoff/forms/run_tradeoff_form.h"
 
 using gui_test::Enter;
 using locavant::Problem;

@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include "gui_fixture.h"
-#include "locavant/maps/forms/TMap.h"
+#include "locavant/maps/forms/map_form.h"
 #include "locavant/problem/model_table.h"
-#include "locavant/reports/forms/TShowResultsForm.h"
+#include "locavant/reports/forms/show_results_form.h"
 #include "locavant/tradeoff/forms/tradeoff_graphs.h"
 #include "ui/chart_view.h"
 

@@ -14,8 +14,8 @@
 
 #include "common/format.h"
 #include "common/text_file.h"
-#include "locavant/problem/forms/TLoadDataForm.h"
 #include "locavant/problem/forms/form_services.h"
+#include "locavant/problem/forms/load_data_form.h"
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/parameter_form.h"
 #include "ui/hints.h"

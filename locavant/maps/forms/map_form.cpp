@@ -1,4 +1,4 @@
-#include "locavant/maps/forms/TMap.h"
+#include "locavant/maps/forms/map_form.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

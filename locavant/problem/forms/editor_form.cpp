@@ -1,4 +1,4 @@
-#include "locavant/problem/forms/TEditorForm.h"
+#include "locavant/problem/forms/editor_form.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

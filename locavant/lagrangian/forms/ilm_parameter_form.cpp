@@ -1,4 +1,4 @@
-#include "locavant/lagrangian/forms/TKovaParamForm.h"
+#include "locavant/lagrangian/forms/ilm_parameter_form.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

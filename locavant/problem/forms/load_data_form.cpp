@@ -1,4 +1,4 @@
-#include "locavant/problem/forms/TLoadDataForm.h"
+#include "locavant/problem/forms/load_data_form.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

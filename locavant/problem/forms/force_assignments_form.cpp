@@ -1,4 +1,4 @@
-#include "locavant/problem/forms/TForceAssignments.h"
+#include "locavant/problem/forms/force_assignments_form.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>

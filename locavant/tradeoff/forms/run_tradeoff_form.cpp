@@ -1,4 +1,4 @@
-#include "locavant/tradeoff/forms/TRunTradeoffForm.h"
+#include "locavant/tradeoff/forms/run_tradeoff_form.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

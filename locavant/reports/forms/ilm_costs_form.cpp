@@ -1,4 +1,4 @@
-#include "locavant/reports/forms/TKovexReport.h"
+#include "locavant/reports/forms/ilm_costs_form.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "locavant/exchange/forms/TExchangeForm.h"
+#include "locavant/exchange/forms/exchange_form.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "locavant/problem/forms/TForceNodesMenu.h"
+#include "locavant/problem/forms/force_nodes_menu_form.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "locavant/shell/forms/TRunModelsForm.h"
+#include "locavant/shell/forms/run_models_form.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "locavant/reports/forms/TShowResultsForm.h"
+#include "locavant/reports/forms/show_results_form.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "locavant/lagrangian/forms/TProgressForm.h"
+#include "locavant/lagrangian/forms/ilm_search_progress_form.h"
 
 #include <QGridLayout>
 #include <QLabel>

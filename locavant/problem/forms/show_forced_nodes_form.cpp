@@ -1,4 +1,4 @@
-#include "locavant/problem/forms/TShowForcedNodes.h"
+#include "locavant/problem/forms/show_forced_nodes_form.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "locavant/problem/forms/TInitialSolutionForm.h"
+#include "locavant/problem/forms/initial_solution_form.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
