@@ -19,13 +19,6 @@ using matrifix_test::Program;
 
 namespace {
 
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 std::string TempFile(const char* name) {
   const auto p = std::filesystem::temp_directory_path() /
                  (std::string("matrifix_gui_") +
@@ -107,7 +100,7 @@ class MatrifixFormsTest : public QObject {
       }
     QCOMPARE(p.dialogs.Texts().back(),
              "<<< File [" + out + "] successfully written with 64 records >>>");
-    QVERIFY(Bytes(out).size() > 64 * 3);
+    QVERIFY(test_support::File_Bytes(out).size() > 64 * 3);
 
     // A saved matrix asks only the farewell question; Yes ends the program.
     QSignalSpy ended(&p.main, &matrifix::TMatrifixMain::ExitConfirmed);
@@ -241,3 +234,4 @@ class MatrifixFormsTest : public QObject {
 
 QTEST_MAIN(MatrifixFormsTest)
 #include "matrifix_forms_test.moc"
+#include "tests/support/files.h"
