@@ -12,6 +12,7 @@
 #include "matrifix/forms/cell_form.h"
 #include "matrifix/forms/equation_form.h"
 #include "program_fixture.h"
+#include "tests/support/files.h"
 
 using matrifix_test::Enter;
 using matrifix_test::kSamples;
@@ -234,4 +235,3 @@ class MatrifixFormsTest : public QObject {
 
 QTEST_MAIN(MatrifixFormsTest)
 #include "matrifix_forms_test.moc"
-#include "tests/support/files.h"
