@@ -11,6 +11,9 @@ QString DialogText(const std::string& text) {
   QString s = QString::fromStdString(text);
   s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  // The arrows that frame a message stay with the words they frame when a long line wraps.
+  s.replace(QLatin1String(" >>>"), QStringLiteral("\u00A0>>>"));
+  s.replace(QLatin1String("<<< "), QStringLiteral("<<<\u00A0"));
   return s;
 }
 

@@ -142,6 +142,9 @@ void TChangeForm::RebuildList() {
 }
 
 void TChangeForm::ShowLink() {
+  // Flows and potentials of an earlier solve no longer hold once the network changed: they
+  // show as zero, as the results lists show them.
+  if (context_.network.ResultsStale) Zero_Solution(context_.network);
   const Network& net = context_.network;
   const int k = Current();
   for (QWidget* w : std::initializer_list<QWidget*>{NewOrigin, NewDestination, LowerEdit, UpperEdit,

@@ -59,6 +59,46 @@ class EditingTest : public QObject {
     QVERIFY(p.main.isVisible() && !p.main.RunButton->isEnabled());
   }
 
+  void NodesAreAddedFromTheKeyboard() {
+    flowbench_gui::Program p;
+    p.main.AddButton->click();
+    p.forms.AddMenuForm->NodeButton->click();
+    auto& form = *p.forms.NodeAdditionForm;
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The accelerator and Enter both take the text being typed, then clear the field.
+    form.NameEdit->setFocus();
+    QTest::keyClicks(form.NameEdit, QStringLiteral("SINK"));
+    QTest::keyClick(&form, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClicks(form.NameEdit, QStringLiteral("SOURCE"));
+    QTest::keyClick(form.NameEdit, Qt::Key_Return);
+    QCOMPARE(flowbench_gui::Lines(form.NodeList), (QStringList{"   1   SINK", "   2   SOURCE"}));
+    QVERIFY(form.NameEdit->text().isEmpty());
+    // A refused name stays for correcting; reopening the form starts empty.
+    QTest::keyClicks(form.NameEdit, QStringLiteral("SINK"));
+    QTest::keyClick(form.NameEdit, Qt::Key_Return);
+    QCOMPARE(form.NodeList->count(), 2);
+    QCOMPARE(form.NameEdit->text(), QStringLiteral("SINK"));
+    form.QuitButton->click();
+    p.forms.AddMenuForm->NodeButton->click();
+    QVERIFY(form.NameEdit->text().isEmpty());
+    form.AddNodeButton->click();
+    QCOMPARE(form.NodeList->count(), 2);
+
+    // A link value typed and not yet left counts when the accelerator adds the link.
+    form.QuitButton->click();
+    p.forms.AddMenuForm->LinkButton->click();
+    auto& links = *p.forms.LinkAdditionForm;
+    flowbench_gui::Pick(links.OriginList, 0);
+    flowbench_gui::Pick(links.DestinationList, 1);
+    links.UpperEdit->setFocus();
+    links.UpperEdit->selectAll();
+    QTest::keyClicks(links.UpperEdit, QStringLiteral("7"));
+    links.AddLinkButton->click();
+    QCOMPARE(flowbench_gui::Lines(links.LinkTable),
+             (QStringList{"   1        SINK      SOURCE      0      7         0"}));
+  }
+
   void LinkFieldsFollowTheIntegerRule() {
     flowbench_gui::Program p;
     p.main.AddButton->click();
@@ -131,6 +171,9 @@ class EditingTest : public QObject {
     form.RemoveButton->click();
     QVERIFY(form.RemovalLabel->isHidden());
 
+    // A change makes the earlier flows stale: the form shows them as zero at once.
+    flowbench_gui::Enter(form.UpperEdit, QStringLiteral("90"));
+    QCOMPARE(form.ActualFlow->text(), QStringLiteral("         0"));
     flowbench_gui::Enter(form.LowerEdit, QStringLiteral("500"));
     QCOMPARE(p.dialogs.log.back().text,
              std::string("Lower bound must not exceed upper bound.\rNO CHANGE WILL BE MADE ... "
