@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "common/format.h"
 #include "flowbench/forms/integer_field.h"
@@ -142,9 +143,6 @@ void TChangeForm::RebuildList() {
 }
 
 void TChangeForm::ShowLink() {
-  // Flows and potentials of an earlier solve no longer hold once the network changed: they
-  // show as zero, as the results lists show them.
-  if (context_.network.ResultsStale) Zero_Solution(context_.network);
   const Network& net = context_.network;
   const int k = Current();
   for (QWidget* w : std::initializer_list<QWidget*>{NewOrigin, NewDestination, LowerEdit, UpperEdit,
@@ -157,7 +155,15 @@ void TChangeForm::ShowLink() {
       e->clear();
     return;
   }
-  const NetworkLink& l = net.Links[k];
+  // Flows and potentials of an earlier solve no longer hold once the network changed: they
+  // show as zero, as the results lists will show them.
+  std::optional<Network> zeroed;
+  if (net.ResultsStale) {
+    zeroed = net;
+    Zero_Solution(*zeroed);
+  }
+  const Network& solution = zeroed ? *zeroed : net;
+  const NetworkLink& l = solution.Links[k];
   LinkNumber->setText(Right10(std::to_string(k)));
   OriginName->setText(Right10(NodeName(net, Origin(l))));
   DestinationName->setText(Right10(NodeName(net, l.destination)));
@@ -165,8 +171,8 @@ void TChangeForm::ShowLink() {
   ActualFlow->setText(Right10(std::to_string(l.flow)));
   UpperBound->setText(Right10(std::to_string(l.upperBound)));
   UnitCost->setText(Right10(std::to_string(l.unitCost)));
-  ReducedCost->setText(Right10(std::to_string(Reduced_Cost(net, l))));
-  InKilter->setText(Link_In_Kilter(net, l) ? QStringLiteral("Yes") : QStringLiteral("No"));
+  ReducedCost->setText(Right10(std::to_string(Reduced_Cost(solution, l))));
+  InKilter->setText(Link_In_Kilter(solution, l) ? QStringLiteral("Yes") : QStringLiteral("No"));
   {
     const QSignalBlocker b1(NewOrigin), b2(NewDestination);
     NewOrigin->clear();

@@ -70,6 +70,7 @@ class EditingTest : public QObject {
     form.NameEdit->setFocus();
     QTest::keyClicks(form.NameEdit, QStringLiteral("SINK"));
     QTest::keyClick(&form, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(form.NodeList->count(), 1);  // an accelerator clicks once the press shows
     QTest::keyClicks(form.NameEdit, QStringLiteral("SOURCE"));
     QTest::keyClick(form.NameEdit, Qt::Key_Return);
     QCOMPARE(flowbench_gui::Lines(form.NodeList), (QStringList{"   1   SINK", "   2   SOURCE"}));

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   auto& nodes = *forms.NodeAdditionForm;
   // Typed and added from the keyboard: Enter, then the button's accelerator.
   nodes.activateWindow();
-  QTest::qWaitForWindowActive(&nodes);
+  if (!QTest::qWaitForWindowActive(&nodes)) std::fprintf(stderr, "node form not active\n");
   nodes.NameEdit->setFocus();
   for (const char* name : {"QUARRY", "CRUSHER"}) {
     QTest::keyClicks(nodes.NameEdit, QString::fromLatin1(name));
@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
   }
   QTest::keyClicks(nodes.NameEdit, QStringLiteral("DEPOT"));
   QTest::keyClick(&nodes, Qt::Key_A, Qt::AltModifier);
+  QTest::qWait(300);  // the accelerator's click follows its pressed look
   QTest::keyClicks(nodes.NameEdit, QStringLiteral("SITE-NORTH"));
   Shoot(&nodes, "flowbench-04-node-addition");
   nodes.QuitButton->click();

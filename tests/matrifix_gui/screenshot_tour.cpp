@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   p.main.CellsClick();
   // By keyboard: the row, Tab, the column, Tab, and the new value is the next stop.
   cell.activateWindow();
-  QTest::qWaitForWindowActive(&cell);
+  if (!QTest::qWaitForWindowActive(&cell)) std::fprintf(stderr, "cell form not active\n");
   cell.RowEdit->setFocus();
   QTest::keyClicks(cell.RowEdit, QStringLiteral("2"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
