@@ -11,9 +11,6 @@ QString DialogText(const std::string& text) {
   QString s = QString::fromStdString(text);
   s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  // The arrows that frame a message stay with the words they frame when a long line wraps.
-  s.replace(QLatin1String(" >>>"), QStringLiteral("\u00A0>>>"));
-  s.replace(QLatin1String("<<< "), QStringLiteral("<<<\u00A0"));
   return s;
 }
 
@@ -78,11 +75,18 @@ int Ask(QWidget* owner, suite::MessageKind kind, const std::string& text,
 
 }  // namespace
 
+QString UnbrokenLines(const QString& text) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  for (QString& line : lines)
+    if (line.size() <= kUnbrokenLineChars) line.replace(QLatin1Char(' '), QChar(0x00A0));
+  return lines.join(QLatin1Char('\n'));
+}
+
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, suite::MessageKind kind,
                                             const std::string& text,
                                             QMessageBox::StandardButtons buttons) {
-  return std::make_unique<QMessageBox>(IconOf(kind), TitleOf(kind), DialogText(text), buttons,
-                                       owner);
+  return std::make_unique<QMessageBox>(IconOf(kind), TitleOf(kind), UnbrokenLines(DialogText(text)),
+                                       buttons, owner);
 }
 
 std::optional<std::string> QtDialogs::RunFileDialog(const suite::FileDialogRequest& request,

@@ -155,10 +155,10 @@ void TChangeForm::ShowLink() {
       e->clear();
     return;
   }
-  // Flows and potentials of an earlier solve no longer hold once the network changed: they
-  // show as zero, as the results lists will show them.
+  // Flows and potentials hold only for the network a solve found feasible as it stands: after
+  // a change (here or elsewhere) or a failed solve they show as zero.
   std::optional<Network> zeroed;
-  if (net.ResultsStale) {
+  if (!net.Solved || net.ResultsStale || something_changed_) {
     zeroed = net;
     Zero_Solution(*zeroed);
   }
