@@ -109,9 +109,17 @@ QString NumericEdit::RefusalText(QChar key, bool decimal_point, bool minus) {
 void NumericEdit::Refuse(QChar key) {
   dialogs_.Beep();
   refusal_note_ = RefusalText(key, point_, minus_);
-  // Shown under the field, where the user is looking; it goes with the next key or click.
-  if (isVisible()) QToolTip::showText(mapToGlobal(QPoint(0, height())), refusal_note_, this);
+  note_pending_ = true;  // shown once the key is released: a tip goes with any key event
   emit KeyRefused(refusal_note_);
+}
+
+void NumericEdit::keyReleaseEvent(QKeyEvent* event) {
+  QLineEdit::keyReleaseEvent(event);
+  if (!note_pending_) return;
+  note_pending_ = false;
+  // Under the field, where the user is looking; it goes with the next key or click.
+  if (isVisible())
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), refusal_note_, this, QRect(), 6000);
 }
 
 void NumericEdit::focusOutEvent(QFocusEvent* event) {

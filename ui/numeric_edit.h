@@ -56,6 +56,7 @@ class NumericEdit : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
@@ -71,6 +72,7 @@ class NumericEdit : public QLineEdit {
   suite::Extended value_ = 0;
   QString held_text_;
   QString refusal_note_;
+  bool note_pending_ = false;
   bool typing_ = false;
   bool edited_ = false;
   bool leaving_ = false;
