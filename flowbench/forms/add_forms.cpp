@@ -59,7 +59,9 @@ TAddMenuForm::TAddMenuForm(FlowbenchContext& context) : context_(context) {
   QFont title_font = font();
   title_font.setBold(true);
   const int title = QFontMetrics(title_font).horizontalAdvance(windowTitle());
-  setMinimumWidth(std::max(320, title * 5 / 4 + 140));
+  // The layout fixes the form's size to its content: the buttons carry the width.
+  const int width = std::max(320, title * 5 / 4 + 140);
+  for (QPushButton* b : {NodeButton, LinkButton, QuitButton}) b->setMinimumWidth(width - 48);
   connect(NodeButton, &QPushButton::clicked, this, &TAddMenuForm::NodeButtonClick);
   connect(LinkButton, &QPushButton::clicked, this, &TAddMenuForm::LinkButtonClick);
   connect(QuitButton, &QPushButton::clicked, this, &TAddMenuForm::QuitButtonClick);

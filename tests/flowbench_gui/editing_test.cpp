@@ -1,6 +1,7 @@
 // Building and changing a network by hand: the add menu, the node- and link-addition forms and
 // the change form.
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,10 @@ class EditingTest : public QObject {
     p.main.AddButton->click();
     auto& menu = *p.forms.AddMenuForm;
     QVERIFY(menu.isVisible() && !menu.LinkButton->isEnabled());
+    // Wide enough for its whole caption in a bold title font beside the title bar's buttons.
+    QFont title = menu.font();
+    title.setBold(true);
+    QVERIFY(menu.width() >= QFontMetrics(title).horizontalAdvance(menu.windowTitle()) + 120);
     menu.NodeButton->click();
     auto& form = *p.forms.NodeAdditionForm;
     QVERIFY(form.isVisible());
