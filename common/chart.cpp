@@ -24,6 +24,22 @@ void Legend_By_Colour(ChartSeries& series, const std::vector<LegendRow>& rows) {
   for (const LegendRow& row : rows)
     if (used(row.color)) series.legend_rows.push_back(row);
   if (series.legend_rows.size() < 2) series.legend_rows.clear();
+  // Drawn in one colour: the title row shows that colour, whatever the series' own.
+  std::optional<ChartColor> only;
+  bool several = false;
+  auto note = [&](const ChartColor& c) {
+    if (!only)
+      only = c;
+    else if (!(*only == c))
+      several = true;
+  };
+  for (const ChartPoint& pt : series.points) note(pt.color.value_or(series.color));
+  for (const ChartSegment& sg : series.segments) note(sg.color.value_or(series.color));
+  if (only && !several) {
+    for (ChartPoint& pt : series.points) pt.color.reset();
+    for (ChartSegment& sg : series.segments) sg.color.reset();
+    series.color = *only;
+  }
 }
 
 const ChartSeries* Chart::Find(const std::string& name) const {

@@ -99,7 +99,8 @@ struct Chart {
 
 // Legend_By_Colour: a legend row for each of `rows` whose colour one of the series' points or
 // segments has, in the order given; when fewer than two colours are in use the series keeps its
-// single title row.
+// single title row, and a series drawn in one colour takes that colour as its own, so that the
+// row shows the colour drawn.
 void Legend_By_Colour(ChartSeries& series, const std::vector<LegendRow>& rows);
 
 // The data rectangle a chart shows: fixed axis ends as given, automatic ends from the data with

@@ -143,6 +143,10 @@ SelectStatus Select_Demand_File(LoadChoices& c, const std::string& path, Dialogs
   c.extra.reset();
   c.circle_points = false;
   c.distance_file.clear();
+  if (!LooksLikeText(path)) {
+    dialogs.Error(NotTextFileMessage(path));
+    return SelectStatus::Unreadable;
+  }
   const auto info = Scan_Node_File(path, max_nodes);
   if (!info) {
     dialogs.Error("Cannot read file [" + BaseName(path) + "]");
@@ -165,6 +169,10 @@ SelectStatus Select_Demand_File(LoadChoices& c, const std::string& path, Dialogs
 SelectStatus Select_Extra_File(LoadChoices& c, const std::string& path, Dialogs& dialogs,
                                long max_nodes) {
   Drop_Extra_File(c);
+  if (!LooksLikeText(path)) {
+    dialogs.Error(NotTextFileMessage(path));
+    return SelectStatus::Unreadable;
+  }
   const auto info = Scan_Node_File(path, max_nodes);
   if (!info) {
     dialogs.Error("Cannot read file [" + BaseName(path) + "]");
@@ -192,6 +200,10 @@ void Set_Kilometers(LoadChoices& c, bool kilometers, Dialogs& dialogs) {
 SelectStatus Select_Distance_File(LoadChoices& c, const std::string& path, Dialogs& dialogs,
                                   long max_nodes) {
   c.distance_file.clear();
+  if (!LooksLikeText(path)) {
+    dialogs.Error(NotTextFileMessage(path));
+    return SelectStatus::Unreadable;
+  }
   // One line past the largest matrix tells that the file is too long.
   const auto lines = Count_Lines(path, max_nodes * max_nodes + 1);
   if (!lines) {

@@ -78,7 +78,7 @@ std::optional<long> Count_Lines(const std::string& path, long max_lines);
 enum class SelectStatus {
   Accepted,    // the file is part of the choices
   Refused,     // too many nodes or the wrong number of distances: message shown
-  Unreadable,  // the file cannot be read: message shown
+  Unreadable,  // the file cannot be read, or is no text file: message shown
 };
 
 // Choosing a metric: sets the metric; Network reads its distances from a file.

@@ -179,6 +179,29 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
   return out;
 }
 
+bool LooksLikeText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return true;
+  char buffer[4096];
+  in.read(buffer, sizeof buffer);
+  const std::streamsize n = in.gcount();
+  std::streamsize odd = 0;
+  for (std::streamsize i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(buffer[i]);
+    if (c == 0) return false;
+    const bool blank = c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    // 0x1A ends some old text files.
+    if ((c < 0x20 && !blank && c != 0x1A) || c == 0x7F) ++odd;
+  }
+  return odd * 100 <= n;
+}
+
+std::string NotTextFileMessage(const std::string& path) {
+  return "File [" + BaseName(path) +
+         "] is not a text data file (it holds binary data, such as a picture)." +
+         "\rPlease choose another file.";
+}
+
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);

@@ -65,6 +65,12 @@ bool WriteFileAtomically(const std::string& path, std::string_view content,
 std::string JoinCrLf(const std::vector<std::string>& lines);
 
 bool FileExists(const std::string& path);
+// False when the start of the file shows binary content (a zero byte, or more than a few
+// control characters that no text file holds): a picture, an archive, a program. True for text
+// and for a file that cannot be read (reading it reports that).
+bool LooksLikeText(const std::string& path);
+// "File [name] is not a text data file ...": a file LooksLikeText refused.
+std::string NotTextFileMessage(const std::string& path);
 // The name without its directory.
 std::string BaseName(const std::string& path);
 

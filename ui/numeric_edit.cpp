@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <cmath>
 
 #include "common/format.h"
@@ -90,11 +91,35 @@ void NumericEdit::keyPressEvent(QKeyEvent* event) {
       t.size() == 1 && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
                         (point_ && c == QLatin1Char('.')) || (minus_ && c == QLatin1Char('-')));
   if (!allowed) {
-    dialogs_.Beep();
+    Refuse(c);
     return;
   }
   StartTyping();
   QLineEdit::keyPressEvent(event);
+}
+
+QString NumericEdit::RefusalText(QChar key, bool decimal_point, bool minus) {
+  const QString accepted = decimal_point && minus ? QStringLiteral("digits, '.' and '-'")
+                           : decimal_point        ? QStringLiteral("digits and '.'")
+                           : minus                ? QStringLiteral("digits and '-'")
+                                                  : QStringLiteral("digits");
+  return QStringLiteral("'%1' cannot be typed here: this field takes %2 only").arg(key, accepted);
+}
+
+void NumericEdit::Refuse(QChar key) {
+  dialogs_.Beep();
+  refusal_note_ = RefusalText(key, point_, minus_);
+  note_pending_ = true;  // shown once the key is released: a tip goes with any key event
+  emit KeyRefused(refusal_note_);
+}
+
+void NumericEdit::keyReleaseEvent(QKeyEvent* event) {
+  QLineEdit::keyReleaseEvent(event);
+  if (!note_pending_) return;
+  note_pending_ = false;
+  // Under the field, where the user is looking; it goes with the next key or click.
+  if (isVisible())
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), refusal_note_, this, QRect(), 6000);
 }
 
 void NumericEdit::focusOutEvent(QFocusEvent* event) {

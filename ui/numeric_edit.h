@@ -42,17 +42,26 @@ class NumericEdit : public QLineEdit {
   // What leaving the field does (focus moving away, Return, or a test).
   void Leave();
 
+  // What the last refused key was and why, as shown beside the field ("" before any); a beep
+  // alone is easily missed, so a refused key also says what the field accepts.
+  QString RefusalNote() const { return refusal_note_; }
+  // The note for `key` refused by a field accepting digits and, as given, '.' and '-'.
+  static QString RefusalText(QChar key, bool decimal_point, bool minus);
+
  signals:
-  void Typed();          // an accepted key that changes the text
-  void ValueAccepted();  // leaving stored a new value
-  void Left();           // after the leave handling
+  void Typed();                          // an accepted key that changes the text
+  void ValueAccepted();                  // leaving stored a new value
+  void KeyRefused(const QString& note);  // a typed key was dropped; `note` says why
+  void Left();                           // after the leave handling
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void StartTyping();
+  void Refuse(QChar key);
 
   suite::Dialogs& dialogs_;
   Rule rule_ = Rule::None;
@@ -62,6 +71,8 @@ class NumericEdit : public QLineEdit {
   suite::Extended real_low_ = 0, real_high_ = 0;
   suite::Extended value_ = 0;
   QString held_text_;
+  QString refusal_note_;
+  bool note_pending_ = false;
   bool typing_ = false;
   bool edited_ = false;
   bool leaving_ = false;

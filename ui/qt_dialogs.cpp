@@ -75,11 +75,18 @@ int Ask(QWidget* owner, suite::MessageKind kind, const std::string& text,
 
 }  // namespace
 
+QString UnbrokenLines(const QString& text) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  for (QString& line : lines)
+    if (line.size() <= kUnbrokenLineChars) line.replace(QLatin1Char(' '), QChar(0x00A0));
+  return lines.join(QLatin1Char('\n'));
+}
+
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, suite::MessageKind kind,
                                             const std::string& text,
                                             QMessageBox::StandardButtons buttons) {
-  return std::make_unique<QMessageBox>(IconOf(kind), TitleOf(kind), DialogText(text), buttons,
-                                       owner);
+  return std::make_unique<QMessageBox>(IconOf(kind), TitleOf(kind), UnbrokenLines(DialogText(text)),
+                                       buttons, owner);
 }
 
 std::optional<std::string> QtDialogs::RunFileDialog(const suite::FileDialogRequest& request,

@@ -14,6 +14,11 @@ namespace ui {
 
 // "\r" (the suite's line break inside messages) becomes a real line break.
 QString DialogText(const std::string& text);
+// A message line up to this length is shown whole: the box widens rather than break it (a
+// closing ">>>" alone on a line reads as a second message).
+inline constexpr int kUnbrokenLineChars = 90;
+// The text with the blanks of every line up to kUnbrokenLineChars made unbreakable.
+QString UnbrokenLines(const QString& text);
 
 // A filter list written "Name|*.ext|Name|*.a;*.b" as Qt name filters ("Name (*.ext *.EXT)").
 // "*.*" becomes "*"; every pattern is offered in lower and upper case, since file names on

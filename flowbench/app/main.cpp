@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "common/interaction.h"
+#include "common/wait_clock.h"
 #include "flowbench/app/flowbench_forms.h"
 #include "flowbench/forms/about_box.h"
 #include "flowbench/forms/main_form.h"
@@ -21,10 +22,13 @@ int main(int argc, char** argv) {
   ui::ApplySuiteStyle(app);
 
   flowbench::Network network;
-  ui::QtDialogs dialogs;
-  suite::SystemClock clock;
+  ui::QtDialogs screen_dialogs;
+  suite::SystemClock time_of_day;
+  // Runs are timed without the time a message waits for the user's answer.
+  suite::WaitExcludingClock clock(time_of_day);
+  suite::WaitTimingDialogs dialogs(screen_dialogs, clock);
   flowbench::FlowbenchForms forms(network, dialogs, clock);
-  dialogs.SetParent(forms.FlowBenchForm.get());
+  screen_dialogs.SetParent(forms.FlowBenchForm.get());
   QObject::connect(forms.FlowBenchForm.get(), &flowbench::TFlowBenchForm::ExitConfirmed, &app,
                    &QApplication::quit, Qt::QueuedConnection);
 

@@ -1,5 +1,6 @@
 #include "flowbench/forms/add_forms.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "flowbench/forms/integer_field.h"
 #include "flowbench/forms/list_style.h"
@@ -52,7 +54,14 @@ TAddMenuForm::TAddMenuForm(FlowbenchContext& context) : context_(context) {
   column->addSpacing(8);
   column->addWidget(QuitButton);
   column->setSizeConstraint(QLayout::SetFixedSize);
-  setMinimumWidth(320);
+  // Wide enough for the whole caption beside the title bar's buttons (a bold title font is
+  // wider than the form's).
+  QFont title_font = font();
+  title_font.setBold(true);
+  const int title = QFontMetrics(title_font).horizontalAdvance(windowTitle());
+  // The layout fixes the form's size to its content: the buttons carry the width.
+  const int width = std::max(320, title * 5 / 4 + 140);
+  for (QPushButton* b : {NodeButton, LinkButton, QuitButton}) b->setMinimumWidth(width - 48);
   connect(NodeButton, &QPushButton::clicked, this, &TAddMenuForm::NodeButtonClick);
   connect(LinkButton, &QPushButton::clicked, this, &TAddMenuForm::LinkButtonClick);
   connect(QuitButton, &QPushButton::clicked, this, &TAddMenuForm::QuitButtonClick);
@@ -119,6 +128,8 @@ TNodeAdditionForm::TNodeAdditionForm(FlowbenchContext& context) : context_(conte
   column->addLayout(buttons);
   resize(420, 420);
   connect(NameEdit, &QLineEdit::editingFinished, this, &TNodeAdditionForm::NameEditExit);
+  // Enter in the name field adds the node, as the button would.
+  connect(NameEdit, &QLineEdit::returnPressed, this, &TNodeAdditionForm::AddNodeButtonClick);
   connect(AddNodeButton, &QPushButton::clicked, this, &TNodeAdditionForm::AddNodeButtonClick);
   connect(RemoveNodeButton, &QPushButton::clicked, this, &TNodeAdditionForm::RemoveNodeButtonClick);
   connect(QuitButton, &QPushButton::clicked, this, &TNodeAdditionForm::QuitButtonClick);
@@ -126,8 +137,12 @@ TNodeAdditionForm::TNodeAdditionForm(FlowbenchContext& context) : context_(conte
 }
 
 void TNodeAdditionForm::showEvent(QShowEvent* event) {
+  // Each visit starts with an empty name: nothing typed before is appended to.
+  NameEdit->clear();
+  pending_name_.clear();
   Refresh();
   QWidget::showEvent(event);
+  NameEdit->setFocus();
 }
 
 void TNodeAdditionForm::Refresh() {
@@ -142,8 +157,17 @@ void TNodeAdditionForm::NameEditExit() {
 }
 
 void TNodeAdditionForm::AddNodeButtonClick() {
+  // An accelerator or Enter does not leave the field: the text being typed is the name.
+  NameEditExit();
   const std::string refusal = Add_Node(context_.network, pending_name_);
-  if (!refusal.empty()) context_.dialogs.Warning(refusal);
+  if (refusal.empty()) {
+    // Added (or nothing to add): the field is ready for the next name.
+    NameEdit->clear();
+    pending_name_.clear();
+  } else {
+    context_.dialogs.Warning(refusal);
+    NameEdit->selectAll();
+  }
   Refresh();
   NodeList->scrollToBottom();
 }
@@ -225,6 +249,10 @@ TLinkAdditionForm::TLinkAdditionForm(FlowbenchContext& context) : context_(conte
 }
 
 void TLinkAdditionForm::showEvent(QShowEvent* event) {
+  // Each visit starts from zero values, as the fields show.
+  for (ui::NumericEdit* field : {CostEdit, LowerEdit, UpperEdit})
+    field->setText(QStringLiteral("0"));
+  cost_ = lower_ = upper_ = 0;
   Refresh();
   QWidget::showEvent(event);
 }
@@ -252,6 +280,9 @@ void TLinkAdditionForm::UpperEditExit() {
 }
 
 void TLinkAdditionForm::AddLinkButtonClick() {
+  // An accelerator does not leave the field being typed in: leave it first so its value counts.
+  for (ui::NumericEdit* field : {CostEdit, LowerEdit, UpperEdit})
+    if (field->Typing() || field->EditedSinceLeft()) field->Leave();
   const int origin = OriginList->currentItem() && OriginList->currentItem()->isSelected()
                          ? OriginList->currentRow() + 1
                          : 0;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "common/format.h"
 #include "flowbench/forms/integer_field.h"
@@ -154,7 +155,15 @@ void TChangeForm::ShowLink() {
       e->clear();
     return;
   }
-  const NetworkLink& l = net.Links[k];
+  // Flows and potentials hold only for the network a solve found feasible as it stands: after
+  // a change (here or elsewhere) or a failed solve they show as zero.
+  std::optional<Network> zeroed;
+  if (!net.Solved || net.ResultsStale || something_changed_) {
+    zeroed = net;
+    Zero_Solution(*zeroed);
+  }
+  const Network& solution = zeroed ? *zeroed : net;
+  const NetworkLink& l = solution.Links[k];
   LinkNumber->setText(Right10(std::to_string(k)));
   OriginName->setText(Right10(NodeName(net, Origin(l))));
   DestinationName->setText(Right10(NodeName(net, l.destination)));
@@ -162,8 +171,8 @@ void TChangeForm::ShowLink() {
   ActualFlow->setText(Right10(std::to_string(l.flow)));
   UpperBound->setText(Right10(std::to_string(l.upperBound)));
   UnitCost->setText(Right10(std::to_string(l.unitCost)));
-  ReducedCost->setText(Right10(std::to_string(Reduced_Cost(net, l))));
-  InKilter->setText(Link_In_Kilter(net, l) ? QStringLiteral("Yes") : QStringLiteral("No"));
+  ReducedCost->setText(Right10(std::to_string(Reduced_Cost(solution, l))));
+  InKilter->setText(Link_In_Kilter(solution, l) ? QStringLiteral("Yes") : QStringLiteral("No"));
   {
     const QSignalBlocker b1(NewOrigin), b2(NewDestination);
     NewOrigin->clear();

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "common/interaction.h"
+#include "common/wait_clock.h"
 #include "locavant/app/form_registry.h"
 #include "locavant/problem/problem.h"
 #include "locavant/shell/forms/about_box.h"
@@ -22,10 +23,13 @@ int main(int argc, char** argv) {
   ui::ApplySuiteStyle(app);
 
   locavant::Problem problem;
-  ui::QtDialogs dialogs;
-  suite::SystemClock clock;
+  ui::QtDialogs screen_dialogs;
+  suite::SystemClock time_of_day;
+  // Runs are timed without the time a message waits for the user's answer.
+  suite::WaitExcludingClock clock(time_of_day);
+  suite::WaitTimingDialogs dialogs(screen_dialogs, clock);
   locavant::LocavantForms forms(problem, dialogs, clock);
-  dialogs.SetParent(forms.LocavantMain.get());
+  screen_dialogs.SetParent(forms.LocavantMain.get());
   QObject::connect(forms.LocavantMain.get(), &locavant::TLocavantMain::ExitConfirmed, &app,
                    &QApplication::quit, Qt::QueuedConnection);
 

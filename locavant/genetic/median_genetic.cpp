@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "common/format.h"
 #include "common/quick_sort.h"
@@ -307,6 +308,7 @@ void GeneticRun::Run() {
   p_.GA_iteration = 1;
   Append_Lines(ctx_.progress, Report());
 
+  std::string ended;  // why the run stopped before its generation limit
   if (p_.GA_iteration < s_.max_GA_Iteration) {
     Extended best = population_[order_[1]].fitness;
     int no_improvement = 0;
@@ -336,13 +338,23 @@ void GeneticRun::Run() {
                                  suite::FormatNumber(top, 10, 3));
       }
       ctx_.progress.Pause(0, 150);
-      if (p_.GA_iteration >= s_.max_GA_Iteration || no_improvement >= s_.GA_gen_no_improvement ||
-          (s_.GA_use_target && top <= s_.GA_target_value))
+      if (p_.GA_iteration >= s_.max_GA_Iteration) break;
+      if (no_improvement >= s_.GA_gen_no_improvement) {
+        ended = "no improvement in " + std::to_string(no_improvement) + " generations";
         break;
+      }
+      if (s_.GA_use_target && top <= s_.GA_target_value) {
+        ended = "target value reached";
+        break;
+      }
     }
   }
   Write_Solution(population_[order_[1]]);
   p_.GA_end_time = ctx_.clock.Seconds();
+  if (ctx_.genetic != nullptr)
+    ctx_.genetic->Finish("Run ended at generation " + std::to_string(p_.GA_iteration) + " of " +
+                         std::to_string(s_.max_GA_Iteration) +
+                         (ended.empty() ? std::string() : ": " + ended));
 }
 
 }  // namespace

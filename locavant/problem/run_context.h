@@ -16,6 +16,9 @@ class GeneticDisplay {
   // One generation: its report lines, the percentage done and the best fitness as text.
   virtual void Generation(const std::vector<std::string>& lines, int percent,
                           const std::string& best) = 0;
+  // The run ended, whatever ended it (the generation limit, no improvement, the target):
+  // `text` says when and why.
+  virtual void Finish(const std::string& text) { (void)text; }
 };
 
 struct RunContext {

@@ -57,6 +57,12 @@ TCellForm::TCellForm(FormContext& context) : QWidget(nullptr), context_(context)
   buttons->addWidget(QuitSave);
   column->addLayout(buttons);
   setMinimumWidth(460);
+  // Tab follows the layout: the two indexes, the new value, then the buttons.
+  OldValue->setFocusPolicy(Qt::ClickFocus);
+  setTabOrder(RowEdit, ColumnEdit);
+  setTabOrder(ColumnEdit, NewValue);
+  setTabOrder(NewValue, QuitSave);
+  setTabOrder(QuitSave, CancelButton);
 
   connect(RowEdit, &ui::NumericEdit::Left, this, &TCellForm::RowEditExit);
   connect(ColumnEdit, &ui::NumericEdit::Left, this, &TCellForm::ColumnEditExit);
@@ -73,6 +79,11 @@ void TCellForm::showEvent(QShowEvent* event) {
 void TCellForm::closeEvent(QCloseEvent* event) {
   event->accept();
   CancelButtonClick();
+}
+
+bool TCellForm::focusNextPrevChild(bool next) {
+  if (auto* field = qobject_cast<ui::NumericEdit*>(focusWidget())) field->Leave();
+  return QWidget::focusNextPrevChild(next);
 }
 
 void TCellForm::FormShow() {

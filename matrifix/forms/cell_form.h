@@ -45,6 +45,8 @@ class TCellForm : public QWidget {
   void showEvent(QShowEvent* event) override;
   // Closing the window is "Ca&Ncel".
   void closeEvent(QCloseEvent* event) override;
+  // Tab leaves the field first, so a step its value enables is the next stop.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // Shows the old value and an empty new-value field when row and column are both valid.

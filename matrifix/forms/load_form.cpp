@@ -222,7 +222,9 @@ void TLoadDataForm::SpecifyDemandClick() {
   const SelectStatus status =
       name ? Select_Demand_File(choices_, *name, context_.dialogs) : SelectStatus::Unreadable;
   if (status != SelectStatus::Accepted) {
-    const auto lines = name ? suite::Count_Lines(*name, kMaxMatrixNodes + 1) : std::nullopt;
+    const auto lines = status == SelectStatus::Refused
+                           ? suite::Count_Lines(*name, kMaxMatrixNodes + 1)
+                           : std::nullopt;
     if (lines && *lines > kMaxMatrixNodes) {
       CancelButtonClick();  // too many nodes: back to the main menu
       return;
@@ -301,7 +303,12 @@ void TLoadDataForm::SpecifyDistanceFileClick() {
 void TLoadDataForm::ExitAndLoadDataClick() {
   if (!suite::Ready_To_Load(choices_)) return;
   MatrixState& s = context_.state;
-  if (Load_Matrix(s, choices_, context_.dialogs) == LoadStatus::Failed) return;
+  if (Load_Matrix(s, choices_, context_.dialogs) == LoadStatus::Failed) {
+    // The message is shown: another file may be chosen on this form.
+    SpecifyDemand->setEnabled(true);
+    ExitAndLoadData->setEnabled(false);
+    return;
+  }
   if (choices_.compute_distances) Offer_To_Save_Loaded(s, context_.dialogs);
   s.MATRIX_SAVED = true;
   context_.navigation.EnableMatrixSteps(true);

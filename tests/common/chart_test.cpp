@@ -84,4 +84,10 @@ TEST(Chart, LegendRowsNameTheColoursInUse) {
   one.legend_rows = {{"stale", kRed}};
   suite::Legend_By_Colour(one, rows);
   EXPECT_TRUE(one.legend_rows.empty());
+  // Drawn all in green: the single title row is green too, as every segment is drawn.
+  EXPECT_EQ(one.color, kGreen);
+  for (const auto& g : one.segments) EXPECT_EQ(g.color.value_or(one.color), kGreen);
+
+  // Two colours drawn: the series keeps its own colour and names both.
+  EXPECT_EQ(points.color, kRed);
 }

@@ -24,6 +24,32 @@ TEST(TextFile, ReadsEveryLineEnd) {
   EXPECT_FALSE(ReadTextLines(TempPath("missing.txt")));
 }
 
+TEST(TextFile, BinaryContentIsNoTextFile) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool text;
+  };
+  const Case cases[] = {
+      {"crlf.euc", "1 0 0 10 10 100 North\r\n2 3 4 20 20 200\r\n", true},
+      {"tabs.txt", "a\tb\fc\vd\x1a", true},
+      {"empty.txt", "", true},
+      {"latin1.txt", "S\xe3o Paulo\n", true},
+      {"png.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false},
+      {"nul.txt", std::string("1 2 3\n\0", 7), false},
+      {"controls.bin", std::string(50, 'a') + "\x01\x02\x03\x04", false},
+  };
+  for (const Case& c : cases) {
+    const auto p = TempPath(c.name);
+    { std::ofstream(p, std::ios::binary) << c.bytes; }
+    EXPECT_EQ(LooksLikeText(p), c.text) << c.name;
+  }
+  EXPECT_TRUE(LooksLikeText(TempPath("missing.txt")));  // reading it reports the fault
+  EXPECT_EQ(NotTextFileMessage("/x/y/map.png"),
+            "File [map.png] is not a text data file (it holds binary data, such as a "
+            "picture).\rPlease choose another file.");
+}
+
 TEST(TextFile, FailedWriteKeepsTheOldFile) {
   const auto p = TempPath("keep.txt");
   ASSERT_TRUE(WriteFileAtomically(p, "old\r\n"));

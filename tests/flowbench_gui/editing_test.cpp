@@ -1,6 +1,7 @@
 // Building and changing a network by hand: the add menu, the node- and link-addition forms and
 // the change form.
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,10 @@ class EditingTest : public QObject {
     p.main.AddButton->click();
     auto& menu = *p.forms.AddMenuForm;
     QVERIFY(menu.isVisible() && !menu.LinkButton->isEnabled());
+    // Wide enough for its whole caption in a bold title font beside the title bar's buttons.
+    QFont title = menu.font();
+    title.setBold(true);
+    QVERIFY(menu.width() >= QFontMetrics(title).horizontalAdvance(menu.windowTitle()) + 120);
     menu.NodeButton->click();
     auto& form = *p.forms.NodeAdditionForm;
     QVERIFY(form.isVisible());
@@ -57,6 +62,47 @@ class EditingTest : public QObject {
     // Two nodes but no links: the menu's quit leaves the network buttons disabled.
     menu.QuitButton->click();
     QVERIFY(p.main.isVisible() && !p.main.RunButton->isEnabled());
+  }
+
+  void NodesAreAddedFromTheKeyboard() {
+    flowbench_gui::Program p;
+    p.main.AddButton->click();
+    p.forms.AddMenuForm->NodeButton->click();
+    auto& form = *p.forms.NodeAdditionForm;
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The accelerator and Enter both take the text being typed, then clear the field.
+    form.NameEdit->setFocus();
+    QTest::keyClicks(form.NameEdit, QStringLiteral("SINK"));
+    QTest::keyClick(&form, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(form.NodeList->count(), 1);  // an accelerator clicks once the press shows
+    QTest::keyClicks(form.NameEdit, QStringLiteral("SOURCE"));
+    QTest::keyClick(form.NameEdit, Qt::Key_Return);
+    QCOMPARE(flowbench_gui::Lines(form.NodeList), (QStringList{"   1   SINK", "   2   SOURCE"}));
+    QVERIFY(form.NameEdit->text().isEmpty());
+    // A refused name stays for correcting; reopening the form starts empty.
+    QTest::keyClicks(form.NameEdit, QStringLiteral("SINK"));
+    QTest::keyClick(form.NameEdit, Qt::Key_Return);
+    QCOMPARE(form.NodeList->count(), 2);
+    QCOMPARE(form.NameEdit->text(), QStringLiteral("SINK"));
+    form.QuitButton->click();
+    p.forms.AddMenuForm->NodeButton->click();
+    QVERIFY(form.NameEdit->text().isEmpty());
+    form.AddNodeButton->click();
+    QCOMPARE(form.NodeList->count(), 2);
+
+    // A link value typed and not yet left counts when the accelerator adds the link.
+    form.QuitButton->click();
+    p.forms.AddMenuForm->LinkButton->click();
+    auto& links = *p.forms.LinkAdditionForm;
+    flowbench_gui::Pick(links.OriginList, 0);
+    flowbench_gui::Pick(links.DestinationList, 1);
+    links.UpperEdit->setFocus();
+    links.UpperEdit->selectAll();
+    QTest::keyClicks(links.UpperEdit, QStringLiteral("7"));
+    links.AddLinkButton->click();
+    QCOMPARE(flowbench_gui::Lines(links.LinkTable),
+             (QStringList{"   1        SINK      SOURCE      0      7         0"}));
   }
 
   void LinkFieldsFollowTheIntegerRule() {
@@ -131,6 +177,9 @@ class EditingTest : public QObject {
     form.RemoveButton->click();
     QVERIFY(form.RemovalLabel->isHidden());
 
+    // A change makes the earlier flows stale: the form shows them as zero at once.
+    flowbench_gui::Enter(form.UpperEdit, QStringLiteral("90"));
+    QCOMPARE(form.ActualFlow->text(), QStringLiteral("         0"));
     flowbench_gui::Enter(form.LowerEdit, QStringLiteral("500"));
     QCOMPARE(p.dialogs.log.back().text,
              std::string("Lower bound must not exceed upper bound.\rNO CHANGE WILL BE MADE ... "

@@ -60,12 +60,18 @@ int main(int argc, char** argv) {
   auto& menu = *forms.AddMenuForm;
   menu.NodeButton->click();
   auto& nodes = *forms.NodeAdditionForm;
-  for (const char* name : {"QUARRY", "CRUSHER", "DEPOT"}) {
-    nodes.NameEdit->setText(QString::fromLatin1(name));
-    nodes.NameEditExit();
-    nodes.AddNodeButton->click();
+  // Typed and added from the keyboard: Enter, then the button's accelerator.
+  nodes.activateWindow();
+  if (!QTest::qWaitForWindowActive(&nodes)) std::fprintf(stderr, "node form not active\n");
+  nodes.NameEdit->setFocus();
+  for (const char* name : {"QUARRY", "CRUSHER"}) {
+    QTest::keyClicks(nodes.NameEdit, QString::fromLatin1(name));
+    QTest::keyClick(nodes.NameEdit, Qt::Key_Return);
   }
-  nodes.NameEdit->setText(QStringLiteral("SITE-NORTH"));
+  QTest::keyClicks(nodes.NameEdit, QStringLiteral("DEPOT"));
+  QTest::keyClick(&nodes, Qt::Key_A, Qt::AltModifier);
+  QTest::qWait(300);  // the accelerator's click follows its pressed look
+  QTest::keyClicks(nodes.NameEdit, QStringLiteral("SITE-NORTH"));
   Shoot(&nodes, "flowbench-04-node-addition");
   nodes.QuitButton->click();
   Shoot(&menu, "flowbench-05-add-menu");
@@ -112,6 +118,9 @@ int main(int argc, char** argv) {
 
   main.ChangeButton->click();
   auto& change = *forms.ChangeForm;
+  // A bound changed: the flows of the earlier solve show as zero at once.
+  flowbench_gui::Enter(change.UpperEdit, QStringLiteral("75"));
+  Shoot(&change, "flowbench-11-change-stale-flows");
   change.LinkSelector->setCurrentIndex(3);
   change.RemoveButton->click();
   Shoot(&change, "flowbench-11-change");

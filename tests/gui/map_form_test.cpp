@@ -9,12 +9,15 @@
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
+#include <tuple>
 
 #include "gui_fixture.h"
 #include "locavant/exchange/forms/exchange_form.h"
 #include "locavant/maps/forms/map_form.h"
+#include "locavant/maps/solution_map.h"
 #include "ui/chart_view.h"
 #include "ui/gauge.h"
+#include "ui/plot/chart_painter.h"
 #include "ui/radio_group.h"
 
 using enum gui_test::Model;
@@ -95,6 +98,63 @@ class MapFormTest : public QObject {
     p.map.InvertMapCheckBox->click();
     QCOMPARE(p.Series(locavant::kDemandSeries).points.front().x, -x);
     QCOMPARE(p.map.state.Map_X_Factor, -1);
+  }
+
+  // The legend shows what the map draws in the colours drawn, with or without a coverage
+  // distance that parts the assignments in two colours.
+  void LegendMatchesTheDrawnColours_data() {
+    QTest::addColumn<QString>("coverage");
+    QTest::newRow("coverage 30") << "30";
+    QTest::newRow("all beyond coverage") << "0.0001";
+  }
+  void LegendMatchesTheDrawnColours() {
+    QFETCH(QString, coverage);
+    gui_test::TestProgram p;
+    p.main.show();
+    p.LoadComputed(gui_test::Sample("island36.euc"));
+    p.SetParameters(coverage.toLatin1().constData(), "1");
+    p.forms.ParameterForm->DoneAndRun->click();
+    p.Choose(kMedian, 0);
+    gui_test::Enter(p.run.NumbInput, "5");
+    p.run.Execute->click();
+    locavant::MapState state;
+    const suite::Chart chart = locavant::Normal_Map(p.problem, state).chart;
+    const auto legend = ui::plot::LegendItems(chart);
+    QVERIFY(!legend.empty());
+    for (std::size_t si = 0; si < chart.series.size(); ++si) {
+      const suite::ChartSeries& s = chart.series[si];
+      std::vector<std::tuple<int, int, int>> drawn, named;
+      const auto add = [](auto& set, const suite::ChartColor& c) {
+        const std::tuple<int, int, int> t{c.r, c.g, c.b};
+        if (std::find(set.begin(), set.end(), t) == set.end()) set.push_back(t);
+      };
+      for (const auto& pt : s.points) add(drawn, pt.color.value_or(s.color));
+      for (const auto& g : s.segments) add(drawn, g.color.value_or(s.color));
+      for (const auto& item : legend)
+        if (item.series == static_cast<int>(si)) add(named, item.color);
+      if (named.empty()) continue;  // not in the legend
+      std::sort(drawn.begin(), drawn.end());
+      std::sort(named.begin(), named.end());
+      QCOMPARE(named, drawn);
+    }
+  }
+
+  // Town names avoid each other and stay inside the plot; "show names" off shows none.
+  void MapNamesDoNotOverlap() {
+    MappedProgram p;
+    p.map.DemNamesGroup->Item(locavant::kDemAllNames)->click();
+    const suite::Chart& chart = p.map.SolnGraph->Chart();
+    const ui::plot::ChartFrame frame(chart, QRectF(0, 0, 1200, 900));
+    const auto labels = ui::plot::LayoutLabels(frame, chart);
+    QVERIFY(labels.size() >= 25);
+    for (std::size_t a = 0; a < labels.size(); ++a) {
+      QVERIFY(frame.Plot().contains(labels[a].box));
+      for (std::size_t b = a + 1; b < labels.size(); ++b)
+        QVERIFY(!labels[a].box.intersects(labels[b].box));
+    }
+    p.map.DemNamesGroup->Item(locavant::kDemBlank)->click();
+    p.map.FacNamesGroup->Item(0)->click();
+    QVERIFY(ui::plot::LayoutLabels(frame, p.map.SolnGraph->Chart()).empty());
   }
 
   void DemandAndCoverageMaps() {

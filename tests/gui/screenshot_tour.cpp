@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -137,6 +138,18 @@ int main(int argc, char** argv) {
     Where(&main, "main menu");
     main.LoadDataClick();
   }
+  // A picture chosen as the demand file: refused at once, and the form stays for another choice.
+  {
+    const QString png = g_out.filePath(QStringLiteral("not-data.png"));
+    forms.AboutBox->grab().save(png);
+    load.MetricButtons->button(0)->click();
+    dialogs.file_names.push_back(png.toStdString());
+    load.SpecifyDemand->click();
+    ShootMessage(&load, suite::MessageKind::Error, dialogs.Texts().back().c_str(),
+                 "04-load-refuses-a-picture");
+    Shoot(&load, "04-load-after-refusal");
+    QFile::remove(png);
+  }
   load.MetricButtons->button(0)->click();
   dialogs.file_names.push_back(gui_test::Sample("city25.euc"));
   load.SpecifyDemand->click();
@@ -146,6 +159,10 @@ int main(int argc, char** argv) {
   Shoot(&main, "06-main-loaded");
 
   main.SetParametersClick();
+  // A minus sign is refused: the beep comes with a note under the field saying what it takes.
+  params.CovDist->setFocus();
+  QTest::keyClicks(params.CovDist, "-");
+  ShootScreen("07-parameters-refused-key");
   QTest::keyClicks(params.CovDist, "20");
   params.CovDist->Leave();
   QTest::keyClicks(params.CostPerMile, "1");
@@ -340,6 +357,10 @@ int main(int argc, char** argv) {
                     const std::string& best) override {
       form.Generation(lines, percent, best);
       if (++generations == 10) Shoot(&form, "35-genetic-progress-mid-run");
+    }
+    void Finish(const std::string& text) override {
+      form.Finish(text);
+      Shoot(&form, "35-genetic-progress-ended");
     }
   } mid_run(*forms.GAProgForm);
   dialogs.answers.push_back(true);  // "You already have results..."

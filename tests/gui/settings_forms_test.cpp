@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "common/format.h"
 #include "gui_fixture.h"
 #include "locavant/genetic/forms/ga_forms.h"
 #include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
@@ -72,6 +73,40 @@ class SettingsFormsTest : public QObject {
     QCOMPARE(p.problem.SETTINGS.MAX_ITER, 400);
     QVERIFY(p.problem.SETTINGS.DO_BRANCH);
     QVERIFY(form.Row_Visible("MAX_DEPTH"));
+  }
+
+  // Only the covering form keeps the percentage difference at least 50 / total demand, and it
+  // states the rule on the form; leaving a field of the median or fixed-charge form changes no
+  // other field.
+  void PercentDifferenceRuleIsTheCoveringFormsOwn_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("iterations");
+    QTest::addColumn<bool>("raised");
+    QTest::newRow("covering") << 0 << "MAX_ITER" << true;
+    QTest::newRow("median") << 1 << "MAX_ITER" << false;
+    QTest::newRow("fixed charge") << 2 << "FIX_MAX_ITER" << false;
+  }
+  void PercentDifferenceRuleIsTheCoveringFormsOwn() {
+    QFETCH(int, form);
+    QFETCH(QString, iterations);
+    QFETCH(bool, raised);
+    CityProgram p;
+    locavant::SettingsForm* forms[] = {p.forms.LagCovSetting.get(), p.forms.MedCovSetting.get(),
+                                       p.forms.FixCovSetting.get()};
+    locavant::SettingsForm& f = *forms[form];
+    f.show();
+    p.dialogs.log.clear();
+    gui_test::Enter(f.Field(iterations.toStdString()), "300");
+    QCOMPARE(p.problem.SETTINGS.PCT_DIFF_COVER > 0, raised);
+    QCOMPARE(p.dialogs.Saw("Minimum value for Percent Difference is "), raised);
+    if (raised) {
+      QVERIFY(p.forms.LagCovSetting->PctDiffRule->text().contains(
+          QString::fromStdString(suite::FormatNumber(p.problem.SETTINGS.PCT_DIFF_COVER, 12, 10))));
+      QVERIFY(qAbs(f.Field("PCT_DIFF_COVER")->text().toDouble() -
+                   static_cast<double>(p.problem.SETTINGS.PCT_DIFF_COVER)) < 1e-8);
+    } else {
+      QCOMPARE(f.Field("PCT_DIFF_COVER")->text().toDouble(), 0.0);
+    }
   }
 
   // The weight rule of the median and fixed-charge forms.
@@ -215,6 +250,19 @@ class SettingsFormsTest : public QObject {
     QVERIFY(prog.GAProgBox->item(6)->text().startsWith("GA Iter: 4 Fitness: "));
     QCOMPARE(prog.GAProgress->Percent(), 100);
     QVERIFY(!prog.BestGALabel->text().isEmpty());
+    QCOMPARE(prog.EndLabel->text(), QString("Run ended at generation 4 of 4"));
+
+    // A run that stops early still ends complete, and says why it stopped.
+    p.problem.SETTINGS.max_GA_Iteration = 200;
+    p.problem.SETTINGS.GA_gen_no_improvement = 1;
+    p.dialogs.answers.push_back(true);  // "You already have results..."
+    p.main.RunModelsClick();
+    QVERIFY(p.run.isVisible());
+    gui_test::Enter(p.run.NumbInput, "3");
+    p.run.Execute->click();
+    QVERIFY(p.problem.GA_iteration < 200);
+    QCOMPARE(prog.GAProgress->Percent(), 100);
+    QVERIFY(prog.EndLabel->text().endsWith(": no improvement in 1 generations"));
 
     locavant::TShowGAInputs& report = *p.forms.ShowGAInputs;
     report.show();

@@ -59,6 +59,8 @@ class UiLayerTest : public QObject {
     QCOMPARE(ui::DialogText("You are about to LOAD new data.\rAre you sure?"),
              QString("You are about to LOAD new data.\nAre you sure?"));
     QCOMPARE(ui::DialogText("a\r\rb"), QString("a\n\nb"));
+    QCOMPARE(ui::UnbrokenLines("<<< Not saved >>>\n" + QString(91, QChar('x')) + " y"),
+             QString("<<<\u00A0Not\u00A0saved\u00A0>>>\n") + QString(91, QChar('x')) + " y");
     QCOMPARE(ui::DefaultSuffix("*.brd"), QString("brd"));
     QCOMPARE(ui::DefaultSuffix(".EUD"), QString("EUD"));
     QCOMPARE(ui::DefaultSuffix("SOL"), QString("SOL"));

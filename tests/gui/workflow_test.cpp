@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/text_file.h"
 #include "gui_fixture.h"
 #include "locavant/problem/distance_file.h"
 #include "locavant/problem/loading.h"
@@ -77,6 +78,45 @@ class WorkflowTest : public QObject {
     QStringList many;
     for (int i = 1; i <= 301; ++i) many << QString("%1 %1 %1 1 1 1").arg(i);
     WriteLines(Path("many.euc"), many);
+  }
+
+  // A picture is refused at once, however many line ends its bytes hold, and after a refused
+  // file or a failed load another file can be chosen on the same form.
+  void BadFilesLeaveTheLoadFormUsable() {
+    Program p;
+    {
+      QFile png(Path("map.png"));
+      QVERIFY(png.open(QIODevice::WriteOnly));
+      png.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+      png.write(QByteArray(2000, '\n'));  // would count as 2000 nodes
+    }
+    WriteLines(Path("words.euc"), {"north south", "east west"});
+    p.main.LoadDataClick();
+    p.load.MetricButtons->button(0)->click();
+    p.dialogs.file_names.push_back(Path("map.png").toStdString());
+    p.load.SpecifyDemand->click();
+    QCOMPARE(p.dialogs.Texts(),
+             (std::vector<std::string>{suite::NotTextFileMessage(Path("map.png").toStdString())}));
+    QVERIFY(p.load.isVisible());
+    QVERIFY(p.load.SpecifyDemand->isEnabled());
+
+    p.dialogs.file_names.push_back(Path("words.euc").toStdString());
+    p.load.SpecifyDemand->click();
+    p.load.ComputeDistances->click();
+    p.dialogs.log.clear();
+    p.load.ExitAndLoadData->click();
+    QVERIFY(!p.dialogs.log.empty());  // the load failed and said why
+    QVERIFY(p.load.isVisible());
+    QVERIFY(p.load.SpecifyDemand->isEnabled());
+    QVERIFY(!p.load.ExitAndLoadData->isEnabled());
+
+    p.dialogs.file_names.push_back(Path("three.euc").toStdString());
+    p.load.SpecifyDemand->click();
+    p.load.ComputeDistances->click();
+    p.dialogs.answers.push_back(false);  // "Do you want to save distances?"
+    p.load.ExitAndLoadData->click();
+    QCOMPARE(p.problem.Numbnodes, 3);
+    QVERIFY(!p.load.isVisible());
   }
 
   // From start through load and parameters, the enabling table holds at every step.
@@ -207,29 +247,40 @@ class WorkflowTest : public QObject {
     QTest::addColumn<qlonglong>("stored");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("12.5") << "12.5" << 125000LL << "" << 0;
-    QTest::newRow("rounded to 4 decimals") << "0.00004" << 0LL << "" << 0;
-    QTest::newRow("point alone") << "." << -10000LL << "Error converting data." << 0;
-    QTest::newRow("letters refused") << "1x2" << 120000LL << "" << 1;
-    QTest::newRow("minus refused") << "-3" << 30000LL << "" << 1;
+    QTest::addColumn<QString>("note");
+    QTest::newRow("12.5") << "12.5" << 125000LL << "" << 0 << "";
+    QTest::newRow("rounded to 4 decimals") << "0.00004" << 0LL << "" << 0 << "";
+    // A leading point is part of a number being typed: only leaving the field judges it.
+    QTest::newRow("point alone") << "." << -10000LL << "Error converting data." << 0 << "";
+    QTest::newRow("leading point") << ".5" << 5000LL << "" << 0 << "";
+    // A refused key beeps and says what the field takes.
+    QTest::newRow("letters refused")
+        << "1x2" << 120000LL << "" << 1
+        << "'x' cannot be typed here: this field takes digits and '.' only";
+    QTest::newRow("minus refused") << "-3" << 30000LL << "" << 1
+                                   << "'-' cannot be typed here: this field takes digits and "
+                                      "'.' only";
   }
   void CoverageFieldConversions() {
     QFETCH(QString, typed);
     QFETCH(qlonglong, stored);
     QFETCH(QString, message);
     QFETCH(int, beeps);
+    QFETCH(QString, note);
     Program p;
     p.LoadComputed(Path("three.euc").toStdString());
     p.dialogs.log.clear();
     p.main.SetParametersClick();
     QTest::keyClicks(p.params.CovDist, typed);
+    QVERIFY(p.dialogs.log.empty());
+    QCOMPARE(p.params.CovDist->RefusalNote(), note);
     p.params.CovDist->Leave();
     QCOMPARE(p.problem.COVERAGE_DISTANCE, stored);
     QCOMPARE(p.dialogs.beeps, beeps);
     if (message.isEmpty()) {
       QVERIFY(p.dialogs.log.empty());
     } else {
-      QVERIFY(!p.dialogs.log.empty());
+      QCOMPARE(p.dialogs.log.size(), std::size_t{1});
       QCOMPARE(p.dialogs.log.back().kind, suite::MessageKind::Information);
       QCOMPARE(QString::fromStdString(p.dialogs.log.back().text), message);
     }

@@ -1,4 +1,5 @@
 // The matrifix forms driven the way the user does, with scripted dialogs.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/text_file.h"
 #include "matrifix/forms/about_box.h"
 #include "matrifix/forms/cell_form.h"
 #include "matrifix/forms/equation_form.h"
@@ -160,6 +162,30 @@ class MatrifixFormsTest : public QObject {
     QVERIFY(p.state.DIST == before);
   }
 
+  // The cell form by keyboard alone: Tab after the column reaches the new value it enabled.
+  void CellFormTabOrderFollowsTheLayout() {
+    Program p;
+    p.LoadNetwork();
+    matrifix::TCellForm& cell = *p.forms.CellForm;
+    p.main.CellsClick();
+    cell.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&cell));
+    cell.RowEdit->setFocus();
+    const auto type = [](const QString& text) {
+      QTest::keyClicks(QApplication::focusWidget(), text);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    type(QStringLiteral("2"));
+    QCOMPARE(QApplication::focusWidget(), cell.ColumnEdit);
+    type(QStringLiteral("3"));
+    QCOMPARE(QApplication::focusWidget(), cell.NewValue);
+    type(QStringLiteral("55"));
+    QCOMPARE(p.state.DIST[2][3], 55);
+    QCOMPARE(QApplication::focusWidget(), cell.QuitSave);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), cell.CancelButton);
+  }
+
   void CellChangesAndTheUnsavedExitQuestion() {
     Program p;
     p.LoadNetwork();
@@ -200,6 +226,43 @@ class MatrifixFormsTest : public QObject {
     p.main.LoadDataClick();
     QVERIFY(!p.load.isVisible());
     QCOMPARE(p.state.DIST[2][3], 77);
+  }
+
+  // A picture is refused at once and the form stays for another choice; so does a text file
+  // that fails to load.
+  void LoadFormRefusesBinaryFilesAndStaysUsable() {
+    Program p;
+    const std::string png = TempFile("map.png");
+    const std::string words = TempFile("words.euc");
+    {
+      std::ofstream f(png, std::ios::binary);
+      f << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << std::string(2000, '\n');
+      std::ofstream(words, std::ios::binary) << "north south\r\neast west\r\n";
+    }
+    p.main.LoadDataClick();
+    p.load.MetricButtons->button(0)->click();
+    p.dialogs.file_names.push_back(png);
+    p.load.SpecifyDemand->click();
+    QCOMPARE(p.dialogs.Texts(), std::vector<std::string>{suite::NotTextFileMessage(png)});
+    QVERIFY(p.load.isVisible());
+    QVERIFY(p.load.SpecifyDemand->isEnabled());
+
+    p.dialogs.file_names.push_back(words);
+    p.load.SpecifyDemand->click();
+    p.load.ComputeDistances->click();
+    p.dialogs.log.clear();
+    p.load.ExitAndLoadData->click();
+    QVERIFY(!p.dialogs.log.empty());
+    QVERIFY(p.load.isVisible());
+    QVERIFY(p.load.SpecifyDemand->isEnabled());
+
+    p.dialogs.file_names.push_back(kSamples + "/circle10.euc");
+    p.load.SpecifyDemand->click();
+    p.load.ComputeDistances->click();
+    p.dialogs.answers = {false};
+    p.load.ExitAndLoadData->click();
+    QCOMPARE(p.state.Numbnodes, 10);
+    QVERIFY(!p.load.isVisible());
   }
 
   void LoadFormRefusesTooManyNodesAndCancels() {

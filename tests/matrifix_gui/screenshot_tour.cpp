@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "matrifix/forms/cell_form.h"
 #include "matrifix/forms/equation_form.h"
 #include "program_fixture.h"
+#include "ui/qt_dialogs.h"
 #include "ui/style.h"
 
 namespace {
@@ -77,8 +79,23 @@ int main(int argc, char** argv) {
 
   matrifix::TCellForm& cell = *p.forms.CellForm;
   p.main.CellsClick();
-  matrifix_test::Enter(cell.RowEdit, QStringLiteral("2"));
-  matrifix_test::Enter(cell.ColumnEdit, QStringLiteral("5"));
+  // By keyboard: the row, Tab, the column, Tab, and the new value is the next stop.
+  cell.activateWindow();
+  if (!QTest::qWaitForWindowActive(&cell)) std::fprintf(stderr, "cell form not active\n");
+  cell.RowEdit->setFocus();
+  QTest::keyClicks(cell.RowEdit, QStringLiteral("2"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   Shoot(&cell, out, "matrifix_cells");
+  std::printf("  focus after the column: %s\n",
+              qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                     : QStringLiteral("none")));
+
+  // A long message keeps its closing arrows on the line they close.
+  const auto box = ui::MakeMessageBox(&cell, suite::MessageKind::Warning,
+                                      "<<< Distance matrix modified, but not saved ... WARNING >>>",
+                                      QMessageBox::Ok);
+  Shoot(box.get(), out, "matrifix_message");
   return 0;
 }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/plot/chart_picture.h"
+#include "ui/plot/label_placement.h"
 
 namespace ui::plot {
 namespace {
@@ -72,6 +75,85 @@ TEST(ChartPainter, AKnownPointLandsOnItsPixel) {
       EXPECT_EQ(hit->x, c.x);
       EXPECT_FALSE(FindPoint(frame, chart, expected + QPointF(20, 0)).has_value());
     }
+  });
+}
+
+TEST(LabelPlacement, GreedyOverCandidatesByPriority) {
+  using enum LabelSide;
+  const QRectF bounds(0, 0, 200, 100);
+  const QSizeF box(40, 10);
+  struct Case {
+    const char* what;
+    std::vector<LabelRequest> labels;
+    std::vector<std::optional<QRectF>> expected;
+  };
+  const Case cases[] = {
+      {"two at one point take two sides",
+       {{{100, 50}, box, 2, {Right, Left}, 0}, {{100, 50}, box, 2, {Right, Left}, 0}},
+       {QRectF(102, 45, 40, 10), QRectF(58, 45, 40, 10)}},
+      {"no free side: left out",
+       {{{100, 50}, box, 2, {Right}, 0}, {{100, 50}, box, 2, {Right}, 0}},
+       {QRectF(102, 45, 40, 10), std::nullopt}},
+      {"the higher priority places first",
+       {{{100, 50}, box, 2, {Right}, 0}, {{100, 50}, box, 2, {Right}, 1}},
+       {std::nullopt, QRectF(102, 45, 40, 10)}},
+      {"a side outside the bounds is skipped",
+       {{{190, 5}, box, 2, {Right, Above, Left}, 0}},
+       {QRectF(148, 0, 40, 10)}},
+      {"above and below",
+       {{{100, 50}, box, 3, {Above, Below}, 0}, {{100, 50}, box, 3, {Above, Below}, 0}},
+       {QRectF(80, 37, 40, 10), QRectF(80, 53, 40, 10)}},
+  };
+  for (const Case& c : cases) {
+    const auto placed = PlaceLabels(c.labels, bounds);
+    ASSERT_EQ(placed.size(), c.expected.size()) << c.what;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      EXPECT_EQ(placed[i].has_value(), c.expected[i].has_value()) << c.what << " " << i;
+      if (placed[i] && c.expected[i]) {
+        EXPECT_EQ(*placed[i], *c.expected[i]) << c.what << " " << i;
+      }
+    }
+  }
+}
+
+// A tradeoff curve of many values on a small picture: the labels that fit are shown without
+// overlapping, the last value among them, and the last point on the plot's right edge is drawn
+// whole.
+TEST(ChartPainter, CrowdedLabelsThinOutAndTheLastPointStaysWhole) {
+  WithGuiApplication([] {
+    Chart chart;
+    chart.bottom.min = 0;
+    chart.bottom.max = 30;
+    chart.left.min = 0;
+    ChartSeries s;
+    s.name = "Curve";
+    s.kind = suite::SeriesKind::Line;
+    s.color = suite::chart_colors::kRed;
+    s.marker = suite::MarkerShape::Square;
+    s.marker_size = 8;
+    s.framed_labels = true;
+    for (int k = 1; k <= 30; ++k)
+      s.points.push_back({double(k), 1000.0 / k, std::to_string(1000.0 / k), std::nullopt});
+    chart.series.push_back(s);
+    const QSize size(400, 300);
+    const ChartFrame frame(chart, QRectF(QPointF(0, 0), QSizeF(size)));
+    const auto labels = LayoutLabels(frame, chart);
+    EXPECT_GT(labels.size(), 3u);
+    EXPECT_LT(labels.size(), 30u);
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](const PlacedLabel& l) { return l.point == 29; }));
+    for (std::size_t a = 0; a < labels.size(); ++a) {
+      EXPECT_TRUE(frame.Plot().contains(labels[a].box));
+      for (std::size_t b = a + 1; b < labels.size(); ++b)
+        EXPECT_FALSE(labels[a].box.intersects(labels[b].box));
+    }
+    // The last marker reaches past the plot's right edge: it is not cut there.
+    const QImage image = ChartImage(chart, size, std::nullopt);
+    const int edge = static_cast<int>(std::ceil(frame.Plot().right())) + 2;
+    int beyond = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = edge; x < image.width(); ++x) beyond += image.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_GT(beyond, 0);
   });
 }
 

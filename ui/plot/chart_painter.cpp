@@ -11,6 +11,8 @@
 #include <limits>
 #include <vector>
 
+#include "ui/plot/label_placement.h"
+
 namespace ui::plot {
 
 namespace {
@@ -148,12 +150,16 @@ void PaintSegments(QPainter& painter, const ChartFrame& frame, const ChartSeries
   flush();
 }
 
-void PaintMarkers(QPainter& painter, const ChartFrame& frame, const ChartSeries& s) {
+// Markers of the points inside `within` (the plot, give or take a rounding).
+void PaintMarkers(QPainter& painter, const ChartFrame& frame, const ChartSeries& s,
+                  const QRectF& within) {
   if (s.marker_size <= 0) return;
   painter.setPen(QPen(QColor(255, 255, 255), 1));
   for (const auto& p : s.points) {
+    const QPointF at = frame.ToPixel(p.x, p.y);
+    if (!within.contains(at)) continue;
     painter.setBrush(ToQColor(p.color.value_or(s.color)));
-    DrawMarker(painter, frame.ToPixel(p.x, p.y), s.marker, s.marker_size);
+    DrawMarker(painter, at, s.marker, s.marker_size);
   }
   painter.setBrush(Qt::NoBrush);
 }
@@ -176,7 +182,6 @@ void PaintLine(QPainter& painter, const ChartFrame& frame, const ChartSeries& s)
   pen.setCapStyle(Qt::RoundCap);
   painter.setPen(pen);
   painter.drawPolyline(line);
-  PaintMarkers(painter, frame, s);
 }
 
 void PaintBars(QPainter& painter, const ChartFrame& frame, const ChartSeries& s) {
@@ -192,36 +197,24 @@ void PaintBars(QPainter& painter, const ChartFrame& frame, const ChartSeries& s)
   painter.setBrush(Qt::NoBrush);
 }
 
-void PaintLabels(QPainter& painter, const ChartFrame& frame, const ChartSeries& s) {
-  if (!s.show_labels) return;
-  const QFont font = ChartFont(s.label_size);
-  painter.setFont(font);
-  const QFontMetricsF fm(font);
-  const bool above = s.kind == SeriesKind::Line || s.kind == SeriesKind::Bars;
-  for (const auto& p : s.points) {
-    if (!HasLabel(p.label)) continue;
-    const QString text = QString::fromStdString(p.label);
-    const QPointF at = frame.ToPixel(p.x, p.y);
-    const double w = fm.horizontalAdvance(text);
-    QRectF box = above ? QRectF(at.x() - w / 2 - 3, at.y() - s.marker_size / 2 - fm.height() - 5,
-                                w + 6, fm.height() + 2)
-                       : QRectF(at.x() + s.marker_size / 2 + 2, at.y() - fm.height() - 1, w + 6,
-                                fm.height() + 2);
-    // A label of a point at the plot's edge moves inside rather than being cut off: along the
-    // edge, or below the point when there is no room above it.
-    const QRectF& plot = frame.Plot();
-    if (plot.contains(at) && box.width() < plot.width() - 2) {
-      box.moveLeft(std::clamp(box.left(), plot.left() + 1, plot.right() - box.width() - 1));
-      if (box.top() < plot.top()) box.moveTop(at.y() + s.marker_size / 2 + 3);
-    }
+QFont LabelFont(const ChartSeries& s) {
+  return ChartFont(s.label_size);
+}
+
+void PaintLabels(QPainter& painter, const Chart& chart, const std::vector<PlacedLabel>& labels) {
+  for (const PlacedLabel& l : labels) {
+    const ChartSeries& s = chart.series[static_cast<std::size_t>(l.series)];
+    const bool above = s.kind == SeriesKind::Line || s.kind == SeriesKind::Bars;
+    painter.setFont(LabelFont(s));
     if (s.framed_labels || above) {
       painter.setPen(QPen(s.framed_labels ? kFrame : QColor(255, 255, 255, 0), 1));
       painter.setBrush(QColor(255, 255, 255, 220));
-      painter.drawRoundedRect(box, 3, 3);
+      painter.drawRoundedRect(l.box, 3, 3);
       painter.setBrush(Qt::NoBrush);
     }
     painter.setPen(ToQColor(s.label_color));
-    painter.drawText(box, Qt::AlignCenter, text);
+    painter.drawText(l.box, Qt::AlignCenter,
+                     QString::fromStdString(s.points[static_cast<std::size_t>(l.point)].label));
   }
 }
 
@@ -303,6 +296,53 @@ QPointF ChartFrame::ToData(const QPointF& pixel) const {
           extent_.y0 + (plot_.bottom() - pixel.y()) / plot_.height() * (extent_.y1 - extent_.y0)};
 }
 
+std::vector<LegendItem> LegendItems(const Chart& chart) {
+  std::vector<LegendItem> items;
+  for (const LegendEntry& e : LegendSeries(chart))
+    items.push_back({static_cast<int>(e.series - chart.series.data()), *e.title, e.color});
+  return items;
+}
+
+std::vector<PlacedLabel> LayoutLabels(const ChartFrame& frame, const Chart& chart) {
+  using enum LabelSide;
+  std::vector<LabelRequest> requests;
+  std::vector<PlacedLabel> ids;
+  // Points just outside the plot (a zoom) have no label; one on its edge keeps it.
+  const QRectF plot = frame.Plot();
+  const QRectF reach = plot.adjusted(-0.5, -0.5, 0.5, 0.5);
+  for (std::size_t si = 0; si < chart.series.size(); ++si) {
+    const ChartSeries& s = chart.series[si];
+    if (!s.show_labels) continue;
+    const QFontMetricsF fm(LabelFont(s));
+    const bool above = s.kind == SeriesKind::Line || s.kind == SeriesKind::Bars;
+    const std::vector<LabelSide> sides =
+        above ? std::vector<LabelSide>{Above, AboveRight, AboveLeft, Below, Right, Left}
+              : std::vector<LabelSide>{Right,     Left,      AboveRight, BelowRight,
+                                       AboveLeft, BelowLeft, Above,      Below};
+    const double gap = s.marker_size / 2 + (above ? 3 : 2);
+    for (std::size_t pi = 0; pi < s.points.size(); ++pi) {
+      const auto& p = s.points[pi];
+      if (!HasLabel(p.label)) continue;
+      const QPointF at = frame.ToPixel(p.x, p.y);
+      if (!reach.contains(at)) continue;
+      const QString text = QString::fromStdString(p.label);
+      // The last value of a curve or of bars is the one a reader looks for: it places first.
+      const int priority = above && pi + 1 == s.points.size() ? 1 : 0;
+      requests.push_back(
+          {at, QSizeF(fm.horizontalAdvance(text) + 6, fm.height() + 2), gap, sides, priority});
+      ids.push_back({static_cast<int>(si), static_cast<int>(pi), QRectF()});
+    }
+  }
+  const auto boxes = PlaceLabels(requests, plot.adjusted(1, 1, -1, -1));
+  std::vector<PlacedLabel> placed;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (!boxes[i]) continue;
+    ids[i].box = *boxes[i];
+    placed.push_back(ids[i]);
+  }
+  return placed;
+}
+
 void PaintChart(QPainter& painter, const QRectF& area, const Chart& chart,
                 const std::optional<ChartExtent>& zoom) {
   const ChartFrame frame(chart, area, zoom);
@@ -331,23 +371,34 @@ void PaintChart(QPainter& painter, const QRectF& area, const Chart& chart,
 
   painter.save();
   painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
+  // Lines and bars end at the plot's edge; a marker on the edge is drawn whole.
+  double marker_reach = 1;
+  for (const ChartSeries& s : chart.series)
+    marker_reach = std::max(marker_reach, s.marker_size * 0.7 + 1);
+  const auto markers = [&](const ChartSeries& s) {
+    painter.save();
+    painter.setClipRect(plot.adjusted(-marker_reach, -marker_reach, marker_reach, marker_reach));
+    PaintMarkers(painter, frame, s, plot.adjusted(-0.5, -0.5, 0.5, 0.5));
+    painter.restore();
+  };
   for (const ChartSeries& s : chart.series) {
     switch (s.kind) {
       case SeriesKind::Segments:
         PaintSegments(painter, frame, s);
         break;
       case SeriesKind::Points:
-        PaintMarkers(painter, frame, s);
+        markers(s);
         break;
       case SeriesKind::Line:
         PaintLine(painter, frame, s);
+        markers(s);
         break;
       case SeriesKind::Bars:
         PaintBars(painter, frame, s);
         break;
     }
   }
-  for (const ChartSeries& s : chart.series) PaintLabels(painter, frame, s);
+  PaintLabels(painter, chart, LayoutLabels(frame, chart));
   painter.restore();
 
   painter.setPen(QPen(kFrame, 1));

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QSizeF>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/chart.h"
 
@@ -35,6 +37,24 @@ class ChartFrame {
 // included. Lines are anti-aliased; labels are drawn over every series.
 void PaintChart(QPainter& painter, const QRectF& area, const suite::Chart& chart,
                 const std::optional<suite::ChartExtent>& zoom = std::nullopt);
+
+// The labels a painting shows and their boxes: every labelled point inside the plot asks for a
+// place beside it, and the labels that find no free place are left out (label_placement.h).
+struct PlacedLabel {
+  int series = -1;
+  int point = -1;
+  QRectF box;
+};
+std::vector<PlacedLabel> LayoutLabels(const ChartFrame& frame, const suite::Chart& chart);
+
+// The legend's rows as painted: a row per series, or per colour of a series that names its
+// colours; none when fewer than two series have content.
+struct LegendItem {
+  int series = -1;
+  std::string title;
+  suite::ChartColor color;
+};
+std::vector<LegendItem> LegendItems(const suite::Chart& chart);
 
 // For devices of another resolution (paper, PDF): lays the chart out in `logical` units and
 // scales it to fill `target`, so lines and fonts keep their proportions.

@@ -83,14 +83,24 @@ TGAProgForm::TGAProgForm(QWidget* parent) : QWidget(parent) {
   BestGALabel = new QLabel(this);
   BestGALabel->setObjectName("BestGALabel");
   best_box->addWidget(BestGALabel);
+  EndLabel = new QLabel(this);
+  EndLabel->setObjectName("EndLabel");
+  EndLabel->setWordWrap(true);
+  layout->addWidget(EndLabel);
 }
 
 void TGAProgForm::Start() {
   GAProgBox->clear();
   GAProgress->SetPercent(0);
   BestGALabel->clear();
+  EndLabel->setText("Running ...");
   show();
   raise();
+}
+
+void TGAProgForm::Finish(const std::string& text) {
+  GAProgress->SetPercent(100);
+  EndLabel->setText(QString::fromStdString(text));
 }
 
 void TGAProgForm::Generation(const std::vector<std::string>& lines, int percent,

@@ -38,10 +38,13 @@ class TGAProgForm final : public QWidget, public GeneticDisplay {
   QListWidget* GAProgBox;
   ui::Gauge* GAProgress;
   QLabel* BestGALabel;
+  QLabel* EndLabel;  // when and why the last run ended
 
   void Start() override;
   void Generation(const std::vector<std::string>& lines, int percent,
                   const std::string& best) override;
+  // The gauge shows the run complete, beside the reason it ended.
+  void Finish(const std::string& text) override;
 };
 
 class TShowGAInputs final : public QWidget {

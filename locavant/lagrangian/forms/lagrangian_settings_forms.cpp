@@ -1,8 +1,11 @@
 #include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
 #include <map>
 #include <string_view>
 
+#include "common/format.h"
 #include "locavant/problem/forms/form_services.h"
 
 namespace locavant {
@@ -139,11 +142,33 @@ void LagrangianSettingsForm::On_Activate() {
 
 void LagrangianSettingsForm::After_Change(const SettingRow& row) {
   if (Is(row, "DO_BRANCH")) Follow_Branching();
-  if (const auto raised = Raise_Pct_Diff(forms_.problem)) forms_.dialogs.Warning(*raised);
 }
 
 TLagCovSetting::TLagCovSetting(FormServices& forms)
-    : LagrangianSettingsForm(forms, {"TLagCovSetting", kMenuTitle, kCoverRows}, "MAX_ITER") {}
+    : LagrangianSettingsForm(forms, {"TLagCovSetting", kMenuTitle, kCoverRows}, "MAX_ITER") {
+  PctDiffRule = new QLabel(this);
+  PctDiffRule->setObjectName("PctDiffRule");
+  PctDiffRule->setWordWrap(true);
+  layout_->insertWidget(layout_->count() - 1, PctDiffRule);
+}
+
+void TLagCovSetting::On_Activate() {
+  LagrangianSettingsForm::On_Activate();
+  Extended total = 0;
+  const Problem& p = forms_.problem;
+  for (int i = 1; i <= p.Numbnodes; ++i) total += p.NODE[i].DEMAND;
+  PctDiffRule->setText(
+      total > 0 ? QString::fromStdString("Critical Percentage Difference is kept at least 50 / "
+                                         "total demand = " +
+                                         suite::FormatNumber(50 / total, 12, 10) +
+                                         " (raised when any field is left)")
+                : QString());
+}
+
+void TLagCovSetting::After_Change(const SettingRow& row) {
+  LagrangianSettingsForm::After_Change(row);
+  if (const auto raised = Raise_Pct_Diff(forms_.problem)) forms_.dialogs.Warning(*raised);
+}
 
 void WeightedLagrangianForm::Apply_Weight_Rule() {
   Problem& p = forms_.problem;

@@ -3,11 +3,12 @@
 // report forms, each a settings form over its rows of the settings table with its own rules.
 #include "locavant/problem/forms/settings_form.h"
 
+class QLabel;
+
 namespace locavant {
 
 // The rules the three editable forms share: the iteration limit raised to 10 under branch and
-// bound, the depth row only with branch and bound, the percentage difference at least 50 /
-// total demand.
+// bound, the depth row only with branch and bound.
 class LagrangianSettingsForm : public SettingsForm {
  public:
   LagrangianSettingsForm(FormServices& forms, const SettingsFormPlan& plan, const char* iterations);
@@ -21,9 +22,17 @@ class LagrangianSettingsForm : public SettingsForm {
   const char* iterations_;
 };
 
+// The covering form also keeps the percentage difference at least 50 / total demand, and says
+// so on the form: the rule may change that field when another one is left.
 class TLagCovSetting final : public LagrangianSettingsForm {
  public:
   explicit TLagCovSetting(FormServices& forms);
+
+  QLabel* PctDiffRule;
+
+ protected:
+  void On_Activate() override;
+  void After_Change(const SettingRow& row) override;
 };
 
 // The weight rule of the median and fixed-charge forms: a non-zero weight for distances beyond

@@ -422,7 +422,12 @@ void TLoadDataForm::SpecifyDistanceFileClick() {
 void TLoadDataForm::ExitAndLoadDataClick() {
   if (!Ready_To_Load(choices_)) return;
   Problem& p = forms_.problem;
-  if (Load_Data(p, choices_, forms_.dialogs) == LoadStatus::Failed) return;
+  if (Load_Data(p, choices_, forms_.dialogs) == LoadStatus::Failed) {
+    // The message is shown: another file may be chosen on this form.
+    SpecifyDemand->setEnabled(true);
+    ExitAndLoadData->setEnabled(false);
+    return;
+  }
   Navigation& nav = forms_.navigation;
   nav.Forget_Coverage();
   p.COST_PER_MILE_SET = false;

@@ -167,6 +167,10 @@ void TParameterForm::CovDistChange() {
   if (text.empty()) return;
   const auto value = Check_Coverage_Distance(text);
   if (value.status == ParameterStatus::NotNumber) {
+    // A number being typed (".", "12.") is not refused before the field is left.
+    if (CovDist->Typing() &&
+        Check_Coverage_Distance(text + "0").status != ParameterStatus::NotNumber)
+      return;
     forms_.dialogs.Information(kCoverageConvertError);
     return;
   }

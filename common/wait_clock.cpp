@@ -1,0 +1,56 @@
+#include "common/wait_clock.h"
+
+#include <cmath>
+
+namespace suite {
+
+namespace {
+
+constexpr double kDay = 86400.0;
+
+// The difference of two times of day, a day added when it went past midnight.
+double Since(double from, double to) {
+  return Elapsed_Fix(to - from);
+}
+
+}  // namespace
+
+double WaitExcludingClock::Seconds() {
+  const double now = depth_ > 0 ? wait_start_ : base_.Seconds();
+  const double t = std::fmod(now - std::fmod(waited_, kDay) + kDay, kDay);
+  return t;
+}
+
+void WaitExcludingClock::BeginWait() {
+  if (depth_++ == 0) wait_start_ = base_.Seconds();
+}
+
+void WaitExcludingClock::EndWait() {
+  if (depth_ == 0) return;
+  if (--depth_ == 0) waited_ += Since(wait_start_, base_.Seconds());
+}
+
+void WaitTimingDialogs::Message(MessageKind kind, const std::string& text) {
+  Held([&] {
+    inner_.Message(kind, text);
+    return 0;
+  });
+}
+
+bool WaitTimingDialogs::AskYesNo(MessageKind kind, const std::string& text) {
+  return Held([&] { return inner_.AskYesNo(kind, text); });
+}
+
+bool WaitTimingDialogs::AskOkCancel(MessageKind kind, const std::string& text) {
+  return Held([&] { return inner_.AskOkCancel(kind, text); });
+}
+
+std::optional<std::string> WaitTimingDialogs::OpenFileName(const FileDialogRequest& request) {
+  return Held([&] { return inner_.OpenFileName(request); });
+}
+
+std::optional<std::string> WaitTimingDialogs::SaveFileName(const FileDialogRequest& request) {
+  return Held([&] { return inner_.SaveFileName(request); });
+}
+
+}  // namespace suite
