@@ -51,7 +51,7 @@ namespace {
 // so clearing them is one increment. Everything is sized once; the iterations allocate nothing.
 class KilterSolver {
  public:
-  KilterSolver(Network& net, suite::Progress* progress);
+  KilterSolver(Network& net, suite::Progress* progress, std::vector<KilterStep>* trace);
   KilterResult Run();
   void WriteBack();
 
@@ -100,12 +100,13 @@ class KilterSolver {
   void ClearLabels();
   void LabelFrom(int scan, int target);
   void CollectCrossingLinks();
-  int PotentialChange();  // the new scan node, 0 when infeasible
-  void Augment(int target);
+  int PotentialChange(int i);  // the new scan node, 0 when infeasible
+  void Augment(int i, int target);
   void ReportProgress(int i);
 
   Network& net_;
   suite::Progress* progress_;
+  std::vector<KilterStep>* trace_;
   int links_, nodes_;
   std::vector<Arc> arc_;  // 1..L
   // Node v's potential is potential_[v] + potential_offset_.
@@ -130,8 +131,9 @@ class KilterSolver {
   int last_paused_ = -20;
 };
 
-KilterSolver::KilterSolver(Network& net, suite::Progress* progress)
-    : net_(net), progress_(progress), links_(net.LinkCount), nodes_(net.NodeCount) {
+KilterSolver::KilterSolver(Network& net, suite::Progress* progress,
+                           std::vector<KilterStep>* trace)
+    : net_(net), progress_(progress), trace_(trace), links_(net.LinkCount), nodes_(net.NodeCount) {
   const auto L = static_cast<std::size_t>(links_), N = static_cast<std::size_t>(nodes_);
   arc_.resize(L + 1);
   potential_.resize(N + 1);
@@ -258,7 +260,7 @@ void KilterSolver::CollectCrossingLinks() {
 // The links are taken in number order: the first one that lets the labeling go on is returned
 // at once, and the first of equal candidates wins. Visiting only the crossing links (in any
 // order) with those tie rules by link number gives the same choice as a scan of every link.
-int KilterSolver::PotentialChange() {
+int KilterSolver::PotentialChange(int i) {
   CollectCrossingLinks();
   int forward = 0, backward = 0, go_on = 0;
   std::int64_t forward_rc = 0, backward_rc = 0;
@@ -286,7 +288,11 @@ int KilterSolver::PotentialChange() {
       }
     }
   }
-  if (go_on != 0) return Labeled(arc_[go_on].origin) ? arc_[go_on].origin : arc_[go_on].destination;
+  if (go_on != 0) {
+    const int v = Labeled(arc_[go_on].origin) ? arc_[go_on].origin : arc_[go_on].destination;
+    if (trace_) trace_->push_back({KilterStep::PotentialChange, i, v, 0});
+    return v;
+  }
   if (forward == 0 && backward == 0) return 0;
   std::int64_t delta = 0;
   int node = 0;
@@ -311,11 +317,13 @@ int KilterSolver::PotentialChange() {
     arc_[k].reduced += Labeled(arc_[k].origin) ? -delta : delta;
     UpdateRooms(k);
   }
+  if (trace_) trace_->push_back({KilterStep::PotentialChange, i, node, delta});
   return node;
 }
 
-void KilterSolver::Augment(int target) {
+void KilterSolver::Augment(int i, int target) {
   const std::int64_t b = amount_[target];
+  if (trace_) trace_->push_back({KilterStep::Augmentation, i, target, b});
   int v = target;
   do {
     const int p = predecessor_[v];
@@ -363,12 +371,12 @@ KilterResult KilterSolver::Run() {
       for (;;) {
         LabelFrom(scan, target);
         if (Labeled(target)) break;
-        scan = PotentialChange();
+        scan = PotentialChange(i);
         if (scan == 0) return {true, i};
         in_kilter = LinkInKilter(i);
         if (in_kilter) break;
       }
-      if (!in_kilter) Augment(target);
+      if (!in_kilter) Augment(i, target);
     }
     ReportProgress(i);
   }
@@ -382,9 +390,10 @@ void KilterSolver::WriteBack() {
 
 }  // namespace
 
-KilterResult Out_Of_Kilter(Network& net, suite::Progress* progress) {
+KilterResult Out_Of_Kilter(Network& net, suite::Progress* progress,
+                           std::vector<KilterStep>* trace) {
   net.Infeasible = false;
-  KilterSolver solver(net, progress);
+  KilterSolver solver(net, progress, trace);
   const KilterResult result = solver.Run();
   solver.WriteBack();
   if (result.infeasible) net.Infeasible = true;
