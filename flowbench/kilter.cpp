@@ -43,12 +43,22 @@ bool Link_In_Kilter(const Network& net, const NetworkLink& link) {
 
 namespace {
 
-// The working data of one solve. The links are copied into flat arrays with their reduced
-// costs, which change only for the links between labeled and unlabeled nodes at a potential
-// change. Each node's outgoing and incoming links are kept in the order of the lists sorted by
-// origin and by destination, each entry with the node at the far end and the link's current
-// room in that direction, so that the labeling reads one array. The node labels carry a stamp,
-// so clearing them is one increment. Everything is sized once; the iterations allocate nothing.
+// The working data of one solve.
+//
+// Work kept between the steps of one labeling (one attempt to bring link i into kilter):
+// - The labels only grow until the next augmentation, so the links with exactly one labeled end
+//   (the only ones a potential change looks at) are gathered as their labeled end is scanned,
+//   into three heaps: links whose reduced cost may fall to zero from above (forward candidates),
+//   from below (backward candidates), and links that reached zero with room to go on. A link
+//   leaves when its other end is labeled; the heaps drop such links lazily.
+// - A potential change raises every unlabeled node by delta. Node v's potential is held as
+//   base_[v] plus, while v is unlabeled, the common rise_; labeling a node fixes its potential
+//   into its base. So a change costs nothing per node, and a crossing link's reduced cost moves
+//   by delta with its key staying put: the key of a forward candidate is its reduced cost plus
+//   rise_, that of a backward one its reduced cost minus rise_.
+// The order of the labeling, the candidates chosen (smallest |reduced cost|, first link on
+// ties, a link at zero before any change, the first such link by number) and the augmentations
+// are those of the plain method that scans every link at every change.
 class KilterSolver {
  public:
   KilterSolver(Network& net, suite::Progress* progress, std::vector<KilterStep>* trace);
@@ -57,49 +67,60 @@ class KilterSolver {
 
  private:
   struct Arc {
-    std::int64_t lower, upper, cost, flow, reduced;
+    std::int64_t lower, upper, cost, flow;
     std::int32_t origin, destination;
   };
   struct Step {  // one entry of a node's outgoing or incoming links
     std::int32_t link, other;
-    std::int64_t room;  // forward room for an outgoing link, backward room for an incoming one
   };
   struct Frame {
     std::int32_t node;
     std::int32_t pos;  // next position in the node's outgoing, then incoming, links
     bool incoming;
   };
+  struct Keyed {
+    std::int64_t key;
+    std::int32_t link;
+  };
+  // Heap orders (std heaps keep the greatest on top): forward candidates smallest key first,
+  // backward ones greatest key first, links to go on by smallest number; first link on ties.
+  static bool ForwardAfter(const Keyed& a, const Keyed& b) {
+    return a.key != b.key ? a.key > b.key : a.link > b.link;
+  }
+  static bool BackwardAfter(const Keyed& a, const Keyed& b) {
+    return a.key != b.key ? a.key < b.key : a.link > b.link;
+  }
 
+  std::int64_t Potential(int v) const { return Labeled(v) ? base_[v] : base_[v] + rise_; }
+  std::int64_t Reduced(const Arc& a) const {
+    return a.cost + Potential(a.origin) - Potential(a.destination);
+  }
   bool LinkInKilter(int k) const {
     const Arc& a = arc_[k];
-    return InKilter(a.reduced, a.lower, a.upper, a.flow);
+    return InKilter(Reduced(a), a.lower, a.upper, a.flow);
   }
   bool Labeled(int v) const { return stamp_[v] == current_; }
   void SetLabel(int v, int predecessor, std::int64_t amount) {
     stamp_[v] = current_;
+    base_[v] += rise_;
     predecessor_[v] = predecessor;
     amount_[v] = amount;
     labeled_.push_back(v);
-    labeled_degree_ += degree_[v];
   }
   // Room for a flow rise along the link from its labeled origin (0: none).
-  static std::int64_t ForwardRoom(const Arc& a) {
-    if (a.reduced > 0) return a.flow < a.lower ? a.lower - a.flow : 0;
+  static std::int64_t ForwardRoom(const Arc& a, std::int64_t rc) {
+    if (rc > 0) return a.flow < a.lower ? a.lower - a.flow : 0;
     return a.flow < a.upper ? a.upper - a.flow : 0;
   }
   // Room for a flow fall against the link from its labeled destination (0: none).
-  static std::int64_t BackwardRoom(const Arc& a) {
-    if (a.reduced >= 0) return a.flow > a.lower ? a.flow - a.lower : 0;
+  static std::int64_t BackwardRoom(const Arc& a, std::int64_t rc) {
+    if (rc >= 0) return a.flow > a.lower ? a.flow - a.lower : 0;
     return a.flow > a.upper ? a.flow - a.upper : 0;
-  }
-  void UpdateRooms(int k) {
-    out_[out_pos_[k]].room = ForwardRoom(arc_[k]);
-    in_[in_pos_[k]].room = BackwardRoom(arc_[k]);
   }
 
   void ClearLabels();
   void LabelFrom(int scan, int target);
-  void CollectCrossingLinks();
+  bool Crossing(int k) const { return Labeled(arc_[k].origin) != Labeled(arc_[k].destination); }
   int PotentialChange(int i);  // the new scan node, 0 when infeasible
   void Augment(int i, int target);
   void ReportProgress(int i);
@@ -108,54 +129,41 @@ class KilterSolver {
   suite::Progress* progress_;
   std::vector<KilterStep>* trace_;
   int links_, nodes_;
-  std::vector<Arc> arc_;  // 1..L
-  // Node v's potential is potential_[v] + potential_offset_.
-  std::vector<std::int64_t> potential_;  // 1..N
-  std::int64_t potential_offset_ = 0;
+  std::vector<Arc> arc_;            // 1..L
+  std::vector<std::int64_t> base_;  // 1..N, see above
+  std::int64_t rise_ = 0;
   // Node v's outgoing links are out_[out_start_[v] .. out_start_[v + 1] - 1], its incoming
-  // ones in_[in_start_[v] .. in_start_[v + 1] - 1], in sorted-list order; link k sits at
-  // out_[out_pos_[k]] and in_[in_pos_[k]].
+  // ones in_[in_start_[v] .. in_start_[v + 1] - 1], in sorted-list order.
   std::vector<Step> out_, in_;
-  std::vector<std::int32_t> out_start_, in_start_, out_pos_, in_pos_;
-  std::vector<std::int32_t> degree_;  // outgoing plus incoming links of each node
+  std::vector<std::int32_t> out_start_, in_start_;
   // NodeLabel of each node: labeled (stamp equal to the current one), predecessor (+k reached
   // along link k, -k against it) and amount (the flow change that can reach the node).
   std::vector<std::uint32_t> stamp_;
   std::vector<std::int32_t> predecessor_;
   std::vector<std::int64_t> amount_;
   std::uint32_t current_ = 0;
-  std::vector<std::int32_t> labeled_;   // the labeled nodes, in labeling order
-  std::int64_t labeled_degree_ = 0;     // their links counted at both ends
-  std::vector<std::int32_t> crossing_;  // links with exactly one labeled end
+  std::vector<std::int32_t> labeled_;  // the labeled nodes
+  std::vector<Keyed> forward_, backward_;
+  std::vector<std::int32_t> go_on_;  // min-heap of link numbers
   std::vector<Frame> stack_;
   int last_paused_ = -20;
 };
 
-KilterSolver::KilterSolver(Network& net, suite::Progress* progress,
-                           std::vector<KilterStep>* trace)
+KilterSolver::KilterSolver(Network& net, suite::Progress* progress, std::vector<KilterStep>* trace)
     : net_(net), progress_(progress), trace_(trace), links_(net.LinkCount), nodes_(net.NodeCount) {
   const auto L = static_cast<std::size_t>(links_), N = static_cast<std::size_t>(nodes_);
   arc_.resize(L + 1);
-  potential_.resize(N + 1);
-  for (int v = 1; v <= nodes_; ++v) potential_[v] = net.Nodes[v].potential;
+  base_.resize(N + 1);
+  for (int v = 1; v <= nodes_; ++v) base_[v] = net.Nodes[v].potential;
   std::vector<std::int32_t> origin_key(L + 1), destination_key(L + 1);
-  degree_.assign(N + 1, 0);
   for (int k = 1; k <= links_; ++k) {
     const NetworkLink& l = net.Links[k];
     const std::int32_t o = Origin(l), d = l.destination;
     if (!ValidNode(net, o) || !ValidNode(net, d))
       throw std::logic_error("Out_Of_Kilter: a link names a node outside the network");
-    arc_[k] = {l.lowerBound,
-               l.upperBound,
-               l.unitCost,
-               l.flow,
-               l.unitCost + potential_[o] - potential_[d],
-               o,
-               d};
+    arc_[k] = {l.lowerBound, l.upperBound, l.unitCost, l.flow, o, d};
     origin_key[k] = o;
     destination_key[k] = d;
-    ++degree_[o];
-    ++degree_[d];
   }
 
   // The links sorted by origin and by destination with the index sort; then each node's range.
@@ -164,16 +172,12 @@ KilterSolver::KilterSolver(Network& net, suite::Progress* progress,
   suite::QuickSortInts(1, links_, destination_key, by_destination);
   out_.resize(L + 1);
   in_.resize(L + 1);
-  out_pos_.resize(L + 1);
-  in_pos_.resize(L + 1);
   out_start_.assign(N + 2, 0);
   in_start_.assign(N + 2, 0);
   for (int p = 1; p <= links_; ++p) {
     const int ko = by_origin[p], kd = by_destination[p];
-    out_[p] = {ko, arc_[ko].destination, ForwardRoom(arc_[ko])};
-    in_[p] = {kd, arc_[kd].origin, BackwardRoom(arc_[kd])};
-    out_pos_[ko] = p;
-    in_pos_[kd] = p;
+    out_[p] = {ko, arc_[ko].destination};
+    in_[p] = {kd, arc_[kd].origin};
     ++out_start_[arc_[ko].origin + 1];
     ++in_start_[arc_[kd].destination + 1];
   }
@@ -186,22 +190,32 @@ KilterSolver::KilterSolver(Network& net, suite::Progress* progress,
   predecessor_.assign(N + 1, 0);
   amount_.assign(N + 1, 0);
   labeled_.reserve(N + 1);
-  crossing_.reserve(L + 1);
   stack_.reserve(N + 1);
 }
 
+// Forgets the labels: the labeled nodes take the common rise again.
 void KilterSolver::ClearLabels() {
+  for (const int v : labeled_) base_[v] -= rise_;
+  labeled_.clear();
+  forward_.clear();
+  backward_.clear();
+  go_on_.clear();
   if (++current_ == 0) {  // the stamps wrapped: clear every label once
     std::fill(stamp_.begin(), stamp_.end(), 0);
     current_ = 1;
   }
-  labeled_.clear();
-  labeled_degree_ = 0;
+  // Keep the common rise small: fold it into every node now and then.
+  if (rise_ > (std::int64_t{1} << 60) || rise_ < -(std::int64_t{1} << 60)) {
+    for (int v = 1; v <= nodes_; ++v) base_[v] += rise_;
+    rise_ = 0;
+  }
 }
 
 // Depth-first labeling from `scan` in the order of the recursive description (outgoing links
 // of a node first, then its incoming ones, each new node explored at once), kept on an explicit
 // stack so that long paths cannot exhaust the call stack. Stops once the target is labeled.
+// A link met without room towards an unlabeled node joins the candidates of the next potential
+// change.
 void KilterSolver::LabelFrom(int scan, int target) {
   if (Labeled(target)) return;
   stack_.clear();
@@ -209,113 +223,118 @@ void KilterSolver::LabelFrom(int scan, int target) {
   while (!stack_.empty()) {
     Frame& f = stack_.back();
     const int v = f.node;
-    const Step* s = nullptr;
+    int w = 0, predecessor = 0;
+    std::int64_t room = 0;
     if (!f.incoming) {
       const int end = out_start_[v + 1];
-      while (f.pos < end && (out_[f.pos].room == 0 || Labeled(out_[f.pos].other))) ++f.pos;
-      if (f.pos < end) {
-        s = &out_[f.pos++];
-      } else {
+      const std::int64_t pv = base_[v];
+      while (f.pos < end) {
+        const Step s = out_[f.pos++];
+        if (Labeled(s.other)) continue;
+        const Arc& a = arc_[s.link];
+        const std::int64_t key = a.cost + pv - base_[s.other];  // reduced cost plus rise
+        const std::int64_t rc = key - rise_;
+        room = ForwardRoom(a, rc);
+        if (room > 0) {
+          w = s.other;
+          predecessor = s.link;
+          break;
+        }
+        if (rc > 0 && a.lower <= a.flow && a.flow <= a.upper) {
+          forward_.push_back({key, s.link});
+          std::push_heap(forward_.begin(), forward_.end(), ForwardAfter);
+        }
+      }
+      if (w == 0) {
         f.incoming = true;
         f.pos = in_start_[v];
       }
     }
-    if (!s) {
+    if (w == 0) {
       const int end = in_start_[v + 1];
-      while (f.pos < end && (in_[f.pos].room == 0 || Labeled(in_[f.pos].other))) ++f.pos;
-      if (f.pos == end) {
+      const std::int64_t pv = base_[v];
+      while (f.pos < end) {
+        const Step s = in_[f.pos++];
+        if (Labeled(s.other)) continue;
+        const Arc& a = arc_[s.link];
+        const std::int64_t key = a.cost + base_[s.other] - pv;  // reduced cost minus rise
+        const std::int64_t rc = key + rise_;
+        room = BackwardRoom(a, rc);
+        if (room > 0) {
+          w = s.other;
+          predecessor = -s.link;
+          break;
+        }
+        if (rc < 0 && a.lower <= a.flow && a.flow <= a.upper) {
+          backward_.push_back({key, s.link});
+          std::push_heap(backward_.begin(), backward_.end(), BackwardAfter);
+        }
+      }
+      if (w == 0) {
         stack_.pop_back();
         continue;
       }
-      s = &in_[f.pos++];
     }
-    const int w = s->other;
-    SetLabel(w, f.incoming ? -s->link : s->link, std::min(s->room, amount_[v]));
+    SetLabel(w, predecessor, std::min(room, amount_[v]));
     if (w == target) return;
     stack_.push_back({w, out_start_[w], false});
   }
 }
 
-// The links with exactly one labeled end, found from the side whose links are fewer.
-void KilterSolver::CollectCrossingLinks() {
-  crossing_.clear();
-  if (labeled_degree_ <= 2 * static_cast<std::int64_t>(links_) - labeled_degree_) {
-    for (const int v : labeled_) {
-      for (int p = out_start_[v]; p < out_start_[v + 1]; ++p)
-        if (!Labeled(out_[p].other)) crossing_.push_back(out_[p].link);
-      for (int p = in_start_[v]; p < in_start_[v + 1]; ++p)
-        if (!Labeled(in_[p].other)) crossing_.push_back(in_[p].link);
-    }
-    return;
-  }
-  for (int v = 1; v <= nodes_; ++v) {
-    if (Labeled(v)) continue;
-    for (int p = out_start_[v]; p < out_start_[v + 1]; ++p)
-      if (Labeled(out_[p].other)) crossing_.push_back(out_[p].link);
-    for (int p = in_start_[v]; p < in_start_[v + 1]; ++p)
-      if (Labeled(in_[p].other)) crossing_.push_back(in_[p].link);
-  }
-}
-
-// The links are taken in number order: the first one that lets the labeling go on is returned
-// at once, and the first of equal candidates wins. Visiting only the crossing links (in any
-// order) with those tie rules by link number gives the same choice as a scan of every link.
 int KilterSolver::PotentialChange(int i) {
-  CollectCrossingLinks();
-  int forward = 0, backward = 0, go_on = 0;
-  std::int64_t forward_rc = 0, backward_rc = 0;
-  for (const int k : crossing_) {
-    const Arc& a = arc_[k];
-    const std::int64_t rc = a.reduced;
-    const bool within = a.lower <= a.flow && a.flow <= a.upper;
-    if (Labeled(a.origin)) {
-      if (rc > 0 && within) {
-        if (forward == 0 || rc < forward_rc || (rc == forward_rc && k < forward)) {
-          forward = k;
-          forward_rc = rc;
-        }
-      } else if (rc == 0 && a.lower <= a.flow && a.flow < a.upper) {
-        if (go_on == 0 || k < go_on) go_on = k;
-      }
-    } else {
-      if (rc < 0 && within) {
-        if (backward == 0 || rc > backward_rc || (rc == backward_rc && k < backward)) {
-          backward = k;
-          backward_rc = rc;
-        }
-      } else if (rc == 0 && a.lower < a.flow && a.flow <= a.upper) {
-        if (go_on == 0 || k < go_on) go_on = k;
-      }
-    }
+  const auto go_on_after = [](int a, int b) { return a > b; };
+  while (!go_on_.empty() && !Crossing(go_on_.front())) {
+    std::pop_heap(go_on_.begin(), go_on_.end(), go_on_after);
+    go_on_.pop_back();
   }
-  if (go_on != 0) {
-    const int v = Labeled(arc_[go_on].origin) ? arc_[go_on].origin : arc_[go_on].destination;
+  if (!go_on_.empty()) {
+    const Arc& a = arc_[go_on_.front()];
+    const int v = Labeled(a.origin) ? a.origin : a.destination;
     if (trace_) trace_->push_back({KilterStep::PotentialChange, i, v, 0});
     return v;
   }
-  if (forward == 0 && backward == 0) return 0;
+  while (!forward_.empty() && !Crossing(forward_.front().link)) {
+    std::pop_heap(forward_.begin(), forward_.end(), ForwardAfter);
+    forward_.pop_back();
+  }
+  while (!backward_.empty() && !Crossing(backward_.front().link)) {
+    std::pop_heap(backward_.begin(), backward_.end(), BackwardAfter);
+    backward_.pop_back();
+  }
+  if (forward_.empty() && backward_.empty()) return 0;
   std::int64_t delta = 0;
   int node = 0;
-  if (forward != 0) {
-    delta = forward_rc;
-    node = arc_[forward].origin;
+  if (!forward_.empty()) {
+    delta = forward_.front().key - rise_;
+    node = arc_[forward_.front().link].origin;
   }
-  if (backward != 0 && (forward == 0 || -backward_rc < delta)) {
-    delta = -backward_rc;
-    node = arc_[backward].destination;
+  if (!backward_.empty()) {
+    const std::int64_t b = -(backward_.front().key + rise_);
+    if (forward_.empty() || b < delta) {
+      delta = b;
+      node = arc_[backward_.front().link].destination;
+    }
   }
-  // Every unlabeled node rises by delta: done from the smaller side, the labeled nodes falling
-  // by delta against a common offset when they are fewer.
-  if (2 * labeled_.size() < static_cast<std::size_t>(nodes_)) {
-    potential_offset_ += delta;
-    for (const int v : labeled_) potential_[v] -= delta;
-  } else {
-    for (int v = 1; v <= nodes_; ++v)
-      if (!Labeled(v)) potential_[v] += delta;
+  rise_ += delta;
+  // Candidates whose reduced cost reached zero: those with room from then on let the labeling
+  // go on; the others can never be chosen again while their ends stay as they are.
+  while (!forward_.empty() && forward_.front().key - rise_ == 0) {
+    const int k = forward_.front().link;
+    std::pop_heap(forward_.begin(), forward_.end(), ForwardAfter);
+    forward_.pop_back();
+    if (Crossing(k) && arc_[k].flow < arc_[k].upper) {
+      go_on_.push_back(k);
+      std::push_heap(go_on_.begin(), go_on_.end(), go_on_after);
+    }
   }
-  for (const int k : crossing_) {
-    arc_[k].reduced += Labeled(arc_[k].origin) ? -delta : delta;
-    UpdateRooms(k);
+  while (!backward_.empty() && backward_.front().key + rise_ == 0) {
+    const int k = backward_.front().link;
+    std::pop_heap(backward_.begin(), backward_.end(), BackwardAfter);
+    backward_.pop_back();
+    if (Crossing(k) && arc_[k].flow > arc_[k].lower) {
+      go_on_.push_back(k);
+      std::push_heap(go_on_.begin(), go_on_.end(), go_on_after);
+    }
   }
   if (trace_) trace_->push_back({KilterStep::PotentialChange, i, node, delta});
   return node;
@@ -327,15 +346,13 @@ void KilterSolver::Augment(int i, int target) {
   int v = target;
   do {
     const int p = predecessor_[v];
-    const int k = p > 0 ? p : -p;
     if (p > 0) {
-      arc_[k].flow += b;
-      v = arc_[k].origin;
+      arc_[p].flow += b;
+      v = arc_[p].origin;
     } else {
-      arc_[k].flow -= b;
-      v = arc_[k].destination;
+      arc_[-p].flow -= b;
+      v = arc_[-p].destination;
     }
-    UpdateRooms(k);
   } while (v != target);
 }
 
@@ -354,9 +371,9 @@ void KilterSolver::ReportProgress(int i) {
 KilterResult KilterSolver::Run() {
   for (int i = 1; i <= links_; ++i) {
     while (!LinkInKilter(i)) {
-      const Arc& link = arc_[i];
-      const std::int64_t r = RequiredChange(link.reduced, link.lower, link.upper, link.flow);
       ClearLabels();
+      const Arc& link = arc_[i];
+      const std::int64_t r = RequiredChange(Reduced(link), link.lower, link.upper, link.flow);
       int scan, target;
       if (r <= 0) {
         scan = link.origin;
@@ -385,7 +402,7 @@ KilterResult KilterSolver::Run() {
 
 void KilterSolver::WriteBack() {
   for (int k = 1; k <= links_; ++k) net_.Links[k].flow = static_cast<std::int32_t>(arc_[k].flow);
-  for (int v = 1; v <= nodes_; ++v) net_.Nodes[v].potential = potential_[v] + potential_offset_;
+  for (int v = 1; v <= nodes_; ++v) net_.Nodes[v].potential = Potential(v);
 }
 
 }  // namespace
