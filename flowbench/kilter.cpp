@@ -1,6 +1,7 @@
 #include "flowbench/kilter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -45,20 +46,28 @@ namespace {
 
 // The working data of one solve.
 //
-// Work kept between the steps of one labeling (one attempt to bring link i into kilter):
-// - The labels only grow until the next augmentation, so the links with exactly one labeled end
-//   (the only ones a potential change looks at) are gathered as their labeled end is scanned,
-//   into three heaps: links whose reduced cost may fall to zero from above (forward candidates),
-//   from below (backward candidates), and links that reached zero with room to go on. A link
-//   leaves when its other end is labeled; the heaps drop such links lazily.
-// - A potential change raises every unlabeled node by delta. Node v's potential is held as
-//   base_[v] plus, while v is unlabeled, the common rise_; labeling a node fixes its potential
-//   into its base. So a change costs nothing per node, and a crossing link's reduced cost moves
-//   by delta with its key staying put: the key of a forward candidate is its reduced cost plus
-//   rise_, that of a backward one its reduced cost minus rise_.
-// The order of the labeling, the candidates chosen (smallest |reduced cost|, first link on
-// ties, a link at zero before any change, the first such link by number) and the augmentations
-// are those of the plain method that scans every link at every change.
+// Each link carries two flags, room along it and room against it, kept up to date as flows and
+// potentials change. The flags of a link change only when its flow changes (the links of an
+// augmenting cycle) or when its reduced cost changes sign, which a potential change does only
+// to links with exactly one labeled end.
+//
+// The labeling walks each node's outgoing and incoming links in sorted-list order and follows
+// the first one with room towards an unlabeled node. Bit sets over the positions of the two
+// sorted lists hold exactly those entries ("live": room in the entry's direction, far end
+// unlabeled): labeling a node clears the entries that lead to it, and a new labeling starts
+// again from the entries with room. So a node's next link to follow is its next set bit.
+//
+// Within one labeling (one attempt to bring link i into kilter) the labels only grow. Each
+// link is noted when its first end is labeled; the noted links include every link with
+// exactly one labeled end, the only links a potential change looks at.
+//
+// A potential change raises every unlabeled node by delta. Node v's potential is held as
+// base_[v] plus, while v is unlabeled, the common rise_; labeling a node fixes its potential
+// into its base. So a change costs nothing per node.
+//
+// The labeling order, the candidates chosen and the augmentations are those of the plain
+// method that scans every link at every change; the amount sent round the cycle (the smallest
+// room on the way, at most the required change of link i) is taken when the cycle is known.
 class KilterSolver {
  public:
   KilterSolver(Network& net, suite::Progress* progress, std::vector<KilterStep>* trace);
@@ -78,19 +87,6 @@ class KilterSolver {
     std::int32_t pos;  // next position in the node's outgoing, then incoming, links
     bool incoming;
   };
-  struct Keyed {
-    std::int64_t key;
-    std::int32_t link;
-  };
-  // Heap orders (std heaps keep the greatest on top): forward candidates smallest key first,
-  // backward ones greatest key first, links to go on by smallest number; first link on ties.
-  static bool ForwardAfter(const Keyed& a, const Keyed& b) {
-    return a.key != b.key ? a.key > b.key : a.link > b.link;
-  }
-  static bool BackwardAfter(const Keyed& a, const Keyed& b) {
-    return a.key != b.key ? a.key < b.key : a.link > b.link;
-  }
-
   std::int64_t Potential(int v) const { return Labeled(v) ? base_[v] : base_[v] + rise_; }
   std::int64_t Reduced(const Arc& a) const {
     return a.cost + Potential(a.origin) - Potential(a.destination);
@@ -100,13 +96,8 @@ class KilterSolver {
     return InKilter(Reduced(a), a.lower, a.upper, a.flow);
   }
   bool Labeled(int v) const { return stamp_[v] == current_; }
-  void SetLabel(int v, int predecessor, std::int64_t amount) {
-    stamp_[v] = current_;
-    base_[v] += rise_;
-    predecessor_[v] = predecessor;
-    amount_[v] = amount;
-    labeled_.push_back(v);
-  }
+  bool Crossing(int k) const { return Labeled(arc_[k].origin) != Labeled(arc_[k].destination); }
+  void SetLabel(int v, int predecessor);
   // Room for a flow rise along the link from its labeled origin (0: none).
   static std::int64_t ForwardRoom(const Arc& a, std::int64_t rc) {
     if (rc > 0) return a.flow < a.lower ? a.lower - a.flow : 0;
@@ -117,10 +108,33 @@ class KilterSolver {
     if (rc >= 0) return a.flow > a.lower ? a.flow - a.lower : 0;
     return a.flow > a.upper ? a.flow - a.upper : 0;
   }
+  using Bits = std::vector<std::uint64_t>;
+  static bool Test(const Bits& b, int p) { return (b[p >> 6] >> (p & 63)) & 1; }
+  static void Put(Bits& b, int p, bool on) {
+    const std::uint64_t bit = std::uint64_t{1} << (p & 63);
+    b[p >> 6] = on ? b[p >> 6] | bit : b[p >> 6] & ~bit;
+  }
+  // The first set position in from .. end - 1, or end.
+  static int Next(const Bits& b, int from, int end) {
+    while (from < end) {
+      const std::uint64_t word = b[from >> 6] >> (from & 63);
+      if (word != 0) return std::min(end, from + std::countr_zero(word));
+      from = (from | 63) + 1;
+    }
+    return end;
+  }
+  // Recomputes link k's flags.
+  void UpdateRoom(int k) {
+    const Arc& a = arc_[k];
+    const std::int64_t rc = Reduced(a);
+    const bool along = ForwardRoom(a, rc) > 0, against = BackwardRoom(a, rc) > 0;
+    Put(roomy_out_, out_pos_[k], along);
+    Put(roomy_in_, in_pos_[k], against);
+  }
 
   void ClearLabels();
+  void NoteNewCrossings();
   void LabelFrom(int scan, int target);
-  bool Crossing(int k) const { return Labeled(arc_[k].origin) != Labeled(arc_[k].destination); }
   int PotentialChange(int i);  // the new scan node, 0 when infeasible
   void Augment(int i, int target);
   void ReportProgress(int i);
@@ -135,16 +149,23 @@ class KilterSolver {
   // Node v's outgoing links are out_[out_start_[v] .. out_start_[v + 1] - 1], its incoming
   // ones in_[in_start_[v] .. in_start_[v + 1] - 1], in sorted-list order.
   std::vector<Step> out_, in_;
-  std::vector<std::int32_t> out_start_, in_start_;
-  // NodeLabel of each node: labeled (stamp equal to the current one), predecessor (+k reached
-  // along link k, -k against it) and amount (the flow change that can reach the node).
+  std::vector<std::int32_t> out_start_, in_start_, out_pos_, in_pos_;
+  // The position, in the other list, of the same link: in_[out_twin_[p]] is out_[p]'s link.
+  std::vector<std::int32_t> out_twin_, in_twin_;
+  // Over the positions of out_ and in_: room in the entry's direction.
+  Bits roomy_out_, roomy_in_;
+  // NodeLabel of each node: labeled (stamp equal to the current one) and predecessor (+k
+  // reached along link k, -k against it). The amounts are taken along the cycle at the end.
   std::vector<std::uint32_t> stamp_;
   std::vector<std::int32_t> predecessor_;
-  std::vector<std::int64_t> amount_;
   std::uint32_t current_ = 0;
-  std::vector<std::int32_t> labeled_;  // the labeled nodes
-  std::vector<Keyed> forward_, backward_;
-  std::vector<std::int32_t> go_on_;  // min-heap of link numbers
+  std::int64_t root_amount_ = 0;       // the required change of link i
+  std::vector<std::int32_t> labeled_;  // the labeled nodes, the first one the root
+  std::size_t noted_ = 0;              // labeled_[0 .. noted_ - 1] have their links in met_
+  // Links noted with one end labeled (some have both by now), and at a potential change each
+  // one's distance to a zero reduced cost.
+  std::vector<std::int32_t> met_;
+  std::vector<std::int64_t> gap_;
   std::vector<Frame> stack_;
   int last_paused_ = -20;
 };
@@ -172,12 +193,16 @@ KilterSolver::KilterSolver(Network& net, suite::Progress* progress, std::vector<
   suite::QuickSortInts(1, links_, destination_key, by_destination);
   out_.resize(L + 1);
   in_.resize(L + 1);
+  out_pos_.resize(L + 1);
+  in_pos_.resize(L + 1);
   out_start_.assign(N + 2, 0);
   in_start_.assign(N + 2, 0);
   for (int p = 1; p <= links_; ++p) {
     const int ko = by_origin[p], kd = by_destination[p];
     out_[p] = {ko, arc_[ko].destination};
     in_[p] = {kd, arc_[kd].origin};
+    out_pos_[ko] = p;
+    in_pos_[kd] = p;
     ++out_start_[arc_[ko].origin + 1];
     ++in_start_[arc_[kd].destination + 1];
   }
@@ -186,10 +211,21 @@ KilterSolver::KilterSolver(Network& net, suite::Progress* progress, std::vector<
     out_start_[v] += out_start_[v - 1];
     in_start_[v] += in_start_[v - 1];
   }
-  stamp_.assign(N + 1, 0);
+  out_twin_.resize(L + 1);
+  in_twin_.resize(L + 1);
+  for (int p = 1; p <= links_; ++p) {
+    out_twin_[p] = in_pos_[out_[p].link];
+    in_twin_[p] = out_pos_[in_[p].link];
+  }
+  const std::size_t words = L / 64 + 1;
+  roomy_out_.assign(words, 0);
+  roomy_in_.assign(words, 0);
+  stamp_.assign(N + 1, 0);  // every node counts as labeled until the first labeling
+  for (int k = 1; k <= links_; ++k) UpdateRoom(k);
   predecessor_.assign(N + 1, 0);
-  amount_.assign(N + 1, 0);
   labeled_.reserve(N + 1);
+  met_.reserve(L + 1);
+  gap_.resize(L + 1);
   stack_.reserve(N + 1);
 }
 
@@ -197,9 +233,8 @@ KilterSolver::KilterSolver(Network& net, suite::Progress* progress, std::vector<
 void KilterSolver::ClearLabels() {
   for (const int v : labeled_) base_[v] -= rise_;
   labeled_.clear();
-  forward_.clear();
-  backward_.clear();
-  go_on_.clear();
+  met_.clear();
+  noted_ = 0;
   if (++current_ == 0) {  // the stamps wrapped: clear every label once
     std::fill(stamp_.begin(), stamp_.end(), 0);
     current_ = 1;
@@ -211,11 +246,35 @@ void KilterSolver::ClearLabels() {
   }
 }
 
+void KilterSolver::SetLabel(int v, int predecessor) {
+  stamp_[v] = current_;
+  base_[v] += rise_;
+  predecessor_[v] = predecessor;
+  labeled_.push_back(v);
+}
+
+// Notes the links of the nodes labeled since the last call whose far end is unlabeled.
+void KilterSolver::NoteNewCrossings() {
+  for (; noted_ < labeled_.size(); ++noted_) {
+    const int v = labeled_[noted_];
+    std::size_t n = met_.size();
+    met_.resize(n + static_cast<std::size_t>(out_start_[v + 1] - out_start_[v]) +
+                static_cast<std::size_t>(in_start_[v + 1] - in_start_[v]));
+    for (int p = out_start_[v]; p < out_start_[v + 1]; ++p) {
+      met_[n] = out_[p].link;
+      n += !Labeled(out_[p].other);
+    }
+    for (int p = in_start_[v]; p < in_start_[v + 1]; ++p) {
+      met_[n] = in_[p].link;
+      n += !Labeled(in_[p].other);
+    }
+    met_.resize(n);
+  }
+}
+
 // Depth-first labeling from `scan` in the order of the recursive description (outgoing links
 // of a node first, then its incoming ones, each new node explored at once), kept on an explicit
 // stack so that long paths cannot exhaust the call stack. Stops once the target is labeled.
-// A link met without room towards an unlabeled node joins the candidates of the next potential
-// change.
 void KilterSolver::LabelFrom(int scan, int target) {
   if (Labeled(target)) return;
   stack_.clear();
@@ -223,136 +282,125 @@ void KilterSolver::LabelFrom(int scan, int target) {
   while (!stack_.empty()) {
     Frame& f = stack_.back();
     const int v = f.node;
-    int w = 0, predecessor = 0;
-    std::int64_t room = 0;
+    int predecessor = 0;
     if (!f.incoming) {
       const int end = out_start_[v + 1];
-      const std::int64_t pv = base_[v];
-      while (f.pos < end) {
-        const Step s = out_[f.pos++];
-        if (Labeled(s.other)) continue;
-        const Arc& a = arc_[s.link];
-        const std::int64_t key = a.cost + pv - base_[s.other];  // reduced cost plus rise
-        const std::int64_t rc = key - rise_;
-        room = ForwardRoom(a, rc);
-        if (room > 0) {
-          w = s.other;
-          predecessor = s.link;
-          break;
-        }
-        if (rc > 0 && a.lower <= a.flow && a.flow <= a.upper) {
-          forward_.push_back({key, s.link});
-          std::push_heap(forward_.begin(), forward_.end(), ForwardAfter);
-        }
-      }
-      if (w == 0) {
+      int p = Next(roomy_out_, f.pos, end);
+      while (p < end && Labeled(out_[p].other)) p = Next(roomy_out_, p + 1, end);
+      if (p < end) {
+        f.pos = p + 1;
+        predecessor = out_[p].link;
+      } else {
         f.incoming = true;
         f.pos = in_start_[v];
       }
     }
-    if (w == 0) {
+    if (predecessor == 0) {
       const int end = in_start_[v + 1];
-      const std::int64_t pv = base_[v];
-      while (f.pos < end) {
-        const Step s = in_[f.pos++];
-        if (Labeled(s.other)) continue;
-        const Arc& a = arc_[s.link];
-        const std::int64_t key = a.cost + base_[s.other] - pv;  // reduced cost minus rise
-        const std::int64_t rc = key + rise_;
-        room = BackwardRoom(a, rc);
-        if (room > 0) {
-          w = s.other;
-          predecessor = -s.link;
-          break;
-        }
-        if (rc < 0 && a.lower <= a.flow && a.flow <= a.upper) {
-          backward_.push_back({key, s.link});
-          std::push_heap(backward_.begin(), backward_.end(), BackwardAfter);
-        }
-      }
-      if (w == 0) {
+      int p = Next(roomy_in_, f.pos, end);
+      while (p < end && Labeled(in_[p].other)) p = Next(roomy_in_, p + 1, end);
+      if (p == end) {
         stack_.pop_back();
         continue;
       }
+      f.pos = p + 1;
+      predecessor = -in_[p].link;
     }
-    SetLabel(w, predecessor, std::min(room, amount_[v]));
+    const int w = predecessor > 0 ? arc_[predecessor].destination : arc_[-predecessor].origin;
+    SetLabel(w, predecessor);
     if (w == target) return;
     stack_.push_back({w, out_start_[w], false});
   }
 }
 
+// The plain method scans every link in number order; only the links with exactly one labeled
+// end count, and those are among the links met, which are visited here with the same tie rules
+// by link number.
 int KilterSolver::PotentialChange(int i) {
-  const auto go_on_after = [](int a, int b) { return a > b; };
-  while (!go_on_.empty() && !Crossing(go_on_.front())) {
-    std::pop_heap(go_on_.begin(), go_on_.end(), go_on_after);
-    go_on_.pop_back();
+  int forward = 0, backward = 0, go_on = 0;
+  std::int64_t forward_rc = 0, backward_rc = 0;
+  NoteNewCrossings();
+  std::size_t kept = 0;
+  for (const int k : met_) {
+    const Arc& a = arc_[k];
+    const bool from_origin = Labeled(a.origin);
+    if (from_origin == Labeled(a.destination)) continue;  // never crossing again this time
+    const std::int64_t c = a.cost + base_[a.origin] - base_[a.destination];
+    const std::int64_t rc = from_origin ? c - rise_ : c + rise_;
+    met_[kept] = k;
+    gap_[kept++] = from_origin ? rc : -rc;  // what a potential change takes off
+    const bool within = a.lower <= a.flow && a.flow <= a.upper;
+    if (from_origin) {
+      if (rc > 0 && within) {
+        if (forward == 0 || rc < forward_rc || (rc == forward_rc && k < forward)) {
+          forward = k;
+          forward_rc = rc;
+        }
+      } else if (rc == 0 && a.lower <= a.flow && a.flow < a.upper) {
+        if (go_on == 0 || k < go_on) go_on = k;
+      }
+    } else {
+      if (rc < 0 && within) {
+        if (backward == 0 || rc > backward_rc || (rc == backward_rc && k < backward)) {
+          backward = k;
+          backward_rc = rc;
+        }
+      } else if (rc == 0 && a.lower < a.flow && a.flow <= a.upper) {
+        if (go_on == 0 || k < go_on) go_on = k;
+      }
+    }
   }
-  if (!go_on_.empty()) {
-    const Arc& a = arc_[go_on_.front()];
-    const int v = Labeled(a.origin) ? a.origin : a.destination;
+  met_.resize(kept);
+  if (go_on != 0) {
+    const int v = Labeled(arc_[go_on].origin) ? arc_[go_on].origin : arc_[go_on].destination;
     if (trace_) trace_->push_back({KilterStep::PotentialChange, i, v, 0});
     return v;
   }
-  while (!forward_.empty() && !Crossing(forward_.front().link)) {
-    std::pop_heap(forward_.begin(), forward_.end(), ForwardAfter);
-    forward_.pop_back();
-  }
-  while (!backward_.empty() && !Crossing(backward_.front().link)) {
-    std::pop_heap(backward_.begin(), backward_.end(), BackwardAfter);
-    backward_.pop_back();
-  }
-  if (forward_.empty() && backward_.empty()) return 0;
+  if (forward == 0 && backward == 0) return 0;
   std::int64_t delta = 0;
   int node = 0;
-  if (!forward_.empty()) {
-    delta = forward_.front().key - rise_;
-    node = arc_[forward_.front().link].origin;
+  if (forward != 0) {
+    delta = forward_rc;
+    node = arc_[forward].origin;
   }
-  if (!backward_.empty()) {
-    const std::int64_t b = -(backward_.front().key + rise_);
-    if (forward_.empty() || b < delta) {
-      delta = b;
-      node = arc_[backward_.front().link].destination;
-    }
+  if (backward != 0 && (forward == 0 || -backward_rc < delta)) {
+    delta = -backward_rc;
+    node = arc_[backward].destination;
   }
   rise_ += delta;
-  // Candidates whose reduced cost reached zero: those with room from then on let the labeling
-  // go on; the others can never be chosen again while their ends stay as they are.
-  while (!forward_.empty() && forward_.front().key - rise_ == 0) {
-    const int k = forward_.front().link;
-    std::pop_heap(forward_.begin(), forward_.end(), ForwardAfter);
-    forward_.pop_back();
-    if (Crossing(k) && arc_[k].flow < arc_[k].upper) {
-      go_on_.push_back(k);
-      std::push_heap(go_on_.begin(), go_on_.end(), go_on_after);
-    }
-  }
-  while (!backward_.empty() && backward_.front().key + rise_ == 0) {
-    const int k = backward_.front().link;
-    std::pop_heap(backward_.begin(), backward_.end(), BackwardAfter);
-    backward_.pop_back();
-    if (Crossing(k) && arc_[k].flow > arc_[k].lower) {
-      go_on_.push_back(k);
-      std::push_heap(go_on_.begin(), go_on_.end(), go_on_after);
-    }
-  }
+  // Only a reduced cost that reaches or passes zero changes the link's flags.
+  for (std::size_t m = 0; m < kept; ++m)
+    if (gap_[m] >= 0 && gap_[m] <= delta) UpdateRoom(met_[m]);
   if (trace_) trace_->push_back({KilterStep::PotentialChange, i, node, delta});
   return node;
 }
 
 void KilterSolver::Augment(int i, int target) {
-  const std::int64_t b = amount_[target];
+  const int root = labeled_.front();
+  std::int64_t b = root_amount_;
+  for (int v = target; v != root;) {
+    const int p = predecessor_[v];
+    if (p > 0) {
+      b = std::min(b, ForwardRoom(arc_[p], Reduced(arc_[p])));
+      v = arc_[p].origin;
+    } else {
+      b = std::min(b, BackwardRoom(arc_[-p], Reduced(arc_[-p])));
+      v = arc_[-p].destination;
+    }
+  }
   if (trace_) trace_->push_back({KilterStep::Augmentation, i, target, b});
   int v = target;
   do {
     const int p = predecessor_[v];
+    const int k = p > 0 ? p : -p;
     if (p > 0) {
-      arc_[p].flow += b;
-      v = arc_[p].origin;
+      arc_[k].flow += b;
+      v = arc_[k].origin;
     } else {
-      arc_[-p].flow -= b;
-      v = arc_[-p].destination;
+      arc_[k].flow -= b;
+      v = arc_[k].destination;
     }
+    UpdateRoom(k);
   } while (v != target);
 }
 
@@ -375,13 +423,14 @@ KilterResult KilterSolver::Run() {
       const Arc& link = arc_[i];
       const std::int64_t r = RequiredChange(Reduced(link), link.lower, link.upper, link.flow);
       int scan, target;
+      root_amount_ = r <= 0 ? -r : r;
       if (r <= 0) {
         scan = link.origin;
-        SetLabel(scan, -i, -r);
+        SetLabel(scan, -i);
         target = link.destination;
       } else {
         scan = link.destination;
-        SetLabel(scan, i, r);
+        SetLabel(scan, i);
         target = link.origin;
       }
       bool in_kilter = false;
