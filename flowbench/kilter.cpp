@@ -52,14 +52,14 @@ namespace {
 // to links with exactly one labeled end.
 //
 // The labeling walks each node's outgoing and incoming links in sorted-list order and follows
-// the first one with room towards an unlabeled node. Bit sets over the positions of the two
-// sorted lists hold exactly those entries ("live": room in the entry's direction, far end
-// unlabeled): labeling a node clears the entries that lead to it, and a new labeling starts
-// again from the entries with room. So a node's next link to follow is its next set bit.
+// the first one with room towards an unlabeled node. The flags are bit sets over the positions
+// of the two sorted lists, so the links without room are skipped a word at a time.
 //
-// Within one labeling (one attempt to bring link i into kilter) the labels only grow. Each
-// link is noted when its first end is labeled; the noted links include every link with
-// exactly one labeled end, the only links a potential change looks at.
+// Within one labeling (one attempt to bring link i into kilter) the labels only grow. At a
+// potential change, the links of the nodes labeled since the last one are noted when their far
+// end is unlabeled; the noted links then include every link with exactly one labeled end, the
+// only links a potential change looks at, and those that have both ends labeled by now are
+// dropped. Only the links whose reduced cost reaches or passes zero have their flags redone.
 //
 // A potential change raises every unlabeled node by delta. Node v's potential is held as
 // base_[v] plus, while v is unlabeled, the common rise_; labeling a node fixes its potential
@@ -282,7 +282,7 @@ void KilterSolver::LabelFrom(int scan, int target) {
   while (!stack_.empty()) {
     Frame& f = stack_.back();
     const int v = f.node;
-    int predecessor = 0;
+    int predecessor = 0, w = 0;
     if (!f.incoming) {
       const int end = out_start_[v + 1];
       int p = Next(roomy_out_, f.pos, end);
@@ -290,6 +290,7 @@ void KilterSolver::LabelFrom(int scan, int target) {
       if (p < end) {
         f.pos = p + 1;
         predecessor = out_[p].link;
+        w = out_[p].other;
       } else {
         f.incoming = true;
         f.pos = in_start_[v];
@@ -305,8 +306,8 @@ void KilterSolver::LabelFrom(int scan, int target) {
       }
       f.pos = p + 1;
       predecessor = -in_[p].link;
+      w = in_[p].other;
     }
-    const int w = predecessor > 0 ? arc_[predecessor].destination : arc_[-predecessor].origin;
     SetLabel(w, predecessor);
     if (w == target) return;
     stack_.push_back({w, out_start_[w], false});
