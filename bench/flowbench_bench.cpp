@@ -1,6 +1,8 @@
-// flowbench at its limit (1250 nodes, 5000 links): a whole `flowbench-cli solve` (reading the
-// files, the check, the out-of-kilter solve, the results lists) against LEMON's network simplex
-// on the same network, the yardstick of a field-standard minimum-cost flow code.
+// flowbench at its limit (1250 nodes, 5000 links) on four families of networks: a whole
+// `flowbench-cli solve` (reading the files, the check, the out-of-kilter solve, the results
+// lists), the solve alone, and LEMON's network simplex on the same network, the yardstick of a
+// field-standard minimum-cost flow code. Arguments: family (0 ring, 1 planted, 2 grid,
+// 3 chains) and seed.
 #include <benchmark/benchmark.h>
 
 #include <lemon/network_simplex.h>
@@ -14,49 +16,32 @@
 #include "flowbench/cli/tool.h"
 #include "flowbench/kilter.h"
 #include "flowbench/network_files.h"
+#include "network_families.h"
 
 namespace {
 
-// A ring through every node with room for any circulation, then links between random nodes with
-// random bounds (a lower bound on one in six) and costs in -1000..1000.
-flowbench::Network LimitNetwork(std::uint32_t seed) {
-  flowbench::Network net;
-  const int n = flowbench::kMaxNetworkNodes, m = flowbench::kMaxNetworkLinks;
-  auto below = [&seed](std::uint32_t k) {
-    seed = seed * 1664525u + 1013904223u;
-    return static_cast<std::int32_t>((static_cast<std::uint64_t>(seed) * k) >> 32);
-  };
-  net.NodeCount = n;
-  for (int v = 1; v <= n; ++v) net.Nodes[v].name = "N" + std::to_string(v);
-  net.LinkCount = m;
-  for (int k = 1; k <= m; ++k) {
-    if (k <= n) {
-      net.Links[k] = {k, k % n + 1, 0, 1000000, below(200) - 50, 0};
-      continue;
-    }
-    const int o = 1 + below(n);
-    int d = 1 + below(n - 1);
-    if (d >= o) ++d;
-    const std::int32_t upper = below(50);
-    const std::int32_t lower = below(6) == 0 ? below(upper + 1) : 0;
-    net.Links[k] = {o, d, lower, upper, below(2001) - 1000, 0};
-  }
-  for (int k = m; k > 1; --k) std::swap(net.Links[k], net.Links[1 + below(k)]);
-  return net;
+using flowbench_test::Family;
+
+flowbench::Network LimitNetwork(const benchmark::State& state) {
+  return flowbench_test::FamilyNetwork(static_cast<Family>(state.range(0)),
+                                       flowbench::kMaxNetworkNodes, flowbench::kMaxNetworkLinks,
+                                       static_cast<std::uint32_t>(state.range(1)));
 }
 
-std::string WriteFiles(std::uint32_t seed) {
+std::string WriteFiles(const benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / "flowbench_bench";
   std::filesystem::create_directories(dir);
-  const std::string nde = (dir / ("limit" + std::to_string(seed) + ".NDE")).string();
-  flowbench::Network net = LimitNetwork(seed);
+  const std::string nde = (dir / (flowbench_test::FamilyName(static_cast<Family>(state.range(0))) +
+                                  std::to_string(state.range(1)) + ".NDE"))
+                              .string();
+  flowbench::Network net = LimitNetwork(state);
   suite::RecordingDialogs dialogs;
   flowbench::Save_Network(net, nde, flowbench::Link_File_For(nde), dialogs);
   return nde;
 }
 
 void BM_FlowbenchCliSolve(benchmark::State& state) {
-  const std::string nde = WriteFiles(static_cast<std::uint32_t>(state.range(0)));
+  const std::string nde = WriteFiles(state);
   for (auto _ : state) {
     std::ostringstream out, err;
     const int code = flowbench::cli::Run_Tool({"solve", nde}, out, err);
@@ -66,7 +51,7 @@ void BM_FlowbenchCliSolve(benchmark::State& state) {
 }
 
 void BM_OutOfKilterOnly(benchmark::State& state) {
-  const flowbench::Network start = LimitNetwork(static_cast<std::uint32_t>(state.range(0)));
+  const flowbench::Network start = LimitNetwork(state);
   for (auto _ : state) {
     state.PauseTiming();
     flowbench::Network net = start;
@@ -76,7 +61,7 @@ void BM_OutOfKilterOnly(benchmark::State& state) {
 }
 
 void BM_LemonNetworkSimplex(benchmark::State& state) {
-  const flowbench::Network net = LimitNetwork(static_cast<std::uint32_t>(state.range(0)));
+  const flowbench::Network net = LimitNetwork(state);
   for (auto _ : state) {
     lemon::SmartDigraph g;
     std::vector<lemon::SmartDigraph::Node> nodes(static_cast<std::size_t>(net.NodeCount) + 1);
@@ -96,8 +81,15 @@ void BM_LemonNetworkSimplex(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_FlowbenchCliSolve)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OutOfKilterOnly)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LemonNetworkSimplex)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+void FamiliesAndSeeds(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"family", "seed"});
+  for (const Family f : flowbench_test::kFamilies)
+    for (int seed = 1; seed <= 2; ++seed) b->Args({static_cast<int>(f), seed});
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_FlowbenchCliSolve)->Apply(FamiliesAndSeeds);
+BENCHMARK(BM_OutOfKilterOnly)->Apply(FamiliesAndSeeds);
+BENCHMARK(BM_LemonNetworkSimplex)->Apply(FamiliesAndSeeds);
 
 }  // namespace

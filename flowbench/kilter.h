@@ -3,6 +3,7 @@
 // labeling from one end of the link, a potential change when the labeling is blocked and an
 // augmentation around the cycle when it reaches the other end.
 #include <cstdint>
+#include <vector>
 
 #include "common/interaction.h"
 #include "flowbench/network.h"
@@ -23,12 +24,27 @@ struct KilterResult {
   int link = 0;  // the link being worked on when infeasibility showed
 };
 
+// One step of a solve, for whoever follows the solve's course: a potential change (the node the
+// labeling goes on from and the amount added to the unlabeled nodes' potentials, zero when a
+// link already let the labeling go on) or an augmentation (the amount sent round the cycle,
+// the node it started from).
+struct KilterStep {
+  enum Kind : char { PotentialChange = 'p', Augmentation = 'a' };
+  Kind kind;
+  int link;  // the link being brought into kilter
+  int node;
+  std::int64_t amount;
+  bool operator==(const KilterStep&) const = default;
+};
+
 // Out_Of_Kilter: brings every link 1..LinkCount into kilter, starting from the current flows and
 // potentials. Needs a network that passes Check_Network (every link names nodes of the network,
 // every node has an outgoing and an incoming link). Clears the Infeasible flag and sets it again
 // when no feasible circulation exists; the flows and potentials reached so far stay.
 // With a progress, reports each link brought into kilter on its gauge ("12.50000% Complete")
 // and pauses 25 ms whenever the gauge has moved more than 10 since the last pause.
-KilterResult Out_Of_Kilter(Network& net, suite::Progress* progress);
+// With a trace, appends every step to it.
+KilterResult Out_Of_Kilter(Network& net, suite::Progress* progress,
+                           std::vector<KilterStep>* trace = nullptr);
 
 }  // namespace flowbench

@@ -17,6 +17,9 @@ inline constexpr std::int32_t kMaxUnitCost = 100000000;
 inline constexpr int kNameLength = 12;
 inline constexpr int kTypedNameLength = 10;
 
+// A total of integer data: 5000 links x (2^31 - 1) units x 1e8 per unit needs more than 64 bits.
+__extension__ typedef __int128 ExactTotal;
+
 struct NetworkNode {
   std::string name;
   // Node price of the solver. Held in 64 bits: the potentials an optimal solution needs grow
@@ -44,8 +47,8 @@ struct Network {
   std::vector<NetworkLink> Links;
   int NodeCount = 0;
   int LinkCount = 0;
-  std::string ProblemName;  // node file name without its extension, at most 20 characters
-  double TotalCost = 0;     // sum of unitCost x flow after a solve or when results are shown
+  std::string ProblemName;   // node file name without its extension, at most 20 characters
+  ExactTotal TotalCost = 0;  // sum of unitCost x flow after a solve or when results are shown
 
   bool DataUnsaved = false;     // an addition, removal or change not yet saved
   bool ResultsUnshown = false;  // a solve whose results were not shown yet
@@ -76,7 +79,12 @@ void Zero_Network(Network& net);
 // Reduced cost of a link: unitCost + potential(origin) - potential(destination); an end that
 // names no node counts with potential zero.
 std::int64_t Reduced_Cost(const Network& net, const NetworkLink& link);
-// Sum of unitCost x flow over the links, in double precision.
-double Total_Cost(const Network& net);
+// Sum of unitCost x flow over the links, exact.
+ExactTotal Total_Cost(const Network& net);
+// A total as a plain signed integer ("-1234").
+std::string Total_Digits(ExactTotal total);
+// A total in the number format with no decimals: rounded to `precision` significant digits
+// (halves away from zero), thousands separated ("-1,234,570" at precision 6).
+std::string Format_Total(ExactTotal total, int precision);
 
 }  // namespace flowbench

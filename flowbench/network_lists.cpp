@@ -109,7 +109,7 @@ ResultsLists Results_Lists(Network& net, ListOrder order, bool nonzero_only) {
   } else {
     for (const int n : by_name) r.nodes.push_back(node_line(n));
   }
-  r.cost_label = "TOTAL COST = " + suite::FormatNumber(net.TotalCost, 15, 0);
+  r.cost_label = "TOTAL COST = " + Format_Total(net.TotalCost, 15);
   return r;
 }
 

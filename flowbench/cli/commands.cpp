@@ -1,5 +1,6 @@
 #include "flowbench/cli/commands.h"
 
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -80,6 +81,8 @@ void WriteLists(const ResultsLists& lists, bool print, std::ostream& out) {
   out << lists.cost_label << '\n';
 }
 
+constexpr const char* kWideTotal = "(total beyond 64 bits)";
+
 int Solve(const SolveArgs& a, std::ostream& out, std::ostream& err) {
   Network net;
   suite::RecordingDialogs dialogs;
@@ -99,7 +102,15 @@ int Solve(const SolveArgs& a, std::ostream& out, std::ostream& err) {
   if (a.files.json) {
     nlohmann::ordered_json j;
     j["feasible"] = feasible;
-    j["total_cost"] = feasible ? net.TotalCost : 0.0;
+    // The exact total; JSON numbers have no size limit, but the library holds 64 bits, so a
+    // larger total is written by its digits into the text.
+    const ExactTotal total = feasible ? net.TotalCost : 0;
+    const bool wide = total > INT64_MAX || total < INT64_MIN;
+    if (wide) {
+      j["total_cost"] = kWideTotal;
+    } else {
+      j["total_cost"] = static_cast<std::int64_t>(total);
+    }
     auto flows = nlohmann::ordered_json::array();
     for (int k = 1; k <= net.LinkCount; ++k) flows.push_back(net.Links[k].flow);
     auto potentials = nlohmann::ordered_json::array();
@@ -109,7 +120,12 @@ int Solve(const SolveArgs& a, std::ostream& out, std::ostream& err) {
     j["seconds"] = report.seconds;
     if (report.outcome == RunOutcome::CheckFailed) j["check"] = report.check_messages;
     j["messages"] = MessagesJson(dialogs.log);
-    out << j.dump(2) << '\n';
+    std::string text = j.dump(2);
+    if (wide) {
+      const std::string marker = std::string("\"") + kWideTotal + "\"";
+      text.replace(text.find(marker), marker.size(), Total_Digits(total));
+    }
+    out << text << '\n';
   } else {
     for (const auto& m : report.check_messages) err << m << '\n';
     Write_Messages(dialogs.log, err);
