@@ -94,7 +94,7 @@ void Gui_Median_Run(benchmark::State& state, const std::string& name, int P) {
     suite::RecordingProgress progress;
     RunContext ctx{quiet, progress, clock};
     const auto engine_start = std::chrono::steady_clock::now();
-    Execute_Run(*alone, ctx);
+    Run_Model(*alone, ctx);
     const double engine = Seconds(engine_start);
     const double pauses = progress.paused_ms / 1000.0;
 

@@ -48,10 +48,10 @@ int Run_Solve(const SolveOptions& o, Tool& tool) {
   suite::SystemClock clock;
   RunContext ctx{dialogs, progress, clock};
   const auto started = std::chrono::steady_clock::now();
-  const ExecuteOutcome outcome = Execute_Run(*p, ctx);
+  const RunResult outcome = Run_Model(*p, ctx);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  if (outcome.fatal) {
+  if (outcome.Failed()) {
     if (o.json) Print_Solve_Json(tool.out, *p, algorithm, true, seconds, dialogs);
     return fail(kExitFatal);
   }
@@ -63,7 +63,7 @@ int Run_Solve(const SolveOptions& o, Tool& tool) {
     saved = Write_Picture(Normal_Map(*p, map).chart, o.picture, dialogs) && saved;
   }
   if (o.json)
-    Print_Solve_Json(tool.out, *p, algorithm, outcome.stopped_by_user, seconds, dialogs);
+    Print_Solve_Json(tool.out, *p, algorithm, outcome.Stopped_By_User(), seconds, dialogs);
   else
     Print_Solve_Text(tool.out, *p, algorithm, cost.has_value());
   if (!o.json) Print_Reports(tool.out, *p, reports);

@@ -6,6 +6,7 @@
 
 #include "common/convert.h"
 #include "common/recording.h"
+#include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/ilm_model.h"
 #include "locavant/problem/model_table.h"
 #include "locavant/problem/settings_table.h"
@@ -37,66 +38,15 @@ bool Center(char model) {
                              "\"" + alg + "\" does not solve the " + Model_Name(model) + " model");
 }
 
-using AlgorithmLetters = std::pair<const char*, char>[5];
-
-char Letter_Of(const std::string& alg, char model, const AlgorithmLetters& letters) {
-  for (const auto& [name, l] : letters)
-    if (alg == name) return l;
-  Refuse_Algorithm(alg, model);
-}
-
-// Choose_Algorithm: the letters and flags the run form sets for the model's algorithm.
-std::string Choose_Algorithm(Problem& p, const SolveOptions& o) {
+// The run form's algorithm choice for --algorithm (the model's first algorithm when absent).
+std::string Choose_Run_Algorithm(Problem& p, const SolveOptions& o) {
   const char model = p.MODEL_CODE;
-  std::string alg = o.algorithm;
-  if (alg.empty())
-    alg = model == kMaxCovering   ? "greedy"
-          : model == kPMedian     ? "myopic"
-          : model == kFixedCharge ? "add"
-                                  : "lagrangian";
-  auto refuse = [&] { Refuse_Algorithm(alg, model); };
-  switch (model) {
-    case kMaxCovering:
-      p.DO_SUBSTITUTION = p.SUBSTITUTE = false;
-      if (alg == "greedy" || alg == "substitution") {
-        p.RUN_ALG_CLASS = kHeuristicClass;
-        if (alg == "substitution") {
-          p.DO_SUBSTITUTION = p.SUBSTITUTE = true;
-          p.SUBSTITUTE_EVERY_ITER = o.exchange_every_iteration;
-        }
-      } else if (alg == "lagrangian") {
-        p.RUN_ALG_CLASS = kExactClass;
-        p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
-      } else {
-        refuse();
-      }
-      break;
-    case kPMedian: {
-      static constexpr AlgorithmLetters kLetters = {{"myopic", 'M'},
-                                                    {"exchange", 'E'},
-                                                    {"neighborhood", 'N'},
-                                                    {"lagrangian", 'L'},
-                                                    {"genetic", 'T'}};
-      p.MEDIAN_ALG = Letter_Of(alg, model, kLetters);
-      p.RUN_ALG_CLASS = p.MEDIAN_ALG == 'L' ? 2 : 0;
-      break;
-    }
-    case kFixedCharge: {
-      static constexpr AlgorithmLetters kLetters = {{"add", 'A'},
-                                                    {"drop", 'D'},
-                                                    {"exchange", 'E'},
-                                                    {"neighborhood", 'N'},
-                                                    {"lagrangian", 'L'}};
-      p.FIXED_ALG = Letter_Of(alg, model, kLetters);
-      p.RUN_ALG_CLASS = p.FIXED_ALG == 'L' ? 2 : 0;
-      break;
-    }
-    default:
-      if (alg != "lagrangian") refuse();
-      p.RUN_ALG_CLASS = kExactClass;
-      break;
-  }
-  return alg;
+  const AlgorithmInfo* algorithm = o.algorithm.empty() ? Default_Algorithm(model, false)
+                                                       : Find_Algorithm(model, o.algorithm, false);
+  if (!algorithm) Refuse_Algorithm(o.algorithm, model);
+  Choose_Algorithm(p, *algorithm);
+  if (algorithm->letter == kAlgSubstitution) p.SUBSTITUTE_EVERY_ITER = o.exchange_every_iteration;
+  return algorithm->option_name;
 }
 
 // The cost form's city list: the plants named by --plants, each a demand node.
@@ -235,16 +185,11 @@ void Check_Solve_Options(const SolveOptions& o) {
 std::string Apply_Run_Form(Problem& p, const SolveOptions& o) {
   // Show_Run_Form, first showing and rebuild.
   First_Run_Form_Show(p);
-  Start_Run_Numbers(p);
-  p.COVER_TYPE = ' ';
-  p.COVER_FRACTION = 1;
-  p.NODES_TO_COVER = p.NUMB_DEMANDS;
-  p.UPPER_ESTIMATE = 10000;
-  p.LOWER_ESTIMATE = 0;
+  Reset_Run_Inputs(p);
 
   const char model = Model_Code(o.model);
   Choose_Model_Settings(p, model);
-  const std::string algorithm = Choose_Algorithm(p, o);
+  const std::string algorithm = Choose_Run_Algorithm(p, o);
   p.EXCHANGE_WHEN = o.exchange_when == "every" ? 'E' : 'L';
   p.ADD_DROP_FIRST = o.first == "add" ? 'A' : 'D';
   p.EXCLUDE_DOMINATED = !o.no_exclude_dominated;

@@ -13,8 +13,10 @@
 #include "locavant/cli/report_option.h"
 #include "locavant/cli/result_files.h"
 #include "locavant/cli/solve_options.h"
+#include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/locate_bounds.h"
 #include "locavant/reports/tradeoff_reports.h"
+#include "locavant/shell/run_setup.h"
 #include "locavant/tradeoff/covering_median.h"
 #include "locavant/tradeoff/tradeoff_graph.h"
 #include "locavant/tradeoff/tradeoff_run.h"
@@ -50,11 +52,11 @@ std::string Apply_Tradeoff_Form(Problem& p, const SolveOptions& o, char model) {
   // Choosing the problem.
   p.MODEL_CODE = p.SOLVED_MODEL = model;
   const bool every = o.exchange_when == "every";
-  std::string alg = o.algorithm;
+  const AlgorithmInfo* algorithm = o.algorithm.empty() ? Default_Algorithm(model, true)
+                                                       : Find_Algorithm(model, o.algorithm, true);
+  if (!algorithm) Refuse_Algorithm(o.algorithm, model);
+  Choose_Tradeoff_Algorithm(p, *algorithm);
   if (model == kCoveringMedianTradeoff) {
-    if (alg.empty()) alg = "lagrangian";
-    if (alg != "lagrangian") Refuse_Algorithm(alg, model);
-    p.RUN_ALG_CLASS = kExactClass;
     Apply_Settings(p, o.settings);
     const std::optional<std::int64_t> n = suite::TextToInt(o.facilities);
     const LocateBounds bounds = Number_To_Locate_Bounds(p, false);
@@ -62,35 +64,22 @@ std::string Apply_Tradeoff_Form(Problem& p, const SolveOptions& o, char model) {
     if (!Within_Bounds(bounds, *n) || *n < 1)
       throw CLI::ValidationError("--facilities", Invalid_Number_Text(bounds));
     p.NUMB_TO_LOCATE = static_cast<Word>(*n);
-    return alg;
+    return algorithm->option_name;
   }
-  // Choosing an algorithm.
-  p.RUN_ALG_CLASS = kHeuristicClass;
-  p.NUMB_TO_LOCATE = p.Numbnodes;
-  p.NUMB_FIXED_TO_LOCATE = p.Numbnodes;
+  // The options of the algorithm, as the tool's flags set them.
   switch (model) {
     case kMaxCovering:
-      if (alg.empty()) alg = "greedy";
-      if (alg != "greedy" && alg != "substitution") Refuse_Algorithm(alg, model);
-      p.DO_SUBSTITUTION = p.SUBSTITUTE = alg == "substitution";
       p.SUBSTITUTE_EVERY_ITER = every || o.exchange_every_iteration;
       p.EXCLUDE_DOMINATED = !o.no_exclude_dominated;
       break;
     case kPMedian:
-      if (alg.empty()) alg = "myopic";
-      if (alg != "myopic" && alg != "exchange" && alg != "neighborhood")
-        Refuse_Algorithm(alg, model);
-      p.MEDIAN_ALG = static_cast<char>(std::toupper(static_cast<unsigned char>(alg[0])));
       p.EXCHANGE_WHEN = every ? 'E' : 'L';
       break;
     default:
-      if (alg.empty()) alg = "add";
-      if (alg != "add" && alg != "drop") Refuse_Algorithm(alg, model);
       p.DIST_WEIGHT = 0;
-      p.FIXED_ALG = alg == "add" ? 'A' : 'D';
       break;
   }
-  return alg;
+  return algorithm->option_name;
 }
 
 // Numbers as JSON: extended values through double, enough digits to round-trip that.

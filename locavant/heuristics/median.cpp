@@ -5,6 +5,7 @@
 #include <string>
 
 #include "locavant/heuristics/cycle_guard.h"
+#include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/progress_lines.h"
 
@@ -14,7 +15,8 @@ namespace {
 
 // Progress lines are written unless the run is a Lagrangian one or the genetic P-median.
 bool Quiet(const Problem& p) {
-  return p.RUN_ALG_CLASS == kExactClass || (p.MODEL_CODE == kPMedian && p.MEDIAN_ALG == 'T');
+  return p.RUN_ALG_CLASS == kExactClass ||
+         (p.MODEL_CODE == kPMedian && p.MEDIAN_ALG == kAlgGenetic);
 }
 
 Extended Average(const Problem& p) {

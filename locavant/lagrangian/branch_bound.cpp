@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/scoped_value.h"
 #include "locavant/heuristics/covering.h"
 #include "locavant/lagrangian/cover_lagrangian.h"
 #include "locavant/lagrangian/median_lagrangian.h"
@@ -12,8 +13,6 @@
 namespace locavant {
 
 namespace {
-
-constexpr Extended kInfinity = 1e30L;
 
 Extended Abs(Extended x) {
   return x < 0 ? -x : x;
@@ -269,9 +268,9 @@ void Branch_Median(Problem& p, LagState& s, RunContext& ctx, int parent_level, i
   if (pass_lb > node_bound) node_bound = pass_lb;
 }
 
-void Branch_Cover(Problem& p, LagState& s, RunContext& ctx, int P, bool& found, Int32& nodes,
-                  Extended required, int parent_level) {
-  if (p.FEASIBLE_FOUND) return;
+bool Branch_Cover(Problem& p, LagState& s, RunContext& ctx, int P, Int32& nodes, Extended required,
+                  int parent_level) {
+  if (p.FEASIBLE_FOUND) return false;
   if (parent_level == 0 && p.MODEL_CODE != kSetCovering) Save_Statuses(p);
   ++nodes;
   ++p.BB_NODES;
@@ -279,46 +278,31 @@ void Branch_Cover(Problem& p, LagState& s, RunContext& ctx, int P, bool& found, 
   Count_Forced(p);
 
   auto succeed = [&] {
-    found = true;
     p.FEASIBLE_FOUND = true;
     Save_Best(p);
+    return true;
   };
 
   if (p.NUMB_FORCED_IN >= P) {
     Fix_Solution(p, ctx);
-    if (p.NUMB_FORCED_IN == P && Covered_Demand(p) >= required)
-      succeed();
-    else
-      found = false;
-    return;
+    if (p.NUMB_FORCED_IN == P && Covered_Demand(p) >= required) return succeed();
+    return false;
   }
 
   Cover_Lagrangian(p, s, ctx, P, p.TOTAL_LAG_ITER, required, level);
   p.TOTAL_LAG_ITER += p.LAG_ITER;
-  if (Poll_Abort(p, ctx)) {
-    if (p.BEST_LB >= required) succeed();
-    return;
-  }
-  if (p.BEST_LB >= required) {
-    succeed();
-    return;
-  }
-  if (!(p.BEST_UB >= required - 1e-5L) || !Depth_Allows(p, level)) {
-    found = false;
-    return;
-  }
+  if (Poll_Abort(p, ctx)) return p.BEST_LB >= required && succeed();
+  if (p.BEST_LB >= required) return succeed();
+  if (!(p.BEST_UB >= required - 1e-5L) || !Depth_Allows(p, level)) return false;
   const int m = Cover_Branch_Site(p);
-  if (m == 0) {
-    found = false;
-    return;
-  }
+  if (m == 0) return false;
   p.NODE[m].STATUS = kForcedOut;
   s.AT_ROOT = false;
   ++p.NUMB_FORCED_OUT;
   bool child = false;
   if (p.Numbnodes - p.NUMB_FORCED_OUT >= P) {
     Path_Push(p, level, '-');
-    Branch_Cover(p, s, ctx, P, child, nodes, required, level);
+    child = Branch_Cover(p, s, ctx, P, nodes, required, level);
     Path_Pop(p);
   }
   --p.NUMB_FORCED_OUT;
@@ -328,14 +312,14 @@ void Branch_Cover(Problem& p, LagState& s, RunContext& ctx, int P, bool& found, 
     p.NODE[m].STATUS = kForcedIn;
     ++p.NUMB_FORCED_IN;
     Path_Push(p, level, '+');
-    Branch_Cover(p, s, ctx, P, child, nodes, required, level);
+    child = Branch_Cover(p, s, ctx, P, nodes, required, level);
     Path_Pop(p);
     --p.NUMB_FORCED_IN;
     if (child) succeed();
   }
   p.NODE[m].STATUS = kStatusFree;
-  if (!child) found = false;
   p.RUN_NOW_TIME = ctx.clock.Seconds();
+  return child;
 }
 
 Extended Partial_Requirement(Problem& p, std::vector<Extended>& saved) {
@@ -366,8 +350,8 @@ void Restore_Partial_Demands(Problem& p, std::vector<Extended>& saved) {
   saved.clear();
 }
 
-void Solve_Set_Cover(Problem& p, LagState& s, RunContext& ctx, bool& found, Int32& nodes,
-                     bool partial) {
+SearchResult Solve_Set_Cover(Problem& p, LagState& s, RunContext& ctx, bool partial) {
+  SearchResult result;
   StatusSnapshot statuses;
   statuses.Take(p);
   auto put_back = [&] { statuses.Put_Back(p); };
@@ -390,38 +374,30 @@ void Solve_Set_Cover(Problem& p, LagState& s, RunContext& ctx, bool& found, Int3
   p.SUBSTITUTE = true;
   p.RUN_ALG_CLASS = kExactClass;
   p.MODEL_CODE = p.SOLVED_MODEL = partial ? kPartialSetCovering : kSetCovering;
-  const bool user_branch = p.SETTINGS.DO_BRANCH;
-  p.SETTINGS.DO_BRANCH = true;
+  const suite::ScopedValue<bool> branch(p.SETTINGS.DO_BRANCH, true);
   p.TOTAL_LAG_ITER = 0;
-  nodes = 0;
 
   if (Covered_Demand(p) < required) {
     ctx.dialogs.Information(partial ? kImpossiblePartialCover : kImpossibleCover);
-    found = false;
     Save_Best(p);
     Restore_Partial_Demands(p, saved_demands);
-    p.SETTINGS.DO_BRANCH = user_branch;
-    return;
+    result.status = RunStatus::Infeasible;
+    return result;
   }
 
   // Each round asks for a cover with one facility less than the last one found.
   int top = k;
-  found = true;
   for (;;) {
     Save_Best(p);
     --top;
-    if (top < p.NUMB_FORCED_IN || top < 1) {
-      found = false;
-      break;
-    }
+    if (top < p.NUMB_FORCED_IN || top < 1) break;
     s.AT_ROOT = true;
-    found = false;
     p.FEASIBLE_FOUND = false;
     p.TREE_PATH.clear();
     put_back();
     Count_Forced(p);
     if (!partial) required = p.TOTAL_DEMAND;
-    Branch_Cover(p, s, ctx, top, found, nodes, required, 0);
+    const bool found = Branch_Cover(p, s, ctx, top, result.tree_nodes, required, 0);
     put_back();
     Count_Forced(p);
     if (found) {
@@ -432,9 +408,13 @@ void Solve_Set_Cover(Problem& p, LagState& s, RunContext& ctx, bool& found, Int3
 
   Copy_Best_Located(p, ctx);
   List_Open_Sites(p);
-  found = Every_Demand_Covered(p);
+  // Set covering must cover every demand node; the partial model covers its requirement only.
+  const bool covered = Every_Demand_Covered(p);
   Restore_Partial_Demands(p, saved_demands);
-  p.SETTINGS.DO_BRANCH = user_branch;
+  result.status = !partial && !covered ? RunStatus::Infeasible : Search_End_Status(p, false);
+  result.located = Located_Sites(p);
+  result.incumbent = static_cast<Extended>(result.located.size());
+  return result;
 }
 
 }  // namespace locavant

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "locavant/lagrangian/lag_state.h"
+#include "locavant/lagrangian/search_result.h"
 
 namespace locavant {
 
@@ -74,16 +75,18 @@ void Branch_Max_Cover(Problem& p, LagState& s, RunContext& ctx, int parent_level
 // products could not be built.
 void Branch_Median(Problem& p, LagState& s, RunContext& ctx, int parent_level, int P,
                    Extended& node_bound, bool& success, Extended& incumbent);
-// Feasibility search: can P facilities cover at least `required`? Sets `found` and
-// FEASIBLE_FOUND and saves the cover found; counts the tree nodes in `nodes`.
-void Branch_Cover(Problem& p, LagState& s, RunContext& ctx, int P, bool& found, Int32& nodes,
-                  Extended required, int parent_level);
+// Feasibility search: can P facilities cover at least `required`? True when they can; sets
+// FEASIBLE_FOUND and saves the cover found. Counts its tree nodes in `nodes` (and BB_NODES).
+bool Branch_Cover(Problem& p, LagState& s, RunContext& ctx, int P, Int32& nodes, Extended required,
+                  int parent_level);
 // Set covering (partial off) and partial set covering by COVER_TYPE 'N' (NODES_TO_COVER nodes)
 // or fraction COVER_FRACTION of the demand: the fewest facilities that cover the requirement,
 // found by feasibility searches with one facility less each time. Leaves the answer in LOCATED,
-// BEST_LOCATED and NTIMES; `found` tells whether every demand node is covered.
-void Solve_Set_Cover(Problem& p, LagState& s, RunContext& ctx, bool& found, Int32& nodes,
-                     bool partial);
+// BEST_LOCATED and NTIMES. Infeasible when the allowed sites cannot cover the requirement (after
+// its message) or, for set covering, leave a demand node uncovered; the incumbent is the number
+// of facilities, tree_nodes counts the feasibility searches' nodes. DO_BRANCH is on while it
+// runs.
+SearchResult Solve_Set_Cover(Problem& p, LagState& s, RunContext& ctx, bool partial);
 
 // Requirement of the partial models: with COVER_TYPE 'N' every demand node's DEMAND becomes
 // 100000 + i (the true demands go to `saved`) and the requirement counts nodes; otherwise the

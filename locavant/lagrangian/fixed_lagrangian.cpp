@@ -2,18 +2,19 @@
 
 #include <cstdint>
 
+#include "common/expects.h"
 #include "locavant/heuristics/fixed_charge.h"
 #include "locavant/lagrangian/branch_bound.h"
 #include "locavant/lagrangian/lag_progress.h"
 #include "locavant/lagrangian/median_lagrangian.h"
 #include "locavant/lagrangian/subgradient.h"
+#include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/coverage.h"
 
 namespace locavant {
 
 namespace {
 
-constexpr Extended kInfinity = 1e30L;
 bool Build_Fixed_Products(Problem& p, LagState& s, RunContext& ctx) {
   return Build_Product_Table(p, s, ctx, Fixed_Cost_Entry);
 }
@@ -181,7 +182,7 @@ void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& pro
   p.SOLUTION_READY = false;
   p.SECOND_VALID = false;
   if (p.SUBSTITUTE && s.LAG_GAP > set.PCT_DIFF_COVER && p.BEST_LB <= cutoff && located >= 1) {
-    if (set.FIXED_TERMINAL_ALG == 'E')
+    if (set.FIXED_TERMINAL_ALG == kAlgExchange)
       fixed_exchange(p, ctx);
     else
       fixed_neighborhood(p, ctx);
@@ -197,8 +198,30 @@ void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& pro
   Count_Forced(p);
 }
 
-void Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, int parent_level, int& located, int P,
-                  bool& feasible, bool& product_ready, Extended& incumbent, Extended& node_bound) {
+namespace {
+
+// The state of one fixed-charge tree shared by its nodes.
+struct FixedTree {
+  Problem& p;
+  LagState& s;
+  RunContext& ctx;
+  int P;
+  int located = 0;  // the number of sites of the last decided node
+  bool feasible = false;
+  bool product_ready = false;
+  Extended incumbent = kInfinity;
+};
+
+// One node of the tree below `parent_level`; `node_bound` is raised to the subtree's bound.
+void Fixed_Node(FixedTree& t, int parent_level, Extended& node_bound) {
+  Problem& p = t.p;
+  LagState& s = t.s;
+  RunContext& ctx = t.ctx;
+  const int P = t.P;
+  int& located = t.located;
+  bool& feasible = t.feasible;
+  bool& product_ready = t.product_ready;
+  Extended& incumbent = t.incumbent;
   if (s.AT_ROOT) {
     Save_Statuses(p);
     Count_Forced(p);
@@ -270,9 +293,7 @@ void Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, int parent_level, in
     Branch_Restoring(
         p, s, level, m, node_bound, kInfinity, out_bound, in_bound,
         [&] { return !(p.Numbnodes - p.NUMB_FORCED_OUT < P || p.NUMB_FORCED_OUT >= p.Numbnodes); },
-        [&](Extended& bound) {
-          Branch_Fixed(p, s, ctx, level, located, P, feasible, product_ready, incumbent, bound);
-        },
+        [&](Extended& bound) { Fixed_Node(t, level, bound); },
         [&] {
           return Min_Gap_Open(p, node_bound, incumbent) &&
                  incumbent - node_bound >= 0.9L * p.COST_PER_MILE;
@@ -288,6 +309,29 @@ void Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, int parent_level, in
     return;
   }
   if (pass_lb > node_bound) node_bound = pass_lb;
+}
+
+}  // namespace
+
+SearchResult Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, const TreeInput& input) {
+  SUITE_EXPECTS(input.P == -1 || (input.P >= 1 && input.P <= p.Numbnodes),
+                "a number of facilities to locate, or -1");
+  FixedTree tree{p, s, ctx, input.P};
+  tree.incumbent = input.incumbent;
+  Extended bound = input.node_bound;
+  Fixed_Node(tree, 0, bound);
+  SearchResult result;
+  result.upper_bound = tree.incumbent;
+  result.lower_bound = bound;
+  result.incumbent = tree.incumbent;
+  if (!tree.feasible || tree.incumbent >= kInfinity) {
+    result.status = RunStatus::Failed;
+    return result;
+  }
+  result.status = Search_End_Status(p, Min_Gap_Open(p, bound, tree.incumbent));
+  for (int j = 1; j <= p.Numbnodes; ++j)
+    if (p.BEST_LOCATED[j] != 0) result.located.push_back(j);
+  return result;
 }
 
 }  // namespace locavant

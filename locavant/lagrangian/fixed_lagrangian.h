@@ -2,6 +2,7 @@
 // Lagrangian relaxation of the uncapacitated fixed-charge model and its branch and bound. The
 // number to locate p may be fixed (p >= 1) or optimised (p = -1).
 #include "locavant/lagrangian/lag_state.h"
+#include "locavant/lagrangian/search_result.h"
 
 namespace locavant {
 
@@ -13,11 +14,19 @@ namespace locavant {
 void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& product_ready,
                       Extended cutoff, Int32 iter_offset, int level);
 
-// The tree search of the fixed-charge model. `located` receives the number of sites of the
-// decided node; `feasible` is set once a solution was evaluated; the incumbent (1e30 at the
-// root) and its sites (BEST_LOCATED) and the node bound (0 at the root) are updated.
-void Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, int parent_level, int& located, int P,
-                  bool& feasible, bool& product_ready, Extended& incumbent, Extended& node_bound);
+// Where a tree search starts: the number of facilities (-1: optimised where the model allows
+// it), the incumbent's objective (kInfinity: none yet) and the root's bound.
+struct TreeInput {
+  int P = 1;
+  Extended incumbent = kInfinity;
+  Extended node_bound = 0;
+};
+
+// The tree search of the fixed-charge model from its root. The incumbent's sites go to
+// BEST_LOCATED. The result: Failed when no solution was evaluated; otherwise the incumbent's
+// cost as upper bound and incumbent, the tree's bound as lower bound, its sites, and
+// StoppedByUser, LimitReached (gap still open) or Proved. Needs P = -1 or 1 <= P <= Numbnodes.
+SearchResult Branch_Fixed(Problem& p, LagState& s, RunContext& ctx, const TreeInput& input);
 
 // c(i,j) of the fixed-charge relaxation for demand node i and site j.
 Extended Fixed_Cost_Entry(const Problem& p, int i, int j);

@@ -6,24 +6,19 @@ namespace locavant {
 
 namespace {
 
-constexpr Extended kInfinity = 1e30L;
-
-// A subtree is worth exploring while its bound is below the incumbent by more than
-// PCT_DIFF_COVER percent and by more than 1e-13 relative. The costs of this model are not sums
-// of whole numbers, so no absolute step applies.
-bool ILM_Gap_Open(const Problem& p, Extended bound, Extended incumbent) {
-  const Extended diff = incumbent - bound;
-  const Extended gap = bound > 0 ? diff * 100 / bound : (diff > 0 ? kInfinity : 0);
-  const Extended size = incumbent < 0 ? -incumbent : incumbent;
-  return gap > p.SETTINGS.PCT_DIFF_COVER && diff > 1e-13L * size;
-}
-
 void Save_Best_ILM(Problem& p) {
   Save_Best(p);
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) p.BEST_ASSIGNED[i] = p.NODE[i].ASSIGNED_TO;
 }
 
 }  // namespace
+
+bool ILM_Gap_Open(const Problem& p, Extended bound, Extended incumbent) {
+  const Extended diff = incumbent - bound;
+  const Extended gap = bound > 0 ? diff * 100 / bound : (diff > 0 ? kInfinity : 0);
+  const Extended size = incumbent < 0 ? -incumbent : incumbent;
+  return gap > p.SETTINGS.PCT_DIFF_COVER && diff > 1e-13L * size;
+}
 
 void Branch_ILM(Problem& p, LagState& s, IlmWork& w, RunContext& ctx, int parent_level, int P,
                 int& located, Extended& node_bound, Extended& incumbent) {

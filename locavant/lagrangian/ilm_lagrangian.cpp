@@ -5,14 +5,13 @@
 #include "common/format.h"
 #include "locavant/lagrangian/lag_progress.h"
 #include "locavant/lagrangian/subgradient.h"
+#include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/ilm_model.h"
 
 namespace locavant {
 
 namespace {
-
-constexpr Extended kInfinity = 1e30L;
 
 Extended Abs(Extended x) {
   return x < 0 ? -x : x;
@@ -298,7 +297,7 @@ void ILM_Lagrangian(Problem& p, LagState& s, IlmWork& w, RunContext& ctx, int& l
   p.SECOND_VALID = false;
   if (p.SUBSTITUTE && s.LAG_GAP > set.PCT_DIFF_COVER && p.BEST_LB <= incumbent && located > 0 &&
       p.MODEL_CODE == kIlm) {
-    ILM_Swap_Search(p, s, w, ctx, P, set.FIXED_TERMINAL_ALG != 'E');
+    ILM_Swap_Search(p, s, w, ctx, P, set.FIXED_TERMINAL_ALG != kAlgExchange);
     located = Count_Located(p);
   }
   p.NUMB_OPEN = static_cast<Word>(located);

@@ -10,6 +10,7 @@
 
 #include "common/quick_sort.h"
 #include "locavant/lagrangian/lag_state.h"
+#include "locavant/lagrangian/search_result.h"
 #include "locavant/problem/ilm_model.h"
 
 namespace locavant {
@@ -97,6 +98,11 @@ void ILM_Lagrangian(Problem& p, LagState& s, IlmWork& w, RunContext& ctx, int& l
 // (after its message) when the root finds no feasible solution.
 void Branch_ILM(Problem& p, LagState& s, IlmWork& w, RunContext& ctx, int parent_level, int P,
                 int& located, Extended& node_bound, Extended& incumbent);
+
+// The integrated tree's convergence test: the bound differs from the incumbent by more than
+// PCT_DIFF_COVER percent and by more than 1e-13 relative (its costs are not sums of whole
+// numbers).
+bool ILM_Gap_Open(const Problem& p, Extended bound, Extended incumbent);
 
 // The improvement searches on the working assignment (open list, served, members,
 // WORK_ASSIGN), which they keep consistent. The cost the moves take off is taken off BEST_UB.

@@ -9,7 +9,6 @@ namespace locavant {
 
 namespace {
 
-constexpr Extended kInfinity = 1e30L;
 // A move or a swap must lower the cost by more than this share of it. Without it a move and its
 // reverse can both price as a tiny gain at an exact tie and the search would never end.
 constexpr Extended kRelativeGain = 1e-12L;

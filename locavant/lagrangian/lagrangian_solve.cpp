@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/expects.h"
 #include "locavant/lagrangian/branch_bound.h"
 #include "locavant/lagrangian/center_search.h"
 #include "locavant/lagrangian/fixed_lagrangian.h"
@@ -42,7 +43,7 @@ void Start_Tree(Problem& p, LagState& s, RunContext& ctx) {
   if (p.SHOW_LAG_PROGRESS) Show_Lag_Form(p, s, ctx);
 }
 
-void Solve_Max_Cover(Problem& p, LagState& s, RunContext& ctx) {
+SearchResult Solve_Max_Cover(Problem& p, LagState& s, RunContext& ctx) {
   p.SOLVED_MODEL = kMaxCovering;
   Clear_Located(p);
   p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
@@ -55,6 +56,10 @@ void Solve_Max_Cover(Problem& p, LagState& s, RunContext& ctx) {
   p.BEST_UB = bound;
   p.BEST_LB = incumbent;
   p.SOLUTION_READY = false;
+  SearchResult result;
+  result.status = Search_End_Status(p, Max_Gap_Open(p, bound, incumbent));
+  result.incumbent = incumbent;
+  return result;
 }
 
 // The start of the median and fixed-charge trees: distances beyond the coverage distance carry
@@ -68,7 +73,7 @@ void Start_Cost_Tree(Problem& p, LagState& s, RunContext& ctx, char model) {
   Start_Tree(p, s, ctx);
 }
 
-void Solve_Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
+SearchResult Solve_Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
   p.NUMB_OPEN = p.NUMB_TO_LOCATE;
   Start_Cost_Tree(p, s, ctx, kPMedian);
   Extended incumbent = 1e30L, bound = 0;
@@ -77,9 +82,11 @@ void Solve_Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
   Free_Products(s);
   // A root with every facility forced in is solved without products; only the absence of any
   // solution is a failure.
-  if (incumbent >= 1e30L) {
+  SearchResult result;
+  if (incumbent >= kInfinity) {
     p.STOP_RUN = true;
-    return;
+    result.status = RunStatus::Failed;
+    return result;
   }
   for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].LOCATED = p.BEST_LOCATED[j] != 0;
   Assign_From_Located(p, ctx);
@@ -89,18 +96,18 @@ void Solve_Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
   p.BEST_UB = incumbent / p.TOTAL_DEMAND;
   p.BEST_LB = bound / p.TOTAL_DEMAND;
   p.SOLUTION_READY = false;
+  result.status = Search_End_Status(p, Min_Gap_Open(p, bound, incumbent));
+  result.incumbent = p.BEST_UB;
+  return result;
 }
 
-void Solve_Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
+SearchResult Solve_Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
   Start_Cost_Tree(p, s, ctx, kFixedCharge);
-  Extended incumbent = 1e30L, bound = 0;
-  bool feasible = false, ready = false;
-  int located = 0;
-  Branch_Fixed(p, s, ctx, 0, located, p.NUMB_FIXED_TO_LOCATE, feasible, ready, incumbent, bound);
+  SearchResult result = Branch_Fixed(p, s, ctx, TreeInput{p.NUMB_FIXED_TO_LOCATE});
   Free_Products(s);
-  if (!feasible || incumbent >= 1e30L) {
+  if (result.status == RunStatus::Failed) {
     p.STOP_RUN = true;
-    return;
+    return result;
   }
   p.NUMB_TO_LOCATE = 0;
   for (int j = 1; j <= p.Numbnodes; ++j) {
@@ -110,14 +117,15 @@ void Solve_Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
   Assign_From_Located(p, ctx);
   p.NUMB_OPEN = p.NUMB_TO_LOCATE;
   p.LAG_ITER = p.TOTAL_LAG_ITER;
-  p.BEST_UB = incumbent;
-  p.BEST_LB = bound;
+  p.BEST_UB = result.upper_bound;
+  p.BEST_LB = result.lower_bound;
   p.SOLUTION_READY = false;
+  return result;
 }
 
 // The integrated model: the tree always substitutes at the end of its passes; the best solution
 // comes back with its own assignment (not the nearest open site).
-void Solve_ILM_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
+SearchResult Solve_ILM_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
   p.SOLVED_MODEL = kIlm;
   Clear_Located(p);
   p.SUBSTITUTE = true;
@@ -127,9 +135,11 @@ void Solve_ILM_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
   int located = 0;
   Branch_ILM(p, s, w, ctx, 0, p.NUMB_FIXED_TO_LOCATE, located, bound, incumbent);
   ILM_Free_Rows(s);
-  if (p.STOP_RUN || incumbent >= 1e30L) {
+  SearchResult result;
+  if (p.STOP_RUN || incumbent >= kInfinity) {
     p.STOP_RUN = true;
-    return;
+    result.status = RunStatus::Failed;
+    return result;
   }
   const int open = Copy_Best_Located(p, ctx);
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
@@ -142,19 +152,39 @@ void Solve_ILM_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
   p.BEST_UB = incumbent;
   p.BEST_LB = bound;
   p.SOLUTION_READY = false;
+  result.status = Search_End_Status(p, ILM_Gap_Open(p, bound, incumbent));
+  result.incumbent = incumbent;
+  return result;
 }
 
 }  // namespace
 
-bool Solve_Lagrangian(Problem& p, RunContext& ctx) {
+// The figures every exact run reports, from the problem as the search left it; a status that
+// says nothing of STOP_RUN's failure becomes Failed.
+void Complete_Result(const Problem& p, SearchResult& r) {
+  if (p.STOP_RUN && r.status != RunStatus::Infeasible && r.status != RunStatus::StoppedByUser)
+    r.status = RunStatus::Failed;
+  if (p.SOLVED_MODEL == kMaxCovering || p.SOLVED_MODEL == kPMedian ||
+      p.SOLVED_MODEL == kFixedCharge || p.SOLVED_MODEL == kIlm) {
+    r.upper_bound = p.BEST_UB;
+    r.lower_bound = p.BEST_LB;
+  }
+  r.iterations = p.LAG_ITER;
+  r.tree_nodes = p.BB_NODES;
+  if (r.status != RunStatus::Failed) r.located = Located_Sites(p);
+}
+
+SearchResult Solve_Lagrangian(Problem& p, RunContext& ctx) {
   const char model = p.MODEL_CODE;
-  if (!Has_Exact_Solver(model)) return false;
+  SUITE_EXPECTS(Has_Exact_Solver(model), "a model with an exact solver");
+  SearchResult result;
+  result.status = RunStatus::Failed;
   if (p.Numbnodes == 0 || p.NUMB_DEMANDS == 0) {
     p.STOP_RUN = true;
-    return true;
+    return result;
   }
   if (!p.COVER_LISTS_BUILT) Prepare_Coverage(p);
-  if (p.STOP_RUN) return true;
+  if (p.STOP_RUN) return result;
   Count_Status(p);
 
   StatusSnapshot statuses;
@@ -163,16 +193,16 @@ bool Solve_Lagrangian(Problem& p, RunContext& ctx) {
 
   switch (model) {
     case kMaxCovering:
-      if (Check_Number(p, ctx, p.NUMB_TO_LOCATE)) Solve_Max_Cover(p, *s, ctx);
+      if (Check_Number(p, ctx, p.NUMB_TO_LOCATE)) result = Solve_Max_Cover(p, *s, ctx);
       break;
     case kPMedian:
-      if (Check_Number(p, ctx, p.NUMB_TO_LOCATE)) Solve_Median_Lagrangian(p, *s, ctx);
+      if (Check_Number(p, ctx, p.NUMB_TO_LOCATE)) result = Solve_Median_Lagrangian(p, *s, ctx);
       break;
     case kFixedCharge:
-      if (Check_Number(p, ctx, p.NUMB_FIXED_TO_LOCATE)) Solve_Fixed_Lagrangian(p, *s, ctx);
+      if (Check_Number(p, ctx, p.NUMB_FIXED_TO_LOCATE)) result = Solve_Fixed_Lagrangian(p, *s, ctx);
       break;
     case kIlm:
-      if (Check_Number(p, ctx, p.NUMB_FIXED_TO_LOCATE)) Solve_ILM_Lagrangian(p, *s, ctx);
+      if (Check_Number(p, ctx, p.NUMB_FIXED_TO_LOCATE)) result = Solve_ILM_Lagrangian(p, *s, ctx);
       break;
     case kSetCovering:
     case kPartialSetCovering: {
@@ -180,12 +210,10 @@ bool Solve_Lagrangian(Problem& p, RunContext& ctx) {
       p.BB_NODES = 0;
       p.TREE_PATH.clear();
       if (p.SHOW_LAG_PROGRESS) Show_Lag_Form(p, *s, ctx);
-      bool found = false;
-      Int32 nodes = 0;
-      Solve_Set_Cover(p, *s, ctx, found, nodes, model == kPartialSetCovering);
+      result = Solve_Set_Cover(p, *s, ctx, model == kPartialSetCovering);
       p.LAG_ITER = p.TOTAL_LAG_ITER;
       p.DOMINATION_STALE = true;
-      if (model == kSetCovering && !found) p.STOP_RUN = true;
+      if (model == kSetCovering && result.status == RunStatus::Infeasible) p.STOP_RUN = true;
       break;
     }
     case kPCenter:
@@ -195,9 +223,7 @@ bool Solve_Lagrangian(Problem& p, RunContext& ctx) {
       p.BB_NODES = 0;
       p.TREE_PATH.clear();
       if (p.SHOW_LAG_PROGRESS) Show_Lag_Form(p, *s, ctx);
-      bool found = false;
-      Int32 nodes = 0;
-      Center_Search(p, *s, ctx, found, nodes, model == kPartialPCenter);
+      result = Center_Search(p, *s, ctx, model == kPartialPCenter);
       p.LAG_ITER = p.TOTAL_LAG_ITER;
       break;
     }
@@ -207,7 +233,8 @@ bool Solve_Lagrangian(Problem& p, RunContext& ctx) {
   Count_Status(p);
   p.RUN_NOW_TIME = ctx.clock.Seconds();
   Show_Final_Lag_Progress(p, *s, ctx);
-  return true;
+  Complete_Result(p, result);
+  return result;
 }
 
 }  // namespace locavant

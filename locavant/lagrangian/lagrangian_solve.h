@@ -1,6 +1,7 @@
 #pragma once
 // Entry of the exact solvers (Lagrangian relaxation inside branch and bound, and the center
 // searches) for the dispatcher.
+#include "locavant/lagrangian/search_result.h"
 #include "locavant/problem/problem.h"
 #include "locavant/problem/run_context.h"
 
@@ -13,8 +14,13 @@ namespace locavant {
 // BEST_LB_DD; F and V: total cost), LAG_ITER and BB_NODES; P and % leave their objective in
 // COVERAGE_DISTANCE. Puts every STATUS back as it found it. Sets STOP_RUN (after its own
 // message where there is one) when no solution was found or the input cannot be solved; a user
-// abort (ABORT_REQUESTED) keeps the best solution found. False when the model has no exact
-// solver.
-bool Solve_Lagrangian(Problem& p, RunContext& ctx);
+// abort (ABORT_REQUESTED) keeps the best solution found.
+// The result tells how the search ended (Failed exactly when STOP_RUN is set, except an
+// Infeasible or user-stopped search), its bounds (BEST_UB / BEST_LB of the tree models C, M, F,
+// V), its incumbent (C: covered demand; M: average distance; F, V: total cost; S, &: number of
+// facilities; P, %: coverage distance), its sites, LAG_ITER and BB_NODES (S, &, P, %: the
+// feasibility searches' nodes).
+// Needs a model with an exact solver (Has_Exact_Solver).
+SearchResult Solve_Lagrangian(Problem& p, RunContext& ctx);
 
 }  // namespace locavant

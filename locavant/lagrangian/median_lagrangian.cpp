@@ -6,6 +6,7 @@
 #include "locavant/heuristics/median.h"
 #include "locavant/lagrangian/lag_progress.h"
 #include "locavant/lagrangian/subgradient.h"
+#include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/coverage.h"
 
 namespace locavant {
@@ -296,7 +297,7 @@ void Median_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& su
   if (p.SUBSTITUTE && s.LAG_GAP > set.PCT_DIFF_COVER && cutoff >= p.BEST_LB) {
     const int k = Count_Located(p);
     p.NUMB_OPEN = static_cast<Word>(k);
-    if (set.TERMINAL_ALG == 'E')
+    if (set.TERMINAL_ALG == kAlgExchange)
       Exchange_Search(p, ctx, k);
     else
       Neighborhood_Search(p, ctx, k, true);

@@ -217,67 +217,58 @@ bool Map_Site_Mark(const Problem& p, int i) {
   return p.NODE[i].LOCATED;
 }
 
-MapDrawing Normal_Map(const Problem& p, MapState& state) {
-  MapDrawing d;
+namespace {
+
+// The information box's head: the model, its objective and the number of facilities, with the
+// file lines. The bounds are those of an exact run; after a heuristic run or a change by hand
+// they would be an earlier run's, so the solution's own value stands there.
+void Information_Head(const Problem& p, std::vector<std::string>& info) {
   const char model = p.SOLVED_MODEL;
   const Extended dc = static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000;
-  const bool tradeoff = model == kCoveringMedianTradeoff;
-
-  // The information box. The bounds are those of an exact run; after a heuristic run or a
-  // change by hand they would be an earlier run's, so the solution's own value stands there.
   const bool exact = p.RUN_ALG_CLASS == kExactClass;
-  d.info.push_back(Map_Model_Name(model));
+  info.push_back(Map_Model_Name(model));
   switch (model) {
     case kMaxCovering:
-      d.info.push_back("O.F. = " + Number2(exact ? p.BEST_UB : Covered_Demand(p)));
+      info.push_back("O.F. = " + Number2(exact ? p.BEST_UB : Covered_Demand(p)));
       break;
     case kPartialPCenter:
     case kPCenter:
-      d.info.push_back("O.F. = " + Number2(dc));
+      info.push_back("O.F. = " + Number2(dc));
       break;
     case kPartialSetCovering:
     case kSetCovering:
-      d.info.push_back("O.F. = " + Number2(p.NUMB_OPEN));
+      info.push_back("O.F. = " + Number2(p.NUMB_OPEN));
       break;
     case kFixedCharge:
     case kPMedian:
     case kIlm:
-      d.info.push_back("O.F. = " + Number2(exact ? p.BEST_LB : Own_Objective(p)));
+      info.push_back("O.F. = " + Number2(exact ? p.BEST_LB : Own_Objective(p)));
       break;
     case kCoveringMedianTradeoff:
-      Tradeoff_Lines(p, d.info);
+      Tradeoff_Lines(p, info);
       break;
     default:
       break;
   }
-  d.info.push_back("# Facilities = " + std::to_string(p.NUMB_OPEN));
-  for (std::string& line : Map_File_Lines(p)) d.info.push_back(std::move(line));
-  const int points = static_cast<int>(p.TRADEOFF_LIST.size());
-  if (tradeoff && (state.Map_Solution < 1 || state.Map_Solution > points)) {
-    state.Map_X_Factor = Map_X_Factor(p, state.Invert_Map);
-    d.chart = Prompt_Map(p, state);
-    return d;
-  }
-  const Extended covered = Covered_Demand(p);
-  d.info.push_back("AVG DIST = " + Number2(p.WEIGHTED_DISTANCE / p.TOTAL_DEMAND));
-  d.info.push_back("COV DIST = " + Number2(dc));
-  d.info.push_back("% COVERED = " + suite::FormatFixed(100 * covered / p.TOTAL_DEMAND, 18, 3) +
-                   "%");
+  info.push_back("# Facilities = " + std::to_string(p.NUMB_OPEN));
+  for (std::string& line : Map_File_Lines(p)) info.push_back(std::move(line));
+}
 
-  // The map.
-  state.Map_X_Factor = Map_X_Factor(p, state.Invert_Map);
+// The information box's tail: average distance, coverage distance and the share covered.
+void Information_Tail(const Problem& p, std::vector<std::string>& info) {
+  const Extended dc = static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000;
+  const Extended covered = Covered_Demand(p);
+  info.push_back("AVG DIST = " + Number2(p.WEIGHTED_DISTANCE / p.TOTAL_DEMAND));
+  info.push_back("COV DIST = " + Number2(dc));
+  info.push_back("% COVERED = " + suite::FormatFixed(100 * covered / p.TOTAL_DEMAND, 18, 3) + "%");
+}
+
+// The demand layer: every demand node's assignment line and its mark, coloured by coverage.
+void Draw_Demand(const Problem& p, const MapState& state, suite::Chart& chart) {
+  const char model = p.SOLVED_MODEL;
   const double fx = state.Map_X_Factor;
-  d.chart = Empty_Map(p.METRIC);
-  const std::string heading =
-      tradeoff ? "Map of Solution " + std::to_string(state.Map_Solution) : "Map of Solution";
-  d.chart.title = state.Map_Title.empty() ? std::vector<std::string>{heading, Model_Title(p, state)}
-                                          : std::vector<std::string>{"", state.Map_Title};
-  d.chart.title_color = suite::chart_colors::kBlue;
-  d.chart.title_size = 10;
-  Draw_Border(p, state.Map_X_Factor, *d.chart.Find(kBorderSeries));
-  suite::ChartSeries& lines = *d.chart.Find(kAssignmentSeries);
-  suite::ChartSeries& demand = *d.chart.Find(kDemandSeries);
-  suite::ChartSeries& sites = *d.chart.Find(kSiteSeries);
+  suite::ChartSeries& lines = *chart.Find(kAssignmentSeries);
+  suite::ChartSeries& demand = *chart.Find(kDemandSeries);
   const int c = state.DemNames;
   const int sd = state.ShowDefining;
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
@@ -323,6 +314,14 @@ MapDrawing Normal_Map(const Problem& p, MapState& state) {
                            {"Assignments at the coverage distance", suite::chart_colors::kGreen}});
   suite::Legend_By_Colour(demand, {{"Demand within coverage", suite::chart_colors::kRed},
                                    {"Demand beyond coverage", suite::chart_colors::kBlue}});
+}
+
+// The facility layer: every open site's mark and label, then the integrated model's plants.
+void Draw_Facilities(const Problem& p, const MapState& state, suite::Chart& chart) {
+  const char model = p.SOLVED_MODEL;
+  const double fx = state.Map_X_Factor;
+  const int c = state.DemNames;
+  suite::ChartSeries& sites = *chart.Find(kSiteSeries);
   const bool uncovered_items = model != kPCenter;
   for (int s = 1; s <= p.Numbnodes; ++s) {
     const NODE_RECORD& n = p.NODE[s];
@@ -338,7 +337,35 @@ MapDrawing Normal_Map(const Problem& p, MapState& state) {
       Add_Point(sites, x, n.Y_COORD, Node_Label(p, s, false));
     if (state.FacNames == kFacBlank || plant) Add_Point(sites, x, n.Y_COORD, " ");
   }
-  if (model == kIlm) Draw_Plants(p, state, d.chart);
+  if (model == kIlm) Draw_Plants(p, state, chart);
+}
+
+}  // namespace
+
+MapDrawing Normal_Map(const Problem& p, MapState& state) {
+  MapDrawing d;
+  const bool tradeoff = p.SOLVED_MODEL == kCoveringMedianTradeoff;
+  Information_Head(p, d.info);
+  const int points = static_cast<int>(p.TRADEOFF_LIST.size());
+  if (tradeoff && (state.Map_Solution < 1 || state.Map_Solution > points)) {
+    state.Map_X_Factor = Map_X_Factor(p, state.Invert_Map);
+    d.chart = Prompt_Map(p, state);
+    return d;
+  }
+  Information_Tail(p, d.info);
+
+  // The map.
+  state.Map_X_Factor = Map_X_Factor(p, state.Invert_Map);
+  d.chart = Empty_Map(p.METRIC);
+  const std::string heading =
+      tradeoff ? "Map of Solution " + std::to_string(state.Map_Solution) : "Map of Solution";
+  d.chart.title = state.Map_Title.empty() ? std::vector<std::string>{heading, Model_Title(p, state)}
+                                          : std::vector<std::string>{"", state.Map_Title};
+  d.chart.title_color = suite::chart_colors::kBlue;
+  d.chart.title_size = 10;
+  Draw_Border(p, state.Map_X_Factor, *d.chart.Find(kBorderSeries));
+  Draw_Demand(p, state, d.chart);
+  Draw_Facilities(p, state, d.chart);
   return d;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "locavant/problem/algorithm_table.h"
+
 namespace locavant {
 
 bool Minus_One_Allowed(char model) {
@@ -25,7 +27,7 @@ LocateBounds Number_To_Locate_Bounds(const Problem& p, bool count_initial) {
 
 LocateBounds Number_To_Locate_Bounds(const Problem& p) {
   const bool count_initial =
-      Minus_One_Allowed(p.MODEL_CODE) ? p.FIXED_ALG == 'A' : p.RUN_ALG_CLASS == kHeuristicClass;
+      Minus_One_Allowed(p.MODEL_CODE) ? p.FIXED_ALG == kAlgAdd : p.RUN_ALG_CLASS == kHeuristicClass;
   return Number_To_Locate_Bounds(p, count_initial);
 }
 

@@ -199,7 +199,6 @@ struct Problem {
   std::string TREE_PATH;                   // '-' exclude, '+' include branch per tree level
   Int32 TOTAL_LAG_ITER = 0;
   bool FEASIBLE_FOUND = false;
-  bool CENTER_ABORTED = false;
   Int32 ROOT_FORCED_IN = 0, ROOT_FORCED_OUT = 0;
 
   // The covering-median tradeoff: its points in list order and the four measures of the curve.

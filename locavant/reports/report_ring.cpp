@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "locavant/genetic/ga_report.h"
+#include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/model_table.h"
 #include "locavant/problem/node_status.h"
 #include "locavant/reports/assignment_reports.h"
@@ -114,7 +115,7 @@ bool Names_Test(const Problem& p) {
 }
 
 bool Genetic_Run(const Problem& p) {
-  return p.MODEL_CODE == kPMedian && p.MEDIAN_ALG == 'T';
+  return p.MODEL_CODE == kPMedian && p.MEDIAN_ALG == kAlgGenetic;
 }
 
 bool Has_Hidden_Reports(const Problem& p) {

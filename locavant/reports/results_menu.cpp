@@ -1,6 +1,7 @@
 #include "locavant/reports/results_menu.h"
 
 #include "common/text_file.h"
+#include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/model_table.h"
 #include "locavant/problem/status_file.h"
 
@@ -16,11 +17,11 @@ bool Lagrangian_Settings_Shown(const Problem& p) {
     case kCoveringMedianTradeoff:
       return p.RUN_ALG_CLASS == kExactClass;
     case kPMedian:
-      return p.MEDIAN_ALG == 'L';
+      return p.MEDIAN_ALG == kAlgLagrangian;
     case kFixedCharge:
-      return p.FIXED_ALG == 'L';
+      return p.FIXED_ALG == kAlgLagrangian;
     case kIlm:
-      return p.KOVEX_ALG == 'L';
+      return p.KOVEX_ALG == kAlgLagrangian;
     default:
       return false;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/format.h"
+#include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/model_table.h"
 
 namespace locavant {
@@ -68,15 +69,17 @@ std::string Exchange_Word(const Problem& p) {
 // The heuristic texts shared by the fixed-charge and integrated models ("ADD", "DROP/SUBST.").
 std::string Add_Drop_Text(const Problem& p, char alg) {
   switch (alg) {
-    case 'A':
+    case kAlgAdd:
       return "ADD";
-    case 'D':
+    case kAlgDrop:
       return "DROP";
-    case 'E':
-    case 'N':
-    case 'S': {
+    case kAlgExchange:
+    case kAlgNeighborhood:
+    case kAlgSubstitution: {
       const std::string first = p.ADD_DROP_FIRST == 'A' ? "ADD/" : "DROP/";
-      return first + (alg == 'E' ? "EXCH." : alg == 'N' ? "NEIGH." : "SUBST.");
+      return first + (alg == kAlgExchange       ? "EXCH."
+                      : alg == kAlgNeighborhood ? "NEIGH."
+                                                : "SUBST.");
     }
     default:
       return "";
@@ -134,19 +137,19 @@ Approach Median_Approach(const Problem& p) {
     return a;
   }
   switch (p.MEDIAN_ALG) {
-    case 'E':
+    case kAlgExchange:
       a.text = "MEDIAN - EXCHANGE " + Exchange_Word(p);
       break;
-    case 'M':
+    case kAlgMyopic:
       a.text = "MEDIAN - MYOPIC";
       break;
-    case 'N':
+    case kAlgNeighborhood:
       a.text = "MEDIAN - NEIGHBORHOOD " + Exchange_Word(p);
       break;
-    case 'T':
+    case kAlgGenetic:
       a.text = "MEDIAN - GENETIC";
       break;
-    case 'L':
+    case kAlgLagrangian:
       a.text = "MEDIAN - LAGRANGIAN";
       a.upper = Num(p.BEST_UB, 17, 13);
       a.upper_dd = Num(p.BEST_UB_DD, 17, 13);
@@ -165,7 +168,7 @@ Approach Median_Approach(const Problem& p) {
 
 Approach Fixed_Approach(const Problem& p, const std::string& prefix, char alg) {
   Approach a;
-  if (alg == 'L' && p.SOLVED_MODEL == kIlm && p.RUN_ALG_CLASS != 2) {
+  if (alg == kAlgLagrangian && p.SOLVED_MODEL == kIlm && p.RUN_ALG_CLASS != kExactClass) {
     a.text = prefix + "MANUAL";
     a.upper = "N/A -- See TOTAL COST in Hidden Report";
     return a;
@@ -174,10 +177,10 @@ Approach Fixed_Approach(const Problem& p, const std::string& prefix, char alg) {
     a.text = prefix + "MANUAL";
     return a;
   }
-  if (alg == 'B') {
+  if (alg == kAlgDualAscent) {
     a.text = prefix + "DUAL ASCENT";
     Bound_Block(p, a, false);
-  } else if (alg == 'L') {
+  } else if (alg == kAlgLagrangian) {
     a.text = prefix + "LAGRANGIAN";
     Bound_Block(p, a, true);
     a.time = Run_Seconds(p);
@@ -307,7 +310,7 @@ Report Basic_Report(Problem& p) {
     r.lines.push_back(line);
     report_print::Add(r.print, line, true);
   }
-  if (p.RUN_ALG_CLASS == 2 && p.SETTINGS.ROOT_FORCING)
+  if (p.RUN_ALG_CLASS == kExactClass && p.SETTINGS.ROOT_FORCING)
     r.messages.push_back("Root Node Forcing   IN " + std::to_string(p.ROOT_FORCED_IN) + "   OUT " +
                          std::to_string(p.ROOT_FORCED_OUT));
   return r;

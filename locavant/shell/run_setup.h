@@ -4,6 +4,7 @@
 // settings that go with the choice of a model.
 #include <cstdint>
 
+#include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/problem.h"
 
 namespace locavant {
@@ -17,12 +18,21 @@ inline constexpr const char* kAsymmetricCoverageWarning =
 // The first showing of the run form: the seed, the weighted flag and every setting back to its
 // default.
 void First_Run_Form_Show(Problem& p);
-// Each visit from the main menu: one facility to locate until a number is entered.
-void Start_Run_Numbers(Problem& p);
+// Each visit from the main menu: the run inputs start over (one facility to locate until a
+// number is entered, no coverage amount, the center estimates at 1 and 0).
+void Reset_Run_Inputs(Problem& p);
 // Choosing a model: MODEL_CODE and SOLVED_MODEL, and what the model fixes by itself (the exact
 // class of the covering-type and integrated models; the integrated model's Lagrangian letters,
 // substitution and cost multipliers at their defaults).
 void Choose_Model_Settings(Problem& p, char model);
+// Choosing an algorithm of the model's list (a row of Algorithms_Of(MODEL_CODE)): the model's
+// algorithm letter, RUN_ALG_CLASS and, for maximum covering, DO_SUBSTITUTION and SUBSTITUTE
+// (the exact run substitutes at its end when the settings say so).
+void Choose_Algorithm(Problem& p, const AlgorithmInfo& algorithm);
+// Choosing a tradeoff algorithm (a row of Tradeoff_Algorithms(MODEL_CODE)): as Choose_Algorithm;
+// a heuristic tradeoff also sets both numbers to locate to every node, substitutes and exchanges
+// after every facility.
+void Choose_Tradeoff_Algorithm(Problem& p, const AlgorithmInfo& algorithm);
 // The weighted partial-center run warns that its coverage matrix is likely asymmetric.
 bool Warn_Asymmetric_Coverage(const Problem& p);
 

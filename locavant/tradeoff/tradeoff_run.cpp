@@ -6,6 +6,7 @@
 #include "locavant/heuristics/fixed_charge.h"
 #include "locavant/heuristics/median.h"
 #include "locavant/lagrangian/lag_state.h"
+#include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/locate_bounds.h"
 #include "locavant/problem/run_messages.h"
@@ -57,7 +58,7 @@ void GETTRADEOFF(Problem& p, RunContext& ctx) {
       p.SOLVED_MODEL = kFixedCharge;
       p.NUMB_OPEN = p.NUMB_TO_LOCATE = static_cast<Word>(N);
       Clear_Located(p);
-      if (p.FIXED_ALG == 'D')
+      if (p.FIXED_ALG == kAlgDrop)
         fixed_drop(p, ctx, std::max<int>(1, p.NUMB_FORCED_IN));
       else
         fixed_add(p, ctx, N);

@@ -14,9 +14,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "common/convert.h"
 #include "common/format.h"
+#include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/model_table.h"
 #include "locavant/problem/settings_table.h"
@@ -37,26 +39,16 @@ constexpr std::size_t kRunFormModels = 8;
 static_assert(kModelTable[kRunFormModels - 1].caption != nullptr &&
               kModelTable[kRunFormModels].caption == nullptr);
 
-// Algorithm letters of the fixed-charge (and integrated) and median lists, in list order.
-constexpr std::array<char, 5> kFixedLetters{'A', 'D', 'E', 'N', 'L'};
-constexpr std::array<char, 5> kMedianLetters{'M', 'E', 'N', 'L', 'T'};
+// The algorithm list of a model; the integrated model shows the fixed-charge list with its only
+// algorithm, Lagrangian relaxation, chosen.
+std::span<const AlgorithmInfo> ListedAlgorithms(char model) {
+  return Algorithms_Of(model == kIlm ? kFixedCharge : model);
+}
 
 QStringList AlgorithmItems(char model) {
-  switch (model) {
-    case kMaxCovering:
-      return {QStringLiteral("&Greedy Adding"), QStringLiteral("Greedy Adding and &Substitution"),
-              QStringLiteral("&Lagrangian Relaxation")};
-    case kPMedian:
-      return {QStringLiteral("&Myopic"), QStringLiteral("&Exchange"),
-              QStringLiteral("&Neighborhood"), QStringLiteral("&Lagrangian Relaxation"),
-              QStringLiteral("Gene&Tic Algorithm")};
-    case kFixedCharge:
-    case kIlm:
-      return {QStringLiteral("&Add"), QStringLiteral("&Drop"), QStringLiteral("&Exchange"),
-              QStringLiteral("&Neighborhood"), QStringLiteral("&Lagrangian Relaxation")};
-    default:
-      return {};
-  }
+  QStringList items;
+  for (const AlgorithmInfo& a : ListedAlgorithms(model)) items << QString::fromUtf8(a.caption);
+  return items;
 }
 
 QString Text(const std::string& s) {
@@ -280,7 +272,6 @@ void TRunModelsForm::FormShow() {
 
 void TRunModelsForm::Rebuild() {
   Problem& p = forms_.problem;
-  Start_Run_Numbers(p);
   SetMinusOne(false);
   ReturnButton->setEnabled(false);
   ReturnButton->hide();
@@ -311,11 +302,7 @@ void TRunModelsForm::Rebuild() {
   CoverTypeSelector->hide();
   ShowLagOptions(false);
 
-  p.COVER_TYPE = ' ';
-  p.COVER_FRACTION = 1;
-  p.NODES_TO_COVER = p.NUMB_DEMANDS;
-  p.UPPER_ESTIMATE = 10000;
-  p.LOWER_ESTIMATE = 0;
+  Reset_Run_Inputs(p);
   UpperEntered = false;
   LowerEntered = false;
   CostEntered = false;
@@ -394,67 +381,46 @@ void TRunModelsForm::ProblemSelectorClick(int index) {
 void TRunModelsForm::CoveringAlgClick(int index) {
   Problem& p = forms_.problem;
   const char model = p.MODEL_CODE;
-  if (index < 0) return;
+  const std::span<const AlgorithmInfo> listed = Algorithms_Of(model);
+  if (index < 0 || listed.empty()) return;
   for (QCheckBox* c : {ExchangeEveryIter, NeighborhoodExchange, MedianExchange, FirstSubsAlg})
     c->hide();
-  char letter = ' ';
-  switch (model) {
-    case kMaxCovering:
-      p.DO_SUBSTITUTION = false;
-      p.SUBSTITUTE = false;
-      if (index == 2) {
-        letter = 'L';
-        p.RUN_ALG_CLASS = kExactClass;
-        p.SUBSTITUTE = p.SETTINGS.SUBSTITUTE_AT_END;
-        ExcludeDominated->hide();
-      } else {
-        p.RUN_ALG_CLASS = kHeuristicClass;
-        if (index == 1) {
-          p.DO_SUBSTITUTION = true;
-          p.SUBSTITUTE = true;
-          ExchangeEveryIter->setChecked(true);
-          ExchangeEveryIter->show();
-          ExchangeEveryIterClick();
-        }
-        ExcludeDominated->setChecked(p.EXCLUDE_DOMINATED);
-        ExcludeDominatedClick();
-        ExcludeDominated->show();
-        ExcludeDominated->setEnabled(true);
-      }
-      break;
-    case kFixedCharge:
-      letter = kFixedLetters[static_cast<std::size_t>(index % 5)];
-      p.FIXED_ALG = letter;
-      p.RUN_ALG_CLASS = letter == 'L' ? 2 : 0;
-      if (letter == 'E' || letter == 'N') {
-        FirstSubsAlg->setChecked(true);
-        FirstSubsAlg->show();
-        FirstSubsAlgClick();
-      }
-      break;
-    case kPMedian:
-      letter = kMedianLetters[static_cast<std::size_t>(index % 5)];
-      p.MEDIAN_ALG = letter;
-      p.RUN_ALG_CLASS = letter == 'L' ? 2 : 0;
-      if (letter == 'E') {
-        MedianExchange->setChecked(p.EXCHANGE_WHEN == 'E');
-        MedianExchange->show();
-        MedianExchangeClick();
-      } else if (letter == 'N') {
-        NeighborhoodExchange->setChecked(p.EXCHANGE_WHEN == 'E');
-        NeighborhoodExchange->show();
-        NeighborhoodExchangeClick();
-      } else if (letter == 'T' && forms_.navigation.Available(Step::GeneticSettings)) {
-        forms_.navigation.Open(Step::GeneticSettings);
-      }
-      break;
-    default:
-      p.RUN_ALG_CLASS = kExactClass;
-      break;
+  // The integrated model's list holds its one algorithm.
+  const AlgorithmInfo& algorithm =
+      listed[listed.size() == 1 ? 0 : static_cast<std::size_t>(index) % listed.size()];
+  Choose_Algorithm(p, algorithm);
+  const unsigned shows = algorithm.shows;
+  if (model == kMaxCovering && !(shows & kShowsExcludeDominated)) ExcludeDominated->hide();
+  if (shows & kShowsExchangeEveryIter) {
+    ExchangeEveryIter->setChecked(true);
+    ExchangeEveryIter->show();
+    ExchangeEveryIterClick();
   }
+  if (shows & kShowsExcludeDominated) {
+    ExcludeDominated->setChecked(p.EXCLUDE_DOMINATED);
+    ExcludeDominatedClick();
+    ExcludeDominated->show();
+    ExcludeDominated->setEnabled(true);
+  }
+  if (shows & kShowsFirstSubsAlg) {
+    FirstSubsAlg->setChecked(true);
+    FirstSubsAlg->show();
+    FirstSubsAlgClick();
+  }
+  if (shows & kShowsMedianExchange) {
+    MedianExchange->setChecked(p.EXCHANGE_WHEN == 'E');
+    MedianExchange->show();
+    MedianExchangeClick();
+  }
+  if (shows & kShowsNeighborhoodExchange) {
+    NeighborhoodExchange->setChecked(p.EXCHANGE_WHEN == 'E');
+    NeighborhoodExchange->show();
+    NeighborhoodExchangeClick();
+  }
+  if ((shows & kShowsGeneticSettings) && forms_.navigation.Available(Step::GeneticSettings))
+    forms_.navigation.Open(Step::GeneticSettings);
   ShowNumberField();
-  ShowLagOptions(letter == 'L' || model == kSetCovering || model == kPCenter ||
-                 model == kPartialSetCovering || model == kPartialPCenter || model == kIlm);
+  ShowLagOptions((shows & kShowsLagOptions) != 0);
 }
 
 void TRunModelsForm::ShowNumberField() {
@@ -696,13 +662,13 @@ void TRunModelsForm::ExecuteClick() {
   if (heuristic) progress_forms_.heuristic.show();
 
   RunContext ctx = forms_.Context();
-  const ExecuteOutcome out = Execute_Run(p, ctx);
+  const RunResult out = Run_Model(p, ctx);
   // Solve brackets an exact solver with the Lagrangian progress form: it goes with the run.
   if (!heuristic) progress_forms_.lagrangian.hide();
   if (running_shown) progress_forms_.running.hide();
   if (heuristic) progress_forms_.heuristic.hide();
 
-  if (out.fatal) {
+  if (out.Failed()) {
     nav.Enable_Results(false);
   } else {
     nav.Enable_Results(out.results_enabled, out.exchange_enabled);

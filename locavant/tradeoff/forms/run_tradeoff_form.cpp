@@ -13,12 +13,15 @@
 #include <QVBoxLayout>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "common/convert.h"
 #include "common/format.h"
+#include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/locate_bounds.h"
 #include "locavant/problem/model_table.h"
+#include "locavant/shell/run_setup.h"
 #include "locavant/tradeoff/covering_median.h"
 #include "locavant/tradeoff/tradeoff_run.h"
 #include "ui/numeric_edit.h"
@@ -39,17 +42,9 @@ constexpr std::array<TradeoffProblem, 4> kProblems = {{
 }};
 
 QStringList Algorithms(char model) {
-  switch (model) {
-    case kMaxCovering:
-      return {QStringLiteral("&Greedy Adding"), QStringLiteral("Greedy Adding and &Substitution")};
-    case kPMedian:
-      return {QStringLiteral("&Myopic"), QStringLiteral("&Exchange"),
-              QStringLiteral("&Neighborhood")};
-    case kFixedCharge:
-      return {QStringLiteral("&Add"), QStringLiteral("&Drop")};
-    default:
-      return {QStringLiteral("&Lagrangian Relaxation")};
-  }
+  QStringList items;
+  for (const AlgorithmInfo* a : Tradeoff_Algorithms(model)) items << QString::fromUtf8(a->caption);
+  return items;
 }
 
 QString Text(const std::string& s) {
@@ -233,7 +228,7 @@ void TRunTradeoffForm::ProblemSelectorClick(int index) {
   SetItems(AlgorithmSelector, AlgorithmButtons, Algorithms(model));
   AlgorithmSelector->show();
   if (model == kCoveringMedianTradeoff) {
-    p.RUN_ALG_CLASS = kExactClass;
+    Choose_Tradeoff_Algorithm(p, *Default_Algorithm(model, true));
     AlgorithmSelector->setEnabled(false);
     InputNumber->show();
     NumbInput->clear();
@@ -253,43 +248,30 @@ void TRunTradeoffForm::ProblemSelectorClick(int index) {
 
 void TRunTradeoffForm::AlgorithmSelectorClick(int index) {
   Problem& p = forms_.problem;
+  const std::vector<const AlgorithmInfo*> listed = Tradeoff_Algorithms(p.MODEL_CODE);
+  if (index < 0 || static_cast<std::size_t>(index) >= listed.size()) return;
+  const AlgorithmInfo& algorithm = *listed[static_cast<std::size_t>(index)];
   Execute->setEnabled(true);
-  p.RUN_ALG_CLASS = kHeuristicClass;
-  p.NUMB_TO_LOCATE = p.Numbnodes;
-  p.NUMB_FIXED_TO_LOCATE = p.Numbnodes;
+  Choose_Tradeoff_Algorithm(p, algorithm);
   HideOptions();
-  switch (p.MODEL_CODE) {
-    case kMaxCovering: {
-      SetCheck(ExcludeDominated, p.EXCLUDE_DOMINATED,
-               p.EXCLUDE_DOMINATED ? "Exclude &Dominated Nodes"
-                                   : "Do NOT Exclude &Dominated Nodes (Check to exclude)");
-      ExcludeDominated->show();
-      ExcludeDominated->setEnabled(true);
-      const bool substitution = index == 1;
-      p.DO_SUBSTITUTION = p.SUBSTITUTE = substitution;
-      if (substitution) {
-        p.SUBSTITUTE_EVERY_ITER = true;
-        SetCheck(ExchangeEveryIter, true, "Exc&Hange EVERY Iteration");
-        ExchangeEveryIter->show();
-      }
-      break;
-    }
-    case kPMedian:
-      p.MEDIAN_ALG = std::array<char, 3>{'M', 'E', 'N'}[static_cast<std::size_t>(index)];
-      p.EXCHANGE_WHEN = 'E';
-      if (p.MEDIAN_ALG == 'E') {
-        SetCheck(MedianExchange, true, "E&Xchange EVERY iteration");
-        MedianExchange->show();
-      } else if (p.MEDIAN_ALG == 'N') {
-        SetCheck(NeighborhoodExchange, true, "Ne&Ighborhood Search on EACH Iteration");
-        NeighborhoodExchange->show();
-      }
-      break;
-    case kFixedCharge:
-      p.FIXED_ALG = index == 0 ? 'A' : 'D';
-      break;
-    default:
-      break;
+  if (algorithm.shows & kShowsExcludeDominated) {
+    SetCheck(ExcludeDominated, p.EXCLUDE_DOMINATED,
+             p.EXCLUDE_DOMINATED ? "Exclude &Dominated Nodes"
+                                 : "Do NOT Exclude &Dominated Nodes (Check to exclude)");
+    ExcludeDominated->show();
+    ExcludeDominated->setEnabled(true);
+  }
+  if (algorithm.shows & kShowsExchangeEveryIter) {
+    SetCheck(ExchangeEveryIter, true, "Exc&Hange EVERY Iteration");
+    ExchangeEveryIter->show();
+  }
+  if (algorithm.shows & kShowsMedianExchange) {
+    SetCheck(MedianExchange, true, "E&Xchange EVERY iteration");
+    MedianExchange->show();
+  }
+  if (algorithm.shows & kShowsNeighborhoodExchange) {
+    SetCheck(NeighborhoodExchange, true, "Ne&Ighborhood Search on EACH Iteration");
+    NeighborhoodExchange->show();
   }
 }
 

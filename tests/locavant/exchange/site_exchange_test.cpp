@@ -39,8 +39,8 @@ Problem Solved(char model, int facilities, std::uint32_t seed = 77, bool cost_pe
   p.NUMB_TO_LOCATE = static_cast<Word>(facilities);
   p.NUMB_FIXED_TO_LOCATE = facilities;
   ScriptedRun run;
-  const ExecuteOutcome out = Execute_Run(p, run.ctx);
-  EXPECT_FALSE(out.fatal);
+  const RunResult out = Run_Model(p, run.ctx);
+  EXPECT_FALSE(out.Failed());
   p.SUBSTITUTION_MADE = false;
   return p;
 }

@@ -44,7 +44,7 @@ struct Outcome {
 
 Outcome Run_GA(Problem& p) {
   ScriptedRun run;
-  EXPECT_FALSE(Execute_Run(p, run.ctx).fatal);
+  EXPECT_FALSE(Run_Model(p, run.ctx).Failed());
   return {run.progress.lines, Open_Set(p), p.WEIGHTED_DISTANCE, p.GA_iteration};
 }
 
@@ -192,7 +192,7 @@ TEST(MedianGenetic, GenerationLimitsAndTargetEndTheRunWhereTheyShould) {
 TEST(MedianGenetic, OneFacilitySwitchesToMyopic) {
   Problem p = Genetic_Problem(1);
   ScriptedRun run;
-  ASSERT_FALSE(Execute_Run(p, run.ctx).fatal);
+  ASSERT_FALSE(Run_Model(p, run.ctx).Failed());
   ASSERT_FALSE(run.dialogs.Texts().empty());
   EXPECT_EQ(run.dialogs.Texts().front(),
             "Switching from Genetic Algorithm\rto Myopic Algorithm since you\rare only locating "

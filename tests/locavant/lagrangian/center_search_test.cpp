@@ -78,7 +78,7 @@ TEST(CenterSearch, FindsTheSmallestCoveringDistance) {
     for (int i = 0; i <= p.NUMB_DEMANDS; ++i) demands.push_back(p.NODE[i].DEMAND);
 
     Context run;
-    ASSERT_TRUE(Solve_Lagrangian(p, run.ctx));
+    ASSERT_FALSE(Solve_Lagrangian(p, run.ctx).Failed());
     ASSERT_FALSE(p.STOP_RUN);
     EXPECT_EQ(p.COVERAGE_DISTANCE, static_cast<Int64>(expected) * 10000);
     EXPECT_EQ(p.UPPER_ESTIMATE, p.COVERAGE_DISTANCE);
@@ -103,7 +103,7 @@ TEST(CenterSearch, DoublesATooSmallUpperAndHalvesAFeasibleLowerEstimate) {
   p.UPPER_ESTIMATE = 5 * 10000;
   p.LOWER_ESTIMATE = 0;
   Context run;
-  ASSERT_TRUE(Solve_Lagrangian(p, run.ctx));
+  ASSERT_FALSE(Solve_Lagrangian(p, run.ctx).Failed());
   EXPECT_EQ(p.COVERAGE_DISTANCE, 20 * 10000);
   const std::vector<std::string> lines = {
       "UPPER Estimate of 5 too small to cover all demands.  It will be doubled.",
@@ -115,7 +115,7 @@ TEST(CenterSearch, DoublesATooSmallUpperAndHalvesAFeasibleLowerEstimate) {
   p.UPPER_ESTIMATE = 40 * 10000;
   p.LOWER_ESTIMATE = 24 * 10000;
   Context again;
-  ASSERT_TRUE(Solve_Lagrangian(p, again.ctx));
+  ASSERT_FALSE(Solve_Lagrangian(p, again.ctx).Failed());
   EXPECT_EQ(p.COVERAGE_DISTANCE, 20 * 10000);
   const std::vector<std::string> halved = {"LOWER Estimate of 24 too big.  It will be halved.",
                                            "      UPPER Etimate will be set to 24"};
@@ -129,7 +129,7 @@ TEST(CenterSearch, CoversWithZeroDistanceWhenEveryNodeIsACenter) {
   p.UPPER_ESTIMATE = 10 * 10000;
   p.LOWER_ESTIMATE = 2 * 10000;
   Context run;
-  ASSERT_TRUE(Solve_Lagrangian(p, run.ctx));
+  ASSERT_FALSE(Solve_Lagrangian(p, run.ctx).Failed());
   EXPECT_EQ(p.COVERAGE_DISTANCE, 0);
   EXPECT_TRUE(run.dialogs.Saw("Able to cover all demands with zero distance"));
   EXPECT_EQ(enumeration::Located(p).size(), 3u);
@@ -141,7 +141,8 @@ TEST(CenterSearch, StopsWithAMessageWhenNoAllowedSiteCanCoverTheDemand) {
   p.MODEL_CODE = 'P';
   p.NUMB_TO_LOCATE = 1;
   Context run;
-  ASSERT_TRUE(Solve_Lagrangian(p, run.ctx));
+  // Every site forced out: the number to locate is refused before any search.
+  EXPECT_EQ(Solve_Lagrangian(p, run.ctx).status, RunStatus::Failed);
   EXPECT_TRUE(p.STOP_RUN);
   for (int j = 1; j <= 3; ++j) EXPECT_EQ(p.NODE[j].STATUS, -1);
 }

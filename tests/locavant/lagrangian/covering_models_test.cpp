@@ -60,7 +60,7 @@ TEST(ExactMaximumCovering, MatchesEnumerationAndRespectsStatuses) {
     });
 
     Context run;
-    ASSERT_TRUE(Solve_Lagrangian(p, run.ctx));
+    ASSERT_FALSE(Solve_Lagrangian(p, run.ctx).Failed());
     ASSERT_FALSE(p.STOP_RUN);
     const auto sites = enumeration::Best_Located(p);
     EXPECT_LE(static_cast<int>(sites.size()), c.P);
@@ -106,7 +106,7 @@ TEST(ExactSetCovering, UsesTheFewestSitesThatCoverEveryNode) {
     ASSERT_GT(fewest, 0);
 
     Context run;
-    ASSERT_TRUE(Solve_Lagrangian(p, run.ctx));
+    ASSERT_FALSE(Solve_Lagrangian(p, run.ctx).Failed());
     EXPECT_FALSE(p.STOP_RUN);
     const auto sites = enumeration::Located(p);
     EXPECT_EQ(static_cast<int>(sites.size()), std::max<int>(fewest, c.forced_in.size()));
@@ -123,7 +123,7 @@ TEST(ExactSetCovering, ReportsANodeThatNoAllowedSiteCovers) {
   p.NODE[4].STATUS = -1;
   p.MODEL_CODE = 'S';
   Context run;
-  ASSERT_TRUE(Solve_Lagrangian(p, run.ctx));
+  EXPECT_EQ(Solve_Lagrangian(p, run.ctx).status, RunStatus::Infeasible);
   EXPECT_TRUE(p.STOP_RUN);
   EXPECT_TRUE(
       run.dialogs.Saw("<<< IMPOSSIBLE TO COVER ALL DEMAND WITH ALLOWABLE CANDIDATE SITES >>>"));
@@ -163,7 +163,7 @@ TEST(ExactPartialSetCovering, MeetsTheFractionOrNodeCountWithTheFewestSites) {
     for (int i = 0; i <= p.NUMB_DEMANDS; ++i) demands.push_back(p.NODE[i].DEMAND);
 
     Context run;
-    ASSERT_TRUE(Solve_Lagrangian(p, run.ctx));
+    ASSERT_FALSE(Solve_Lagrangian(p, run.ctx).Failed());
     EXPECT_FALSE(p.STOP_RUN);
     const auto sites = enumeration::Located(p);
     EXPECT_EQ(static_cast<int>(sites.size()), fewest);

@@ -189,7 +189,7 @@ TEST(ExactIlm, MatchesEnumerationOfSitesAndAssignments) {
     }
 
     Context run;
-    ASSERT_TRUE(Solve_Lagrangian(p, run.ctx));
+    ASSERT_FALSE(Solve_Lagrangian(p, run.ctx).Failed());
     ASSERT_FALSE(p.STOP_RUN);
     const auto sites = enumeration::Best_Located(p);
     if (c.P > 0) {
@@ -220,8 +220,8 @@ TEST(ExactIlm, TinyDemandsWithTheNumberOptimisedStillEndWithAServedSolution) {
   ILM_Derive_Costs(p);
   ASSERT_LT(p.TOTAL_DEMAND, 0.01L);
   Context run;
-  const ExecuteOutcome out = Execute_Run(p, run.ctx);
-  EXPECT_FALSE(out.fatal);
+  const RunResult out = Run_Model(p, run.ctx);
+  EXPECT_FALSE(out.Failed());
   EXPECT_TRUE(out.results_enabled);
   EXPECT_FALSE(out.exchange_enabled);
   ASSERT_GE(p.NUMB_TO_LOCATE, 1);
@@ -237,7 +237,7 @@ TEST(ExactIlm, RootOnlyRunsAndTheSearchDisplayShowAndHide) {
   p.SETTINGS.KOVEX_ROOT_ITER = 5;
   p.SETTINGS.SHOW_EXCHANGE_PROGRESS = true;
   Context run;
-  ASSERT_TRUE(Solve_Lagrangian(p, run.ctx));
+  ASSERT_FALSE(Solve_Lagrangian(p, run.ctx).Failed());
   EXPECT_EQ(p.BB_NODES, 1);
   EXPECT_LE(p.LAG_ITER, 5);
   EXPECT_EQ(enumeration::Best_Located(p).size(), 3u);

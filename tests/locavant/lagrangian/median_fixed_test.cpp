@@ -2,7 +2,10 @@
 // checked against exhaustive enumeration, and the edges of their passes.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "locavant/lagrangian/branch_bound.h"
+#include "locavant/lagrangian/fixed_lagrangian.h"
 #include "locavant/lagrangian/lagrangian_solve.h"
 #include "locavant/lagrangian/median_lagrangian.h"
 #include "tests/locavant/lagrangian/enumeration.h"
@@ -53,7 +56,7 @@ TEST(ExactMedian, MatchesEnumerationIncludingTheWeightedObjective) {
     });
 
     Context run;
-    ASSERT_TRUE(Solve_Lagrangian(p, run.ctx));
+    ASSERT_FALSE(Solve_Lagrangian(p, run.ctx).Failed());
     ASSERT_FALSE(p.STOP_RUN);
     const auto sites = enumeration::Best_Located(p);
     EXPECT_EQ(static_cast<int>(sites.size()), c.P);
@@ -103,7 +106,7 @@ TEST(ExactFixedCharge, MatchesEnumerationWithTheNumberFixedOrOptimised) {
     }
 
     Context run;
-    ASSERT_TRUE(Solve_Lagrangian(p, run.ctx));
+    ASSERT_FALSE(Solve_Lagrangian(p, run.ctx).Failed());
     ASSERT_FALSE(p.STOP_RUN);
     const auto sites = enumeration::Best_Located(p);
     if (c.P > 0) {
@@ -139,7 +142,7 @@ TEST(MedianLagrangian, ANegativeDistanceIsReportedOnceAndTheRunGoesOn) {
   p.MODEL_CODE = 'M';
   p.NUMB_TO_LOCATE = 1;
   Context run;
-  ASSERT_TRUE(Solve_Lagrangian(p, run.ctx));
+  ASSERT_FALSE(Solve_Lagrangian(p, run.ctx).Failed());
   ASSERT_EQ(run.dialogs.log.size(), 1u);
   EXPECT_EQ(run.dialogs.log[0].text, "In Product Array with negative distance...ERROR!!");
   EXPECT_FALSE(p.STOP_RUN);
@@ -153,14 +156,22 @@ TEST(ExactMedian, MaxDepthZeroSolvesOnlyTheRootAndAbortKeepsTheBestSolution) {
 
   Problem deep = base;
   Context run_deep;
-  Solve_Lagrangian(deep, run_deep.ctx);
+  const SearchResult full = Solve_Lagrangian(deep, run_deep.ctx);
   ASSERT_GT(deep.BB_NODES, 1);
+  // The result carries the run's figures and the proof of the finished tree.
+  EXPECT_EQ(full.status, RunStatus::Proved);
+  EXPECT_EQ(full.tree_nodes, deep.BB_NODES);
+  EXPECT_EQ(full.iterations, deep.LAG_ITER);
+  EXPECT_EQ(full.upper_bound, deep.BEST_UB);
+  EXPECT_EQ(full.lower_bound, deep.BEST_LB);
+  EXPECT_EQ(full.located, enumeration::Best_Located(deep));
 
   Problem root = base;
   root.SETTINGS.MAX_DEPTH = 0;
   Context run_root;
-  Solve_Lagrangian(root, run_root.ctx);
+  const SearchResult cut = Solve_Lagrangian(root, run_root.ctx);
   EXPECT_EQ(root.BB_NODES, 1);
+  EXPECT_EQ(cut.status, RunStatus::LimitReached);
   EXPECT_EQ(test_support::Weighted_Distance(root, enumeration::Best_Located(root)),
             root.BEST_UB_DD);
   EXPECT_LE(root.BEST_LB_DD, root.BEST_UB_DD);
@@ -168,13 +179,25 @@ TEST(ExactMedian, MaxDepthZeroSolvesOnlyTheRootAndAbortKeepsTheBestSolution) {
   Problem stopped = base;
   Context run_stopped;
   run_stopped.progress.abort_after_polls = 5;
-  Solve_Lagrangian(stopped, run_stopped.ctx);
+  EXPECT_EQ(Solve_Lagrangian(stopped, run_stopped.ctx).status, RunStatus::StoppedByUser);
   EXPECT_TRUE(stopped.ABORT_REQUESTED);
   EXPECT_LT(stopped.BB_NODES, deep.BB_NODES);
   const auto sites = enumeration::Best_Located(stopped);
   EXPECT_EQ(sites.size(), 4u);
   EXPECT_EQ(test_support::Weighted_Distance(stopped, sites), stopped.BEST_UB_DD);
   for (int j = 1; j <= stopped.Numbnodes; ++j) EXPECT_EQ(stopped.NODE[j].STATUS, 0) << j;
+}
+
+// The entry points check what their callers must guarantee, in every build.
+TEST(ExactSearch, PreconditionsAreCheckedAtTheEntry) {
+  Problem p = enumeration::Random_Problem(5, 6, 6);
+  p.MODEL_CODE = kCoveringMedianTradeoff;  // traced by its own tradeoff, no exact solver
+  Context run;
+  EXPECT_THROW(Solve_Lagrangian(p, run.ctx), std::logic_error);
+  LagState s(p.NODE_CAPACITY);
+  EXPECT_THROW(Branch_Fixed(p, s, run.ctx, TreeInput{0}), std::logic_error);
+  EXPECT_THROW(Branch_Fixed(p, s, run.ctx, TreeInput{p.Numbnodes + 1}), std::logic_error);
+  EXPECT_EQ(p.BB_NODES, 0);
 }
 
 // A tree whose root has every facility forced in evaluates that solution directly: the fixed
@@ -205,7 +228,7 @@ TEST(BranchAndBound, AFullyForcedRootIsValuedLikeItsSolution) {
     p.COST_PER_MILE = c.cost_per_mile;
     p.DIST_WEIGHT = c.weight;
     Context run;
-    ASSERT_TRUE(Solve_Lagrangian(p, run.ctx));
+    ASSERT_FALSE(Solve_Lagrangian(p, run.ctx).Failed());
     ASSERT_FALSE(p.STOP_RUN);
     EXPECT_EQ(p.BB_NODES, 1);
     Extended distance = 0, beyond = 0;

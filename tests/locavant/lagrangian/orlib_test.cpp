@@ -37,7 +37,7 @@ TEST_P(ExactOrLibrary, ExactRunFindsAndProvesThePublishedOptimum) {
   suite::RecordingProgress progress;
   suite::FixedClock clock;
   RunContext ctx{dialogs, progress, clock};
-  ASSERT_TRUE(Solve_Lagrangian(p, ctx));
+  ASSERT_FALSE(Solve_Lagrangian(p, ctx).Failed());
   ASSERT_FALSE(p.STOP_RUN) << ::testing::PrintToString(dialogs.Texts());
 
   std::vector<int> sites;

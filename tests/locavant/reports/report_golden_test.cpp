@@ -119,7 +119,7 @@ TEST(ReportGolden, EveryReportOfEachModelFamilyMatchesItsPinnedText) {
     p.NUMB_TO_LOCATE = static_cast<Word>(c.number > 0 ? c.number : 0);
     p.NUMB_FIXED_TO_LOCATE = c.number;
     testing::ScriptedRun run;
-    ASSERT_FALSE(Execute_Run(p, run.ctx).fatal);
+    ASSERT_FALSE(Run_Model(p, run.ctx).Failed());
     Expect_Golden(c.golden, All_Reports(p));
   }
 }
@@ -137,7 +137,7 @@ TEST(ReportGolden, TheIntegratedModelsRunAddsItsCostReports) {
   p.NODE[3].PLANT_SELECTED = p.NODE[6].PLANT_SELECTED = true;
   ILM_Derive_Costs(p);
   testing::ScriptedRun run;
-  ASSERT_FALSE(Execute_Run(p, run.ctx).fatal);
+  ASSERT_FALSE(Run_Model(p, run.ctx).Failed());
   Expect_Golden("ilm_lagrangian", All_Reports(p));
 }
 

@@ -79,9 +79,9 @@ TEST(RobustRun, EveryModelAndAlgorithmEndsAndSuccessMeansASolution) {
       Problem p = Make(d);
       Choose(p, r, 3);
       ScriptedRun run;
-      const ExecuteOutcome out = Execute_Run(p, run.ctx);
+      const RunResult out = Run_Model(p, run.ctx);
       ASSERT_FALSE(run.dialogs.log.empty());
-      if (out.fatal) {
+      if (out.Failed()) {
         EXPECT_EQ(run.dialogs.log.back().text, kFatalError);
         continue;
       }
@@ -100,7 +100,7 @@ TEST(RobustRun, ZeroDemandsCompleteTheMedianByTheLowestFreeSites) {
     p.NODE[1].STATUS = -1;  // the tie rule passes over a site forced out
     Choose(p, {'M', alg}, 3);
     ScriptedRun run;
-    EXPECT_FALSE(Execute_Run(p, run.ctx).fatal);
+    EXPECT_FALSE(Run_Model(p, run.ctx).Failed());
     EXPECT_EQ(Open_Set(p), (std::vector<int>{2, 3, 4}));
     for (int i = 1; i <= p.NUMB_DEMANDS; ++i) EXPECT_TRUE(p.NODE[p.NODE[i].ASSIGNED_TO].LOCATED);
   }
@@ -112,7 +112,7 @@ TEST(RobustRun, CoveringWithoutAnyCoverOpensTheLowestSitesAndAFullCoverStaysShor
   Problem p = Make({"zero", {0, 0, 0, 0, 0, 0}, false});
   Choose(p, {'C', 'G'}, 3);
   ScriptedRun run;
-  EXPECT_FALSE(Execute_Run(p, run.ctx).fatal);
+  EXPECT_FALSE(Run_Model(p, run.ctx).Failed());
   EXPECT_TRUE(p.NODE[1].EXCLUDED);
   EXPECT_EQ(Open_Set(p), (std::vector<int>{2, 3, 4}));
 
@@ -121,7 +121,7 @@ TEST(RobustRun, CoveringWithoutAnyCoverOpensTheLowestSitesAndAFullCoverStaysShor
   fixture::SetCoverage(q, 20);
   Choose(q, {'C', 'G'}, 5);
   ScriptedRun run2;
-  EXPECT_FALSE(Execute_Run(q, run2.ctx).fatal);
+  EXPECT_FALSE(Run_Model(q, run2.ctx).Failed());
   EXPECT_EQ(Open_Set(q).size(), 2u);
 }
 
@@ -129,14 +129,14 @@ TEST(RobustRun, ZeroDemandGivesZeroBoundsAndAFailedRunSaysWhy) {
   Problem p = Make({"zero", {0, 0, 0, 0, 0, 0}, false});
   Choose(p, {'M', 'L'}, 3);
   ScriptedRun run;
-  EXPECT_FALSE(Execute_Run(p, run.ctx).fatal);
+  EXPECT_FALSE(Run_Model(p, run.ctx).Failed());
   EXPECT_EQ(p.BEST_UB, 0);
   EXPECT_EQ(p.BEST_LB, 0);
 
   Problem q = Make({"zero", {0, 0, 0, 0, 0, 0}, false});
   Choose(q, {'S', 'L'}, 1);
   ScriptedRun run2;
-  ASSERT_TRUE(Execute_Run(q, run2.ctx).fatal);
+  ASSERT_TRUE(Run_Model(q, run2.ctx).Failed());
   ASSERT_GE(run2.dialogs.log.size(), 2u);
   EXPECT_EQ(run2.dialogs.log[run2.dialogs.log.size() - 2].text, kNoDemand);
 }
@@ -170,7 +170,7 @@ TEST(RobustRun, NeighborhoodSearchEndsWhenNegativeDemandsMakeItCycle) {
     Problem p = fixture::MakeEuclideanProblem(8, points, {6, 8, 8, -5, -2, -5, -8, -5});
     Choose(p, {'M', 'N', when}, 4);
     ScriptedRun run;
-    EXPECT_FALSE(Execute_Run(p, run.ctx).fatal);
+    EXPECT_FALSE(Run_Model(p, run.ctx).Failed());
     EXPECT_EQ(Open_Set(p).size(), 4u);
     for (int i = 1; i <= p.NUMB_DEMANDS; ++i) EXPECT_TRUE(p.NODE[p.NODE[i].ASSIGNED_TO].LOCATED);
   }

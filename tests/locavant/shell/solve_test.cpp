@@ -51,8 +51,8 @@ TEST(Execute, HeuristicRunsOfEachModelEndWithAConsistentSolution) {
     p.NUMB_TO_LOCATE = static_cast<Word>(c.number > 0 ? c.number : 0);
     p.NUMB_FIXED_TO_LOCATE = c.number;
     ScriptedRun run;
-    const ExecuteOutcome out = Execute_Run(p, run.ctx);
-    EXPECT_FALSE(out.fatal);
+    const RunResult out = Run_Model(p, run.ctx);
+    EXPECT_FALSE(out.Failed());
     EXPECT_TRUE(out.results_enabled);
     EXPECT_TRUE(out.exchange_enabled);
     ASSERT_EQ(run.dialogs.log.size(), 1u);
@@ -90,11 +90,11 @@ TEST(Execute, FarConstantFollowsTheMedianWeight) {
   p.NUMB_TO_LOCATE = 2;
   p.DIST_WEIGHT = 5;
   ScriptedRun run;
-  Execute_Run(p, run.ctx);
+  Run_Model(p, run.ctx);
   EXPECT_TRUE(p.FAR_CONSTANT_IN_USE);
   p.MODEL_CODE = 'F';
   p.FIXED_ALG = 'A';
-  Execute_Run(p, run.ctx);
+  Run_Model(p, run.ctx);
   EXPECT_FALSE(p.FAR_CONSTANT_IN_USE);
 }
 
@@ -105,8 +105,8 @@ TEST(Execute, MissingExactSolverIsAFatalErrorThatKeepsTheStatuses) {
   p.NODE[3].STATUS = 1;
   p.NODE[4].STATUS = -1;
   ScriptedRun run;
-  const ExecuteOutcome out = Execute_Run(p, run.ctx);
-  EXPECT_TRUE(out.fatal);
+  const RunResult out = Run_Model(p, run.ctx);
+  EXPECT_TRUE(out.Failed());
   EXPECT_FALSE(out.results_enabled);
   EXPECT_TRUE(p.STOP_RUN);
   const std::vector<std::string> expected = {kNotAvailable, kFatalError};
@@ -128,9 +128,15 @@ TEST(Execute, AbortedCenterSearchLeavesAHeuristicSolution) {
     p.NUMB_TO_LOCATE = 3;
     ScriptedRun run;
     run.progress.abort_after_polls = polls;
-    Execute_Run(p, run.ctx);
-    saw_abort = saw_abort || p.CENTER_ABORTED;
-    EXPECT_EQ(p.RUN_ALG_CLASS, p.CENTER_ABORTED ? 0 : 2);
+    const RunResult out = Run_Model(p, run.ctx);
+    const bool aborted = out.Stopped_By_User();
+    saw_abort = saw_abort || aborted;
+    EXPECT_EQ(p.RUN_ALG_CLASS, aborted ? 0 : 2);
+    // A finished search proved its distance and hands back its sites.
+    EXPECT_EQ(out.status, aborted ? RunStatus::StoppedByUser : RunStatus::Proved);
+    if (!aborted) {
+      EXPECT_EQ(out.located.size(), 3u);
+    }
   }
   EXPECT_TRUE(saw_abort);
 }
@@ -141,7 +147,7 @@ TEST(Execute, FailedCenterRunStillNotesTheChangedCoverageDistance) {
   p.RUN_ALG_CLASS = 2;
   p.NUMB_TO_LOCATE = static_cast<Word>(p.Numbnodes + 1);  // refused: a fatal run
   ScriptedRun run;
-  EXPECT_TRUE(Execute_Run(p, run.ctx).fatal);
+  EXPECT_TRUE(Run_Model(p, run.ctx).Failed());
   const auto& log = run.dialogs.log;
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[log.size() - 2].text, kFatalError);
@@ -157,7 +163,7 @@ TEST(Execute, GeneticWithOneFacilitySwitchesToMyopic) {
   p.MEDIAN_ALG = 'T';
   p.NUMB_TO_LOCATE = 1;
   ScriptedRun run;
-  EXPECT_FALSE(Execute_Run(p, run.ctx).fatal);
+  EXPECT_FALSE(Run_Model(p, run.ctx).Failed());
   EXPECT_EQ(run.dialogs.log[0].text,
             "Switching from Genetic Algorithm\rto Myopic Algorithm since you\rare only locating "
             "one facility");
@@ -173,7 +179,7 @@ TEST(Execute, RunTimeCrossesMidnight) {
   ScriptedRun run;
   run.clock.now = 86399.0;
   run.clock.step = -86398.0;  // the second reading is 1.0, just after midnight
-  Execute_Run(p, run.ctx);
+  Run_Model(p, run.ctx);
   EXPECT_DOUBLE_EQ(Run_Seconds(p), 2.0);
 }
 
@@ -219,7 +225,7 @@ TEST(OrLibrary, MyopicWithExchangeEveryIterationIsWithinTwoPercent) {
     p->MEDIAN_ALG = 'E';
     p->EXCHANGE_WHEN = 'E';
     p->NUMB_TO_LOCATE = static_cast<Word>(inst->p);
-    ASSERT_FALSE(Execute_Run(*p, run.ctx).fatal);
+    ASSERT_FALSE(Run_Model(*p, run.ctx).Failed());
     const auto open = Open_Set(*p);
     ASSERT_EQ(open.size(), p->NUMB_TO_LOCATE);
     const long double value = Weighted_Distance(*p, open);
@@ -245,7 +251,7 @@ TEST(OrLibrary, AddWithExchangeIsWithinOnePercent) {
     p->FIXED_ALG = 'E';
     p->ADD_DROP_FIRST = 'A';
     p->NUMB_FIXED_TO_LOCATE = -1;
-    ASSERT_FALSE(Execute_Run(*p, run.ctx).fatal);
+    ASSERT_FALSE(Run_Model(*p, run.ctx).Failed());
     const auto open = Open_Set(*p);
     for (int j : open) EXPECT_GT(j, p->NUMB_DEMANDS) << "a customer node was opened";
     const long double cost = testing::Fixed_Cost_Of(*p, open);

@@ -102,12 +102,12 @@ TEST(CoveringMedian, EndPointsMatchTheExactSolvers) {
 
   Problem cover = Covering_Median_Problem(11, 12, 30, 3);
   cover.MODEL_CODE = kMaxCovering;
-  ASSERT_TRUE(Solve_Lagrangian(cover, run.ctx));
+  ASSERT_FALSE(Solve_Lagrangian(cover, run.ctx).Failed());
   EXPECT_EQ(list.back().coverage, cover.BEST_LB);
 
   Problem median = Covering_Median_Problem(11, 12, 30, 3);
   median.MODEL_CODE = kPMedian;
-  ASSERT_TRUE(Solve_Lagrangian(median, run.ctx));
+  ASSERT_FALSE(Solve_Lagrangian(median, run.ctx).Failed());
   EXPECT_EQ(list.front().objective, median.BEST_UB_DD);
 }
 

@@ -36,7 +36,7 @@ TEST(TradeoffCurves, MedianExchangeCurveOnPmed1IsNearTheOptimumOfEveryCount) {
     exact.RUN_ALG_CLASS = kExactClass;
     exact.NUMB_TO_LOCATE = static_cast<Word>(k);
     exact.SHOW_LAG_PROGRESS = false;
-    ASSERT_TRUE(Solve_Lagrangian(exact, run.ctx));
+    ASSERT_FALSE(Solve_Lagrangian(exact, run.ctx).Failed());
     ASSERT_LT(exact.BEST_UB_DD - exact.BEST_LB_DD, 1) << "count " << k << " not proved";
     const Extended optimum = exact.BEST_UB_DD / exact.TOTAL_DEMAND;
     EXPECT_GE(p.CURVE_VALUE[k], optimum - 1e-9L) << k;
