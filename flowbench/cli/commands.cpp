@@ -147,7 +147,7 @@ int Check(const FileArgs& a, std::ostream& out, std::ostream& err) {
     out << j.dump(2) << '\n';
   } else {
     for (const auto& m : messages) out << m << '\n';
-    for (const auto& line : suite::Diagnosis_Lines(diagnosis)) out << line << '\n';
+    for (const auto& line : suite::Diagnosis_Lines(diagnosis)) err << line << '\n';
   }
   return messages.empty() ? kExitOk : kExitUnusableFile;
 }
