@@ -131,6 +131,38 @@ TEST(NumberDiagnosis, ForcedAndExcludedSitesAgainstTheNumberToLocate) {
   }
 }
 
+TEST(CenterDiagnosis, TheSmallestRadiusForTheNumberToLocate) {
+  struct Case {
+    std::vector<int> status;
+    int P;
+    bool partial;
+    double fraction;
+    std::string kind;
+    double value;
+  };
+  for (const Case& c : {
+           Case{{0, 0, 0, 0, 0}, 1, false, 1, "smallest-radius", 26},  // C at 4 reaches 30
+           Case{{0, 0, 0, 0, 0}, 2, false, 1, "smallest-radius", 2},   // B and Far
+           Case{{0, 0, 0, 1, 0}, 2, false, 1, "smallest-radius", 2},   // Far forced in
+           Case{{0, 0, -1, 0, -1}, 1, false, 1, "smallest-radius", 28},
+           Case{{0, 0, 0, 0, 0}, 1, true, 0.5, "smallest-radius", 2},  // C covers B and C
+           Case{{0, 0, 0, 0, 0}, 1, true, 0.4, "smallest-radius", 0},  // Far alone
+           Case{{1, 1, 0, 0, 0}, 1, false, 1, "forced-above-number", 2},
+           Case{{-1, -1, -1, -1, -1}, 1, false, 1, "all-excluded", 0},
+       }) {
+    SCOPED_TRACE(std::to_string(c.P) + (c.partial ? " partial " : " ") + c.kind);
+    Problem p = Line_Problem();
+    Set_Statuses(p, c.status);
+    p.NUMB_TO_LOCATE = static_cast<Word>(c.P);
+    p.COVER_TYPE = 'F';
+    p.COVER_FRACTION = c.fraction;
+    const auto d = Diagnose_Center(p, Statuses(p), c.partial);
+    ASSERT_FALSE(d.empty());
+    EXPECT_EQ(d[0].kind, c.kind);
+    EXPECT_EQ(*d[0].value, c.value);
+  }
+}
+
 // Two places joined by roads, three more joined among themselves, no road between: the
 // distance file marks the missing paths with 99999.
 Problem Split_Network(Int32 marker) {
