@@ -145,8 +145,8 @@ TEST(CenterDiagnosis, TheSmallestRadiusForTheNumberToLocate) {
            Case{{0, 0, 0, 0, 0}, 2, false, 1, "smallest-radius", 2},   // B and Far
            Case{{0, 0, 0, 1, 0}, 2, false, 1, "smallest-radius", 2},   // Far forced in
            Case{{0, 0, -1, 0, -1}, 1, false, 1, "smallest-radius", 28},
-           Case{{0, 0, 0, 0, 0}, 1, true, 0.5, "smallest-radius", 2},  // C covers B and C
-           Case{{0, 0, 0, 0, 0}, 1, true, 0.4, "smallest-radius", 0},  // Far alone
+           Case{{0, 0, 0, 0, 0}, 1, true, 0.5, "smallest-radius", 1},   // the depot: B and C
+           Case{{0, 0, 0, 0, 0}, 1, true, 0.25, "smallest-radius", 0},  // Far alone
            Case{{1, 1, 0, 0, 0}, 1, false, 1, "forced-above-number", 2},
            Case{{-1, -1, -1, -1, -1}, 1, false, 1, "all-excluded", 0},
        }) {
