@@ -22,6 +22,7 @@ ENGINE_FLOORS = {
         "reports": 42,
         "maps": 44,
         "exchange": 46,
+        "diagnosis": 48,
         "shell": 50,
     },
     # matrifix and flowbench keep their engine files at the program's root.

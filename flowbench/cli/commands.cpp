@@ -4,8 +4,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "common/cli/diagnosis_json.h"
 #include "common/recording.h"
 #include "flowbench/cli/tool.h"
+#include "flowbench/flow_diagnosis.h"
 #include "flowbench/network_check.h"
 #include "flowbench/network_lists.h"
 #include "flowbench/solve_run.h"
@@ -99,6 +101,10 @@ int Solve(const SolveArgs& a, std::ostream& out, std::ostream& err) {
   }
   const bool feasible = report.outcome == RunOutcome::Feasible;
   if (feasible) Results_Shown(net);
+  const suite::Diagnosis diagnosis = report.outcome == RunOutcome::CheckFailed ? Diagnose_Check(net)
+                                     : report.outcome == RunOutcome::Infeasible
+                                         ? Diagnose_Infeasible(net)
+                                         : suite::Diagnosis{};
   if (a.files.json) {
     nlohmann::ordered_json j;
     j["feasible"] = feasible;
@@ -120,6 +126,7 @@ int Solve(const SolveArgs& a, std::ostream& out, std::ostream& err) {
     j["seconds"] = report.seconds;
     if (report.outcome == RunOutcome::CheckFailed) j["check"] = report.check_messages;
     j["messages"] = MessagesJson(dialogs.log);
+    j["diagnosis"] = suite::cli::Diagnosis_Json(diagnosis);
     std::string text = j.dump(2);
     if (wide) {
       const std::string marker = std::string("\"") + kWideTotal + "\"";
@@ -129,6 +136,7 @@ int Solve(const SolveArgs& a, std::ostream& out, std::ostream& err) {
   } else {
     for (const auto& m : report.check_messages) err << m << '\n';
     Write_Messages(dialogs.log, err);
+    for (const auto& line : suite::Diagnosis_Lines(diagnosis)) err << line << '\n';
     if (feasible) {
       const ListOrder order = a.order == "input"         ? ListOrder::Input
                               : a.order == "destination" ? ListOrder::Destination
@@ -145,14 +153,17 @@ int Check(const FileArgs& a, std::ostream& out, std::ostream& err) {
   suite::RecordingDialogs dialogs;
   if (!Load_Files(net, a.node_file, a.link_file, dialogs, err)) return kExitUnusableFile;
   const std::vector<std::string> messages = Check_Network(net);
+  const suite::Diagnosis diagnosis = messages.empty() ? suite::Diagnosis{} : Diagnose_Check(net);
   if (a.json) {
     nlohmann::ordered_json j;
     j["nodes"] = net.NodeCount;
     j["links"] = net.LinkCount;
     j["messages"] = messages;
+    j["diagnosis"] = suite::cli::Diagnosis_Json(diagnosis);
     out << j.dump(2) << '\n';
   } else {
     for (const auto& m : messages) out << m << '\n';
+    for (const auto& line : suite::Diagnosis_Lines(diagnosis)) err << line << '\n';
   }
   return messages.empty() ? kExitOk : kExitUnusableFile;
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "flowbench/flow_diagnosis.h"
 #include "flowbench/forms/about_box.h"
 #include "flowbench/network_files.h"
 #include "flowbench/solve_run.h"
@@ -220,9 +221,16 @@ void TFlowBenchForm::RunButtonClick() {
     context_.navigation.ShowPercentComplete(solving);
     setVisible(!solving);
   });
+  // After the messages: which nodes and links are at fault, and by how much.
+  const suite::Diagnosis diagnosis = report.outcome == RunOutcome::Infeasible
+                                         ? Diagnose_Infeasible(context_.network)
+                                         : suite::Diagnosis{};
+  if (!diagnosis.empty()) context_.dialogs.Information(suite::Diagnosis_Message(diagnosis));
   if (report.outcome == RunOutcome::CheckFailed) {
     hide();
     context_.navigation.ShowConnectivityErrors(report.check_messages);
+    const suite::Diagnosis faults = Diagnose_Check(context_.network);
+    if (!faults.empty()) context_.dialogs.Information(suite::Diagnosis_Message(faults));
   }
   UpdateNetworkLabel();
 }

@@ -16,6 +16,7 @@
 #include "locavant/cli/result_files.h"
 #include "locavant/cli/solve_options.h"
 #include "locavant/cli/solve_output.h"
+#include "locavant/diagnosis/run_diagnosis.h"
 #include "locavant/maps/solution_map.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/status_file.h"
@@ -51,9 +52,16 @@ int Run_Solve(const SolveOptions& o, Tool& tool) {
   const RunResult outcome = Run_Model(*p, ctx);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const suite::Diagnosis diagnosis =
+      outcome.Failed() || Partial_Cover_Short(*p) ? Diagnose_Run(*p) : suite::Diagnosis{};
+  auto print_diagnosis = [&] {
+    for (const auto& line : suite::Diagnosis_Lines(diagnosis)) tool.err << line << '\n';
+  };
   if (outcome.Failed()) {
-    if (o.json) Print_Solve_Json(tool.out, *p, algorithm, true, seconds, dialogs);
-    return fail(kExitFatal);
+    if (o.json) Print_Solve_Json(tool.out, *p, algorithm, true, seconds, dialogs, diagnosis);
+    const int rc = fail(kExitFatal);
+    print_diagnosis();
+    return rc;
   }
   if (Warn_Asymmetric_Coverage(*p)) dialogs.Warning(kAsymmetricCoverageWarning);
 
@@ -63,9 +71,11 @@ int Run_Solve(const SolveOptions& o, Tool& tool) {
     saved = Write_Picture(Normal_Map(*p, map).chart, o.picture, dialogs) && saved;
   }
   if (o.json)
-    Print_Solve_Json(tool.out, *p, algorithm, outcome.Stopped_By_User(), seconds, dialogs);
+    Print_Solve_Json(tool.out, *p, algorithm, outcome.Stopped_By_User(), seconds, dialogs,
+                     diagnosis);
   else
     Print_Solve_Text(tool.out, *p, algorithm, cost.has_value());
+  if (!o.json) print_diagnosis();
   if (!o.json) Print_Reports(tool.out, *p, reports);
   return saved ? kExitOk : fail(kExitUnusableFile);
 }

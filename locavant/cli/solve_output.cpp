@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/cli/diagnosis_json.h"
 #include "common/format.h"
 #include "locavant/cli/solve_options.h"
 #include "locavant/heuristics/fixed_charge.h"
@@ -151,7 +152,8 @@ void Print_Solve_Text(std::ostream& out, const Problem& p, const std::string& al
 }
 
 void Print_Solve_Json(std::ostream& out, const Problem& p, const std::string& algorithm,
-                      bool stopped, double seconds, const ToolDialogs& dialogs) {
+                      bool stopped, double seconds, const ToolDialogs& dialogs,
+                      const suite::Diagnosis& diagnosis) {
   using nlohmann::ordered_json;
   ordered_json j;
   j["model"] = Model_Name(p.MODEL_CODE);
@@ -182,6 +184,7 @@ void Print_Solve_Json(std::ostream& out, const Problem& p, const std::string& al
   j["seconds"] = std::round(seconds * 1e6) / 1e6;
   j["stopped"] = stopped;
   j["messages"] = Messages_Json(dialogs.log);
+  j["diagnosis"] = suite::cli::Diagnosis_Json(diagnosis);
   Write_Readable(out, j);
 }
 

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "common/diagnosis.h"
 #include "locavant/cli/cli_output.h"
 #include "locavant/problem/problem.h"
 
@@ -15,8 +16,10 @@ void Print_Solve_Text(std::ostream& out, const Problem& p, const std::string& al
                       bool cost_given);
 
 // The JSON object of the run (keys in the documented order); `stopped` tells an aborted or
-// fatal run; `seconds` is the solve's own time on a monotonic clock.
+// fatal run; `seconds` is the solve's own time on a monotonic clock; `diagnosis` says why a
+// fatal run failed (empty otherwise).
 void Print_Solve_Json(std::ostream& out, const Problem& p, const std::string& algorithm,
-                      bool stopped, double seconds, const ToolDialogs& dialogs);
+                      bool stopped, double seconds, const ToolDialogs& dialogs,
+                      const suite::Diagnosis& diagnosis = {});
 
 }  // namespace locavant::cli

@@ -65,8 +65,15 @@ TEST(FlowbenchCli, ExitCodesTellWhatWentWrong) {
   const Result check = Tool({"check", nde});
   EXPECT_EQ(check.code, 2);
   EXPECT_EQ(check.out, "Node <C> is never used as a destination...FATAL ERROR...\n");
+  EXPECT_EQ(check.err,
+            "Diagnosis:\n  Nodes <C> are never the destination of a link: add a link entering "
+            "each, or remove them.\n");
   const Result checked_json = Tool({"check", nde, "--json"});
-  EXPECT_EQ(nlohmann::json::parse(checked_json.out)["messages"].size(), 1u);
+  const auto checked = nlohmann::json::parse(checked_json.out);
+  EXPECT_EQ(checked["messages"].size(), 1u);
+  EXPECT_EQ(checked["diagnosis"][0]["kind"], "never-destination");
+  EXPECT_EQ(checked["diagnosis"][0]["nodes"], nlohmann::json::array({3}));
+  EXPECT_EQ(checked["diagnosis"][0]["links"], nlohmann::json::array({3}));
   EXPECT_EQ(Tool({"solve", nde}).code, 2);
   EXPECT_EQ(Tool({"check", Sample("pipes.nde")}).code, 0);
 
@@ -79,6 +86,13 @@ TEST(FlowbenchCli, ExitCodesTellWhatWentWrong) {
   EXPECT_NE(infeasible.err.find("INFEASIBLE SOLUTION FOUND...WORKING ON LINK 1"),
             std::string::npos);
   EXPECT_EQ(infeasible.out, "");
+  // After the messages: the nodes C and D must take in 3 but can pass on 1.
+  EXPECT_NE(infeasible.err.find("SEVERE WARNING...\nDiagnosis:\n  Nodes <C>, <D> must receive at "
+                                "least 3"),
+            std::string::npos);
+  const auto j = nlohmann::json::parse(Tool({"solve", narrow, "--json"}).out);
+  EXPECT_EQ(j["diagnosis"][0]["kind"], "cut");
+  EXPECT_EQ(j["diagnosis"][0]["value"], 2.0);
 
   EXPECT_EQ(Tool({"solve", flowbench_test::TempPath("NONE.NDE")}).code, 2);
   EXPECT_EQ(Tool({"solve"}).code, 1);

@@ -288,12 +288,18 @@ class LagrangianRunTest : public QObject {
     QVERIFY(p.run.Execute->isEnabled());
     p.run.Execute->click();
 
-    QCOMPARE(p.dialogs.Texts(),
-             (std::vector<std::string>{
-                 "You already have results.\rAre you sure you want to run a new model?",
-                 "<<< IMPOSSIBLE TO COVER ALL DEMAND WITH ALLOWABLE CANDIDATE SITES >>>",
-                 "Fatal Error in execution of algorithm."}));
-    QCOMPARE(p.dialogs.log.back().kind, suite::MessageKind::Warning);
+    // After the fatal message, the diagnosis names the excluded town as the one left uncovered.
+    auto texts = p.dialogs.Texts();
+    QCOMPARE(texts.size(), std::size_t{4});
+    const std::string diagnosis = texts.back();
+    texts.pop_back();
+    QCOMPARE(texts, (std::vector<std::string>{
+                        "You already have results.\rAre you sure you want to run a new model?",
+                        "<<< IMPOSSIBLE TO COVER ALL DEMAND WITH ALLOWABLE CANDIDATE SITES >>>",
+                        "Fatal Error in execution of algorithm."}));
+    QCOMPARE(p.dialogs.log[2].kind, suite::MessageKind::Warning);
+    QVERIFY(diagnosis.rfind("Diagnosis:\r  Demand node 7 ", 0) == 0);
+    QCOMPARE(p.dialogs.log.back().kind, suite::MessageKind::Information);
     QVERIFY(p.run.isHidden());
     QVERIFY(p.main.isVisible());
     QVERIFY(!p.AnyResultEnabled());

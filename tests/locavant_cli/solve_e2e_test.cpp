@@ -158,7 +158,7 @@ TEST(SolveEndToEnd, JsonAnswersOfExactRunsCheckThemselves) {
       "assignments",  "weighted_distance", "average_distance", "covered_demand",
       "total_demand", "coverage_distance", "total_cost",       "best_ub",
       "best_lb",      "lag_iterations",    "bb_nodes",         "seconds",
-      "stopped",      "messages"};
+      "stopped",      "messages",          "diagnosis"};
   for (Args args : runs) {
     const std::string model = args[5];
     SCOPED_TRACE(model);

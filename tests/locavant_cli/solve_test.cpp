@@ -82,6 +82,43 @@ TEST(SolveCommand, TextSummaryAndProgressLines) {
             "information: Execution Completed Satisfactorily\n");
 }
 
+TEST(SolveCommand, AFailedRunSaysWhyAfterTheFatalMessage) {
+  // Five of the eight places closed: the Depot, the Market and the Orchard lie beyond 10 of
+  // every open one.
+  const auto args =
+      Roads({"--model", "set-covering", "--coverage", "10", "--status", kSamples + "roads8.FOR"});
+  const auto r = RunTool(args);
+  EXPECT_EQ(r.code, 3);
+  const std::string expected =
+      "warning: Fatal Error in execution of algorithm.\n"
+      "Diagnosis:\n"
+      "  Demand node 1 (Depot) is not covered: its nearest allowed site, node 3 (Harbour), is at "
+      "distance 19 (coverage distance 10).\n"
+      "  Demand node 7 (Market) is not covered: its nearest allowed site, node 4 (Ridge), is at "
+      "distance 14 (coverage distance 10).\n"
+      "  Demand node 8 (Orchard) is not covered: its nearest allowed site, node 4 (Ridge), is at "
+      "distance 24 (coverage distance 10).\n"
+      "  The smallest coverage distance at which the allowed sites cover every demand node is "
+      "24.\n";
+  ASSERT_GE(r.err.size(), expected.size());
+  EXPECT_EQ(r.err.substr(r.err.size() - expected.size()), expected);
+
+  auto json_args = args;
+  json_args.push_back("--json");
+  const auto j = nlohmann::ordered_json::parse(RunTool(json_args).out);
+  ASSERT_EQ(j["diagnosis"].size(), 4u);
+  EXPECT_EQ(j["diagnosis"][2]["kind"], "uncovered");
+  EXPECT_EQ(j["diagnosis"][2]["nodes"], nlohmann::json::array({8, 4}));
+  EXPECT_EQ(j["diagnosis"][2]["value"], 24.0);
+  EXPECT_EQ(j["diagnosis"][3]["kind"], "smallest-coverage");
+  EXPECT_EQ(j["diagnosis"][3]["value"], 24.0);
+
+  // With 24 the same run succeeds.
+  auto enough = args;
+  enough[enough.size() - 3] = "24";
+  EXPECT_EQ(RunTool(enough).code, 0);
+}
+
 TEST(SolveCommand, JsonOfAFixedChargeRunChecksItself) {
   const auto r = RunTool(Roads({"--model", "fixed-charge", "--algorithm", "drop", "--facilities",
                                 "-1", "--cost-per-mile", "0.25", "--coverage", "20", "--json"}));
@@ -90,11 +127,12 @@ TEST(SolveCommand, JsonOfAFixedChargeRunChecksItself) {
   const auto j = nlohmann::ordered_json::parse(r.out);
   std::vector<std::string> keys;
   for (const auto& [k, v] : j.items()) keys.push_back(k);
-  EXPECT_EQ(keys, (std::vector<std::string>{"model", "algorithm", "numb_open", "facilities",
-                                            "assignments", "weighted_distance", "average_distance",
-                                            "covered_demand", "total_demand", "coverage_distance",
-                                            "total_cost", "best_ub", "best_lb", "lag_iterations",
-                                            "bb_nodes", "seconds", "stopped", "messages"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{
+                      "model", "algorithm", "numb_open", "facilities", "assignments",
+                      "weighted_distance", "average_distance", "covered_demand", "total_demand",
+                      "coverage_distance", "total_cost", "best_ub", "best_lb", "lag_iterations",
+                      "bb_nodes", "seconds", "stopped", "messages", "diagnosis"}));
+  EXPECT_TRUE(j["diagnosis"].empty());
   auto p = Load_Roads();
   p->COST_PER_MILE = 0.25L;
   const auto open = j["facilities"].get<std::vector<int>>();

@@ -18,6 +18,7 @@
 
 #include "common/convert.h"
 #include "common/format.h"
+#include "locavant/diagnosis/run_diagnosis.h"
 #include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/model_table.h"
@@ -672,6 +673,11 @@ void TRunModelsForm::ExecuteClick() {
     nav.Enable_Results(false);
   } else {
     nav.Enable_Results(out.results_enabled, out.exchange_enabled);
+  }
+  // After the closing messages: why the run failed for its data, when that can be told.
+  if (out.Failed() || Partial_Cover_Short(p)) {
+    const suite::Diagnosis diagnosis = Diagnose_Run(p);
+    if (!diagnosis.empty()) forms_.dialogs.Information(suite::Diagnosis_Message(diagnosis));
   }
   if (Warn_Asymmetric_Coverage(p)) forms_.dialogs.Warning(kAsymmetricCoverageWarning);
   nav.Show_Main_Menu();
