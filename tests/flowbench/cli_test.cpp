@@ -10,6 +10,7 @@
 #include "common/text_file.h"
 #include "fixture.h"
 #include "flowbench/cli/tool.h"
+#include "tests/support/golden.h"
 
 namespace {
 
@@ -28,11 +29,8 @@ std::string Sample(const char* name) {
   return std::string(SUITE_SAMPLES_DIR) + "/" + name;
 }
 
-std::string Golden(const char* name) {
-  std::ifstream in(std::string(SUITE_TEST_DIR) + "/flowbench/golden/" + name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+std::filesystem::path Golden(const char* name) {
+  return std::filesystem::path(SUITE_TEST_DIR) / "flowbench" / "golden" / name;
 }
 
 void WriteRaw(const std::string& path, const std::string& text) {
@@ -42,12 +40,12 @@ void WriteRaw(const std::string& path, const std::string& text) {
 TEST(FlowbenchCli, SolvePrintsTheResultsListsOfTheSample) {
   const Result r = Tool({"solve", Sample("pipes.nde")});
   EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(r.out, Golden("pipes_solve.txt"));
+  test_support::Expect_Golden(Golden("pipes_solve.txt"), r.out);
   EXPECT_NE(r.err.find("Solution Time ="), std::string::npos);
   const Result printed = Tool({"solve", Sample("pipes.nde"), Sample("pipes.lin"), "--print",
                                "--nonzero", "--order", "input"});
   EXPECT_EQ(printed.code, 0);
-  EXPECT_EQ(printed.out, Golden("pipes_print_nonzero.txt"));
+  test_support::Expect_Golden(Golden("pipes_print_nonzero.txt"), printed.out);
 }
 
 TEST(FlowbenchCli, SolveJsonCarriesFlowsPotentialsAndMessages) {

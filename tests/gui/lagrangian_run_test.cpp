@@ -13,6 +13,7 @@
 #include "gui_fixture.h"
 #include "locavant/lagrangian/lag_progress.h"
 #include "locavant/shell/forms/progress_forms.h"
+#include "tests/support/objective.h"
 #include "ui/gauge.h"
 
 using enum gui_test::Model;
@@ -121,30 +122,6 @@ struct CityProgram : gui_test::TestProgram {
   }
 };
 
-// Demand-weighted distance of demand nodes to their nearest site, from the matrix.
-Extended MedianTotal(const Problem& p, const std::vector<int>& sites) {
-  Extended total = 0;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    int best = -1;
-    for (int j : sites)
-      if (best < 0 || p.DIST[i][j] < best) best = p.DIST[i][j];
-    total += p.NODE[i].DEMAND * best;
-  }
-  return total;
-}
-
-// Demand within the coverage distance of some site.
-Extended CoveredTotal(const Problem& p, const std::vector<int>& sites) {
-  Extended total = 0;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
-    for (int j : sites)
-      if (p.COVERAGE_DISTANCE >= static_cast<long long>(p.DIST[i][j]) * 10000) {
-        total += p.NODE[i].DEMAND;
-        break;
-      }
-  return total;
-}
-
 // Every set of k sites out of the nodes, each passed to visit.
 void ForEachSet(int n, int k, const std::function<void(const std::vector<int>&)>& visit) {
   std::vector<int> set;
@@ -216,9 +193,10 @@ class LagrangianRunTest : public QObject {
     const std::vector<int> sites = p.Located();
     QCOMPARE(int(sites.size()), 3);
     Extended best = 1e30L;
-    ForEachSet(pr.Numbnodes, 3,
-               [&](const std::vector<int>& s) { best = std::min(best, MedianTotal(pr, s)); });
-    QCOMPARE(double(MedianTotal(pr, sites)), double(best));
+    ForEachSet(pr.Numbnodes, 3, [&](const std::vector<int>& s) {
+      best = std::min(best, test_support::Weighted_Distance(pr, s));
+    });
+    QCOMPARE(double(test_support::Weighted_Distance(pr, sites)), double(best));
     QCOMPARE(double(pr.BEST_UB_DD), double(best));
     QVERIFY(pr.BEST_LB_DD <= pr.BEST_UB_DD);
     QCOMPARE(double(pr.WEIGHTED_DISTANCE), double(best));
@@ -248,9 +226,10 @@ class LagrangianRunTest : public QObject {
     const std::vector<int> sites = p.Located();
     QCOMPARE(int(sites.size()), 4);
     Extended best = 0;
-    ForEachSet(pr.Numbnodes, 4,
-               [&](const std::vector<int>& set) { best = std::max(best, CoveredTotal(pr, set)); });
-    QCOMPARE(double(CoveredTotal(pr, sites)), double(best));
+    ForEachSet(pr.Numbnodes, 4, [&](const std::vector<int>& set) {
+      best = std::max(best, test_support::Covered_By(pr, set));
+    });
+    QCOMPARE(double(test_support::Covered_By(pr, sites)), double(best));
     QCOMPARE(double(locavant::Covered_Demand(pr)), double(best));
     QCOMPARE(double(pr.BEST_LB), double(best));
     QVERIFY(pr.BEST_UB >= pr.BEST_LB);
@@ -285,7 +264,7 @@ class LagrangianRunTest : public QObject {
     const std::vector<int> sites = p.Located();
     QCOMPARE(int(sites.size()), 2);
     for (int j = 1; j <= pr.Numbnodes; ++j) QCOMPARE(pr.NODE[j].LOCATED, pr.BEST_LOCATED[j] != 0);
-    QCOMPARE(double(MedianTotal(pr, sites)), double(pr.BEST_UB_DD));
+    QCOMPARE(double(test_support::Weighted_Distance(pr, sites)), double(pr.BEST_UB_DD));
     QCOMPARE(double(pr.WEIGHTED_DISTANCE), double(pr.BEST_UB_DD));
     for (int i = 1; i <= pr.Numbnodes; ++i) QCOMPARE(int(pr.NODE[i].STATUS), 0);
 

@@ -494,12 +494,12 @@ int main(int argc, char** argv) {
 
   // pmed15 with P = 100 loaded through the load form and solved by Lagrangian relaxation with
   // the default settings: the progress form as the run left it.
-  const auto data = locavant::orlib::Converted(
-      SUITE_SHARED_DIR, QDir::temp().filePath(QStringLiteral("locavant-orlib-tour")).toStdString(),
-      {"pmed15"});
+  const auto data = locavant::orlib::Convert(
+      std::filesystem::path(SUITE_TEST_DATA_DIR) / "orlib",
+      QDir::temp().filePath(QStringLiteral("locavant-orlib-tour")).toStdString(), {"pmed15"});
   if (!data) {
-    std::fprintf(stderr, "OR-Library data not available: pmed15 skipped\n");
-    return 0;
+    std::fprintf(stderr, "tests/data/orlib could not be converted (pmed15)\n");
+    return 1;
   }
   dialogs.answers.push_back(true);  // "You are about to LOAD new data..."
   main.LoadDataClick();

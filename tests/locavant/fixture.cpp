@@ -62,13 +62,6 @@ std::string TempPath(const std::string& name) {
       .string();
 }
 
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 void OpenSites(Problem& p, const std::vector<int>& sites) {
   suite::RecordingDialogs quiet;
   for (const int s : sites) {

@@ -27,8 +27,6 @@ void SetCoverage(Problem& p, double distance);
 
 // A path in the temporary directory, unique to this test program's process.
 std::string TempPath(const std::string& name);
-// The bytes of a file ("" when it cannot be read).
-std::string FileBytes(const std::string& path);
 
 // Opens the given sites (LOCATED, cover counts and OPEN_SITES kept consistent).
 void OpenSites(Problem& p, const std::vector<int>& sites);

@@ -13,6 +13,7 @@
 #include "locavant/cli/geojson_output.h"
 #include "locavant/cli/picture_options.h"
 #include "tests/locavant_cli/tool_run.h"
+#include "tests/support/files.h"
 #include "tests/support/write_faults.h"
 
 namespace locavant::cli {
@@ -44,13 +45,6 @@ std::vector<std::string> Island(std::vector<std::string> more) {
   return a;
 }
 
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 fs::path Temp(const std::string& name) {
   return fs::temp_directory_path() / ("locavant_cli_picture_" + name);
 }
@@ -67,7 +61,7 @@ TEST(Picture, PlotWritesAPictureOfTheSolutionInTheFormatOfItsName) {
     fs::remove(path);
     const auto r = Run_Tool(Island({"--plot", path.string(), "--plot-size", "640x480"}));
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::string bytes = Bytes(path);
+    const std::string bytes = test_support::File_Bytes(path.string());
     EXPECT_EQ(bytes.rfind(c.magic, 0), 0u);
     if (std::string(c.magic) == "<?xml") {
       for (const char* series : {"BorderSeries", "AssignmentSeries", "DemandSeries", "SiteSeries"})
@@ -114,7 +108,7 @@ TEST(GeoJson, OneFeatureCollectionOfNodesFacilitiesAndLines) {
   const auto r = Run_Tool(Island({"--save-geojson", path.string(), "--json"}));
   ASSERT_EQ(r.code, 0) << r.err;
   const json run = json::parse(r.out);
-  const json g = json::parse(Bytes(path));
+  const json g = json::parse(test_support::File_Bytes(path.string()));
   fs::remove(path);
   EXPECT_EQ(g["type"], "FeatureCollection");
   std::map<std::string, int> kinds;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "tests/locavant_cli/tool_run.h"
+#include "tests/support/files.h"
 
 namespace locavant::cli {
 namespace {
@@ -74,9 +75,7 @@ TEST(RobustCli, ARefusedRunWritesNothing) {
   std::ofstream(keep, std::ios::binary | std::ios::trunc) << "old\r\n";
   const Result r = RunTool(Median({"--facilities", "99", "--save-distances", keep}));
   EXPECT_EQ(r.code, kExitUsage);
-  std::ifstream in(keep, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text, "old\r\n");
+  EXPECT_EQ(test_support::File_Bytes(keep), "old\r\n");
   // Accepted, the same run writes the matrix.
   EXPECT_EQ(RunTool(Median({"--save-distances", keep})).code, kExitOk);
   EXPECT_GT(std::filesystem::file_size(keep), 100u);

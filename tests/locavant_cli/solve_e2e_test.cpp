@@ -2,7 +2,7 @@
 // heuristics and the exact solver against golden files, the JSON answers re-checked from the
 // distances, usage and input errors, and the solution file read back as an initial solution.
 //
-// Set LOCAVANT_UPDATE_GOLDEN=1 to rewrite the golden files from the current output.
+// Set SUITE_UPDATE_GOLDEN=1 to rewrite the golden files from the current output.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,8 @@
 #include "locavant/cli/data_options.h"
 #include "locavant/cli/solve_command.h"
 #include "locavant/problem/problem.h"
+#include "tests/support/golden.h"
+#include "tests/support/objective.h"
 
 namespace locavant::cli {
 namespace {
@@ -85,13 +87,6 @@ std::string Mask_Time(const std::string& text) {
   return masked;
 }
 
-std::string Read(const fs::path& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 TEST(SolveEndToEnd, TextOfEveryModelMatchesGolden) {
   struct Run {
     const char* golden;
@@ -127,31 +122,14 @@ TEST(SolveEndToEnd, TextOfEveryModelMatchesGolden) {
              "DEMAND_PER_POP=0.01", "--set", "SHIP_MILEAGE=1", "--set", "DELIVERY_RATE=0.1",
              "--report", "ilm-costs,ilm-parameters,ilm-orders"})},
   };
-  const bool update = std::getenv("LOCAVANT_UPDATE_GOLDEN") != nullptr;
   for (const Run& run : runs) {
     SCOPED_TRACE(run.golden);
     const Result r = Solve(run.args);
     ASSERT_EQ(r.code, kExitOk) << r.err;
     const std::string text =
         Mask_Time(r.out) + "--- standard error ---\n" + r.err;  // messages and notes
-    const fs::path path = kGolden / (std::string(run.golden) + ".txt");
-    if (update) std::ofstream(path, std::ios::binary) << text;
-    EXPECT_EQ(text, Read(path));
+    test_support::Expect_Golden(kGolden / (std::string(run.golden) + ".txt"), text);
   }
-}
-
-// Demand-weighted distance of assigning every demand node to its nearest facility.
-long double Nearest_Total(const Problem& p, const std::vector<int>& open, long double* covered) {
-  long double total = 0;
-  *covered = 0;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    int nearest = INT32_MAX;
-    for (int f : open) nearest = std::min(nearest, p.DIST[i][f]);
-    total += p.NODE[i].DEMAND * nearest;
-    if (p.COVERAGE_DISTANCE >= static_cast<long long>(nearest) * 10000)
-      *covered += p.NODE[i].DEMAND;
-  }
-  return total;
 }
 
 int Farthest_Nearest(const Problem& p, const std::vector<int>& open) {
@@ -207,8 +185,8 @@ TEST(SolveEndToEnd, JsonAnswersOfExactRunsCheckThemselves) {
       EXPECT_TRUE(std::binary_search(open.begin(), open.end(), assigned[i - 1])) << i;
     if (!j["coverage_distance"].is_null())
       p->COVERAGE_DISTANCE = std::llround(j["coverage_distance"].get<double>() * 10000);
-    long double covered = 0;
-    const long double total = Nearest_Total(*p, open, &covered);
+    const long double covered = test_support::Covered_By(*p, open);
+    const long double total = test_support::Weighted_Distance(*p, open);
     EXPECT_DOUBLE_EQ(j["weighted_distance"].get<double>(), static_cast<double>(total));
     EXPECT_DOUBLE_EQ(j["covered_demand"].get<double>(), static_cast<double>(covered));
     EXPECT_GE(j["lag_iterations"].get<int>(), 0);
@@ -329,7 +307,7 @@ TEST(SolveEndToEnd, SavedSolutionComesBackAsInitialSolution) {
       if (assigned[i] == f) line += std::to_string(i + 1) + " ";
     expected.push_back(line + "\r");
   }
-  std::istringstream file(Read(ass));
+  std::istringstream file(test_support::File_Bytes(ass));
   for (std::string line; std::getline(file, line);) lines.push_back(line);
   std::sort(lines.begin(), lines.end());
   std::sort(expected.begin(), expected.end());

@@ -11,6 +11,7 @@
 
 #include "common/text_file.h"
 #include "tests/locavant_cli/tool_run.h"
+#include "tests/support/files.h"
 
 namespace locavant::cli {
 namespace {
@@ -99,10 +100,7 @@ TEST(TradeoffTool, PlotDrawsTheLineGraphOfTheCurve) {
     args.push_back(path.string());
     const Result r = Tradeoff(args);
     ASSERT_EQ(r.code, kExitOk) << r.err;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string data = bytes.str();
+    const std::string data = test_support::File_Bytes(path.string());
     if (path.extension() == ".svg") {
       EXPECT_EQ(data.rfind("<?xml", 0), 0u);
       EXPECT_NE(data.find("TradeoffLine"), std::string::npos);

@@ -5,6 +5,7 @@
 #include "matrifix/main_menu.h"
 #include "matrifix/matrix_file.h"
 #include "matrix_fixture.h"
+#include "tests/support/files.h"
 
 namespace matrifix {
 namespace {
@@ -26,7 +27,7 @@ TEST(CellChange, ChangesOneCellAndWritesOnlyWithAName) {
   d.file_names = {out};
   Save_Cell_Changes(s, d);
   EXPECT_TRUE(s.MATRIX_SAVED);
-  EXPECT_EQ(fixture::FileBytes(out), "0\r\n2\r\n9\r\n0\r\n");
+  EXPECT_EQ(test_support::File_Bytes(out), "0\r\n2\r\n9\r\n0\r\n");
   EXPECT_EQ(d.log.back().kind, suite::MessageKind::Information);
 }
 

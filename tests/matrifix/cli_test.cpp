@@ -7,6 +7,7 @@
 
 #include "matrifix/cli/commands.h"
 #include "matrix_fixture.h"
+#include "tests/support/files.h"
 
 namespace matrifix::cli {
 namespace {
@@ -33,7 +34,7 @@ TEST(MatrifixCli, IdentityTransformLeavesTheMatrix) {
       RunTool({"transform", "--metric", "network", "--demand", kSamples + "/roads8.net",
                "--distances", kSamples + "/roads8.ned", "--equation", "3=0,1,1", "--out", out});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(fixture::FileBytes(out), fixture::FileBytes(kSamples + "/roads8.ned"));
+  EXPECT_EQ(test_support::File_Bytes(out), test_support::File_Bytes(kSamples + "/roads8.ned"));
   EXPECT_EQ(r.out, "<<< NO SCALING OF DISTANCES IS NEEDED.  NONE WILL BE DONE >>>\n<<< File [" +
                        out + "] successfully written with 64 records >>>\n");
 }
@@ -46,7 +47,7 @@ TEST(MatrifixCli, TransformScalesAndReportsAsJson) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("\"records\": 625"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("WILL BE SCALED SO MAXIMUM DISTANCE = 1,000.0"), std::string::npos);
-  EXPECT_NE(fixture::FileBytes(out).find("\r\n1000\r\n"), std::string::npos);
+  EXPECT_NE(test_support::File_Bytes(out).find("\r\n1000\r\n"), std::string::npos);
 }
 
 TEST(MatrifixCli, SetReplacesCells) {
@@ -55,7 +56,7 @@ TEST(MatrifixCli, SetReplacesCells) {
       RunTool({"set", "--metric", "N", "--demand", kSamples + "/roads8.net", "--distances",
                kSamples + "/roads8.ned", "--cell", "2,1=77", "--cell", "8,8=5", "--out", out});
   ASSERT_EQ(r.code, 0) << r.err;
-  std::istringstream lines(fixture::FileBytes(out));
+  std::istringstream lines(test_support::File_Bytes(out));
   std::vector<std::string> values;
   for (std::string l; std::getline(lines, l);) values.push_back(l);
   ASSERT_EQ(values.size(), 64u);

@@ -5,6 +5,7 @@
 #include "common/recording.h"
 #include "common/text_file.h"
 #include "matrix_fixture.h"
+#include "tests/support/files.h"
 
 namespace matrifix {
 namespace {
@@ -153,7 +154,7 @@ TEST_F(ApplyTest, SavedFileHoldsTheNewMatrixColumnByColumn) {
   d.answers = {true};
   d.file_names = {out};
   EXPECT_EQ(Apply_Equations(s, d), ApplyOutcome::Written);
-  EXPECT_EQ(fixture::FileBytes(out), "0\r\n60\r\n20\r\n0\r\n");
+  EXPECT_EQ(test_support::File_Bytes(out), "0\r\n60\r\n20\r\n0\r\n");
   EXPECT_TRUE(s.MATRIX_SAVED);
   EXPECT_EQ(d.Texts().front(), "Do you want to save distances?");
   EXPECT_EQ(d.Texts().back(), "<<< File [" + out + "] successfully written with 4 records >>>");
@@ -191,7 +192,7 @@ TEST_F(ApplyTest, ExistingFileAsksToReplaceAndStartsOverOnNo) {
   EXPECT_EQ(Apply_Equations(s, d), ApplyOutcome::Written);
   EXPECT_EQ(d.Texts()[1], "File [" + out + "] exists.... Do you want to replace it?");
   EXPECT_EQ(d.Texts()[2], "Do you want to save distances?");
-  EXPECT_EQ(fixture::FileBytes(out), "0\r\n60\r\n20\r\n0\r\n");
+  EXPECT_EQ(test_support::File_Bytes(out), "0\r\n60\r\n20\r\n0\r\n");
 }
 
 TEST_F(ApplyTest, AFailedWriteKeepsTheOldFileAndClearsTheSavedFlag) {
@@ -201,7 +202,7 @@ TEST_F(ApplyTest, AFailedWriteKeepsTheOldFileAndClearsTheSavedFlag) {
   suite::WriteFaults half;
   half.fail_after_bytes = 3;
   EXPECT_EQ(Apply_Equations(s, d, &half), ApplyOutcome::WriteFailed);
-  EXPECT_EQ(fixture::FileBytes(out), "old\r\n");
+  EXPECT_EQ(test_support::File_Bytes(out), "old\r\n");
   EXPECT_FALSE(s.MATRIX_SAVED);
   EXPECT_EQ(d.log.back().kind, suite::MessageKind::Warning);
   EXPECT_EQ(d.log.back().text, "<<< Fatal error writing file [" + out + "] >>>");

@@ -6,6 +6,7 @@
 #include "locavant/problem/loading.h"
 #include "matrifix/matrix_file.h"
 #include "matrix_fixture.h"
+#include "tests/support/files.h"
 
 namespace matrifix {
 namespace {
@@ -109,7 +110,7 @@ TEST(MatrixLoading, ComputedDistancesAreOfferedForSaving) {
   EXPECT_EQ(d.file_requests.at(0).filter,
             "Euclidean Distance File|*.eud|Great Circle Distance File|*.grd|Manhattan Distance "
             "File|*.mad|Network Distance File|*.ned|All Files|*.*");
-  EXPECT_EQ(fixture::FileBytes(out).substr(0, 3), "0\r\n");
+  EXPECT_EQ(test_support::File_Bytes(out).substr(0, 3), "0\r\n");
   EXPECT_EQ(s.DIST_FILE_NAME, out);
 }
 

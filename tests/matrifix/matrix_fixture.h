@@ -15,7 +15,6 @@ MatrixState MakeState(const Matrix& m);
 Matrix Cells(const MatrixState& s);
 // A path in the temporary directory, unique to this test program's process; removed first.
 std::string TempPath(const std::string& name);
-std::string FileBytes(const std::string& path);
 void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace matrifix::fixture

@@ -12,19 +12,13 @@
 #include "matrifix/forms/cell_form.h"
 #include "matrifix/forms/equation_form.h"
 #include "program_fixture.h"
+#include "tests/support/files.h"
 
 using matrifix_test::Enter;
 using matrifix_test::kSamples;
 using matrifix_test::Program;
 
 namespace {
-
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::string TempFile(const char* name) {
   const auto p = std::filesystem::temp_directory_path() /
@@ -107,7 +101,7 @@ class MatrifixFormsTest : public QObject {
       }
     QCOMPARE(p.dialogs.Texts().back(),
              "<<< File [" + out + "] successfully written with 64 records >>>");
-    QVERIFY(Bytes(out).size() > 64 * 3);
+    QVERIFY(test_support::File_Bytes(out).size() > 64 * 3);
 
     // A saved matrix asks only the farewell question; Yes ends the program.
     QSignalSpy ended(&p.main, &matrifix::TMatrifixMain::ExitConfirmed);

@@ -11,18 +11,12 @@
 
 #include "common/recording.h"
 #include "common/text_file.h"
+#include "tests/support/files.h"
 
 namespace test_support {
 
 using FaultyWriter = std::function<bool(const std::string& path, suite::Dialogs& dialogs,
                                         const suite::WriteFaults* faults)>;
-
-inline std::string File_Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 inline void Expect_Old_File_Kept(const std::string& path, const FaultyWriter& write) {
   for (const bool at_rename : {false, true}) {

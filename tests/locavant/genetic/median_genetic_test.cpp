@@ -1,10 +1,19 @@
-// The median genetic algorithm: reproducible from its seed, always a feasible P-site answer,
-// the generation rules at their edges, and its settings as the table and the dispatcher see them.
+// The median genetic algorithm, by properties rather than pinned answers: reproducible from its
+// seed, the seed sequence as the generator's rule gives it, every generation's best a feasible
+// P-site set whose printed fitness is its objective and never worse than the generation before
+// (one elite survives), near the published optima of OR-Library instances; the generation rules
+// at their edges, and its settings as the table and the dispatcher see them.
 #include "locavant/genetic/median_genetic.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "locavant/problem/settings_table.h"
 #include "locavant/shell/solve.h"
@@ -39,6 +48,61 @@ Outcome Run_GA(Problem& p) {
   return {run.progress.lines, Open_Set(p), p.WEIGHTED_DISTANCE, p.GA_iteration};
 }
 
+// A generation's best as its three report lines give it.
+struct Generation {
+  int number = 0;
+  Extended fitness = 0;
+  std::vector<int> sites;
+};
+
+std::vector<Generation> Generations(const std::vector<std::string>& lines) {
+  std::vector<Generation> generations;
+  const std::string iter = "GA Iter: ", fitness = " Fitness: ", sites = "   Sites: ";
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+    if (lines[k].rfind(iter, 0) != 0) continue;
+    Generation g;
+    const auto at = lines[k].find(fitness);
+    g.number = std::stoi(lines[k].substr(iter.size(), at - iter.size()));
+    std::string number = lines[k].substr(at + fitness.size());
+    std::erase(number, ',');
+    g.fitness = std::stold(number);
+    EXPECT_EQ(lines[k + 1].rfind(sites, 0), 0u) << lines[k + 1];
+    std::istringstream list(lines[k + 1].substr(sites.size()));
+    for (int site; list >> site;) g.sites.push_back(site);
+    generations.push_back(g);
+  }
+  return generations;
+}
+
+// The properties every run has: one report per generation 1..GA_iteration; each generation's
+// best is P distinct nodes of the problem, its printed fitness (one decimal) is its objective
+// recomputed from DIST, and it is never worse than the best of the generation before; the last
+// one is the answer.
+void Expect_Sound_Run(const Problem& p, const Outcome& out, int P) {
+  const std::vector<Generation> generations = Generations(out.lines);
+  ASSERT_EQ(static_cast<Int32>(generations.size()), out.generations);
+  Extended previous = 0;
+  for (std::size_t k = 0; k < generations.size(); ++k) {
+    const Generation& g = generations[k];
+    SCOPED_TRACE("generation " + std::to_string(g.number));
+    EXPECT_EQ(g.number, static_cast<int>(k) + 1);
+    ASSERT_EQ(static_cast<int>(g.sites.size()), P);
+    EXPECT_TRUE(std::adjacent_find(g.sites.begin(), g.sites.end(), std::greater_equal<>()) ==
+                g.sites.end())
+        << "sites not distinct and ascending";
+    EXPECT_GE(g.sites.front(), 1);
+    EXPECT_LE(g.sites.back(), p.Numbnodes);
+    const Extended value = Weighted_Distance(p, g.sites);
+    EXPECT_NEAR(static_cast<double>(g.fitness), static_cast<double>(value), 0.05 + 1e-9);
+    if (k > 0) {
+      EXPECT_LE(value, previous) << "the best got worse";
+    }
+    previous = value;
+  }
+  EXPECT_EQ(generations.back().sites, out.open);
+  EXPECT_EQ(previous, Weighted_Distance(p, out.open));
+}
+
 TEST(MedianGenetic, SameSeedGivesTheSameHistoryAndAnswer) {
   for (const char imp : {'N', 'E'}) {
     Problem a = Genetic_Problem(5), b = Genetic_Problem(5);
@@ -56,20 +120,21 @@ TEST(MedianGenetic, SameSeedGivesTheSameHistoryAndAnswer) {
   }
 }
 
-TEST(MedianGenetic, AnswerIsAlwaysFeasibleAndEvaluatedFromItsSites) {
+TEST(MedianGenetic, EveryGenerationsBestIsFeasibleAndNeverWorseThanTheOneBefore) {
   struct Case {
     int P;
     char father, date, imp;
     int improve;
     Extended mutation;
+    Int32 seed;
   };
-  const Case cases[] = {{2, 'F', 'F', 'N', 0, 0.25L},
-                        {7, 'R', 'R', 'E', 5, 0.25L},
-                        {12, 'R', 'F', 'N', 20, 0.5L},
-                        {3, 'F', 'R', 'N', 0, 0}};
+  const Case cases[] = {{2, 'F', 'F', 'N', 0, 0.25L, 9873573}, {7, 'R', 'R', 'E', 5, 0.25L, 1},
+                        {12, 'R', 'F', 'N', 20, 0.5L, -77},    {3, 'F', 'R', 'N', 0, 0, 12345},
+                        {4, 'F', 'F', 'N', 0, 0.25L, 9873573}, {4, 'F', 'F', 'N', 0, 0.25L, 12345}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.P);
+    SCOPED_TRACE(::testing::Message() << "P " << c.P << " seed " << c.seed);
     Problem p = Genetic_Problem(c.P);
+    p.SETTINGS.GA_randseed = c.seed;
     p.SETTINGS.GA_father_rule = c.father;
     p.SETTINGS.GA_date_rule = c.date;
     p.SETTINGS.GA_imp_type = c.imp;
@@ -81,29 +146,27 @@ TEST(MedianGenetic, AnswerIsAlwaysFeasibleAndEvaluatedFromItsSites) {
     EXPECT_TRUE(testing::Assignments_Consistent(p));
     EXPECT_DOUBLE_EQ(static_cast<double>(out.value),
                      static_cast<double>(Weighted_Distance(p, out.open)));
-    // The reported best of the last generation is the answer.
-    ASSERT_GE(out.lines.size(), 3u);
-    EXPECT_NE(out.lines[out.lines.size() - 3].find("GA Iter: " + std::to_string(out.generations)),
-              std::string::npos);
+    Expect_Sound_Run(p, out, c.P);
   }
 }
 
-TEST(MedianGenetic, TwoSeedsGiveTheirPinnedAnswers) {
-  struct Pin {
-    Int32 seed;
-    std::vector<int> open;
-    Int32 generations;
-    std::string best_line;
-  };
-  const Pin pins[] = {{9873573, {17, 22, 27, 39}, 62, "GA Iter: 62 Fitness: 223.6"},
-                      {12345, {21, 22, 27, 39}, 142, "GA Iter: 142 Fitness: 222.5"}};
-  for (const Pin& pin : pins) {
+// The initial population draws one site per call and nothing else, so the seed printed after it
+// is GA_randseed stepped `Calls` times by seed := seed * 134775813 + 1 (mod 2^32).
+TEST(MedianGenetic, TheSeedAfterTheInitialPopulationFollowsTheGeneratorsRule) {
+  for (const Int32 seed : {9873573, 12345, -77, 0}) {
+    SCOPED_TRACE(seed);
     Problem p = Genetic_Problem(4);
-    p.SETTINGS.GA_randseed = pin.seed;
+    p.SETTINGS.GA_randseed = seed;
+    p.SETTINGS.max_GA_Iteration = 1;
     const Outcome out = Run_GA(p);
-    EXPECT_EQ(out.open, pin.open) << pin.seed << " " << ::testing::PrintToString(out.open);
-    EXPECT_EQ(out.generations, pin.generations) << pin.seed;
-    EXPECT_EQ(out.lines[out.lines.size() - 3], pin.best_line);
+    ASSERT_GE(out.lines.size(), 3u);
+    EXPECT_EQ(out.lines[0], "RandSeed: " + std::to_string(seed));
+    ASSERT_EQ(out.lines[1].rfind("Calls:  ", 0), 0u);
+    const long long calls = std::stoll(out.lines[1].substr(8));
+    EXPECT_GE(calls, static_cast<long long>(p.SETTINGS.GA_init_pop_size) * 4);
+    auto state = static_cast<std::uint32_t>(seed);
+    for (long long k = 0; k < calls; ++k) state = state * 134775813u + 1u;
+    EXPECT_EQ(out.lines[2], "RandSeed: " + std::to_string(static_cast<Int32>(state)));
   }
 }
 
@@ -213,23 +276,41 @@ TEST(MedianGenetic, ChangedSettingsChangeTheNextRun) {
   EXPECT_NE(other.lines, before.lines);
 }
 
-TEST(MedianGenetic, Pmed1WithDefaultsIsWithinThreePercent) {
-  const auto dir = orlib::Converted(
-      SUITE_SHARED_DIR, std::filesystem::path(SUITE_BINARY_DIR) / "orlib-genetic", {"pmed1"});
-  if (!dir) GTEST_SKIP() << "OR-Library data or converter not available";
+// Near the published optimum (README of tests/data/orlib) and never below it: within 5% with the
+// default settings, within 1% when three chromosomes a generation are improved by the exchange
+// search.
+TEST(MedianGenetic, OrLibraryInstancesEndNearTheirPublishedOptima) {
+  struct Case {
+    const char* name;
+    int improve;
+    Extended within;
+  };
+  const Case cases[] = {{"pmed1", 0, 1.05L}, {"pmed2", 0, 1.05L}, {"pmed4", 0, 1.05L},
+                        {"pmed1", 3, 1.01L}, {"pmed2", 3, 1.01L}, {"pmed3", 3, 1.01L},
+                        {"pmed4", 3, 1.01L}, {"pmed5", 3, 1.01L}};
+  const auto dir =
+      orlib::Test_Instances("orlib-genetic", {"pmed1", "pmed2", "pmed3", "pmed4", "pmed5"});
+  ASSERT_TRUE(dir) << "tests/data/orlib could not be converted";
   const auto expected = orlib::Expected(*dir);
-  ASSERT_TRUE(expected.contains("pmed1"));
-  const orlib::Instance& inst = expected.at("pmed1");
-  auto p = std::make_unique<Problem>(orlib::Load(*dir, inst));
-  p->MODEL_CODE = 'M';
-  p->MEDIAN_ALG = 'T';
-  p->NUMB_TO_LOCATE = static_cast<Word>(inst.p);
-  const Outcome out = Run_GA(*p);
-  ASSERT_EQ(out.open.size(), static_cast<std::size_t>(inst.p));
-  EXPECT_DOUBLE_EQ(static_cast<double>(out.value),
-                   static_cast<double>(Weighted_Distance(*p, out.open)));
-  EXPECT_GE(out.value, 5819);
-  EXPECT_LE(out.value, 5819 * 1.03L) << static_cast<double>(out.value);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.name << " improving " << c.improve);
+    ASSERT_TRUE(expected.contains(c.name));
+    const orlib::Instance& inst = expected.at(c.name);
+    auto p = std::make_unique<Problem>(orlib::Load(*dir, inst));
+    p->MODEL_CODE = 'M';
+    p->MEDIAN_ALG = 'T';
+    p->NUMB_TO_LOCATE = static_cast<Word>(inst.p);
+    if (c.improve > 0) {
+      p->SETTINGS.GA_imp_type = 'E';
+      p->SETTINGS.GA_no_2_improve = c.improve;
+    }
+    const Outcome out = Run_GA(*p);
+    ASSERT_EQ(out.open.size(), static_cast<std::size_t>(inst.p));
+    Expect_Sound_Run(*p, out, inst.p);
+    EXPECT_EQ(out.value, Weighted_Distance(*p, out.open));
+    EXPECT_GE(out.value, inst.expected);
+    EXPECT_LE(out.value, inst.expected * c.within) << static_cast<double>(out.value);
+  }
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST(MedianHeuristic, ForcedAndInitialSitesOpenFirstAndStay) {
 TEST(MedianHeuristic, FastSavingsEqualTheNodeOrderFormulas) {
   for (std::uint32_t seed = 1; seed <= 25; ++seed) {
     SCOPED_TRACE(seed);
-    Problem p = testing::Random_Problem(30, 24, seed, 8);
+    Problem p = testing::Random_Problem(30, 24, seed, test_support::Draw::Tied, 8);
     if (seed % 3 == 0) p.NODE[seed % 7 + 1].STATUS = 1;
     if (seed % 4 == 0) p.NODE[seed % 5 + 10].STATUS = -1;
     ScriptedRun run;

@@ -18,7 +18,7 @@ Extended Distance_Needed(const Problem& p, const std::vector<int>& sites, char t
   const Extended required = std::ceil(p.TOTAL_DEMAND * static_cast<Extended>(fraction));
   std::vector<std::pair<Extended, Extended>> reach;  // (distance, demand)
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
-    reach.emplace_back(enumeration::Nearest(p, i, sites, weighted ? p.NODE[i].DEMAND : 1),
+    reach.emplace_back(test_support::Nearest_Distance(p, i, sites, weighted ? p.NODE[i].DEMAND : 1),
                        p.NODE[i].DEMAND);
   std::sort(reach.begin(), reach.end());
   Extended covered = 0, need = 0;
@@ -62,7 +62,7 @@ TEST(CenterSearch, FindsTheSmallestCoveringDistance) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    Problem p = enumeration::Random_Problem(c.seed, 11, 11);
+    Problem p = test_support::Random_Problem(11, 11, c.seed, test_support::Draw::Spread);
     fixture::SetCoverage(p, 1);
     p.MODEL_CODE = c.model;
     p.NUMB_TO_LOCATE = static_cast<Word>(c.P);

@@ -69,7 +69,7 @@ TEST(SubgradientStep, RepeatedFailuresHalveTheStepMultiplier) {
 }
 
 TEST(CoverLagrangian, BoundedMultipliersNeverExceedDemandOverAWholePass) {
-  Problem p = enumeration::Random_Problem(61, 14, 14);
+  Problem p = test_support::Random_Problem(14, 14, 61, test_support::Draw::Spread);
   fixture::SetCoverage(p, 40);
   auto s = std::make_unique<LagState>();
   s->AT_ROOT = true;
@@ -82,7 +82,7 @@ TEST(CoverLagrangian, BoundedMultipliersNeverExceedDemandOverAWholePass) {
     EXPECT_LE(p.NODE[i].LAMBDA, p.NODE[i].DEMAND);
   }
   EXPECT_LE(p.BEST_LB, p.BEST_UB);
-  EXPECT_EQ(enumeration::Covered(p, enumeration::Located(p), 40), p.BEST_LB);
+  EXPECT_EQ(test_support::Covered_Within(p, enumeration::Located(p), 40), p.BEST_LB);
 }
 
 TEST(ChooseLagSites, ForcedOutSitesAreNeverChosenAndForcedInSitesCountTowardsP) {

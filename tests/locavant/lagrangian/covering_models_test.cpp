@@ -42,7 +42,8 @@ TEST(ExactMaximumCovering, MatchesEnumerationAndRespectsStatuses) {
   };
   for (const CoverCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    Problem p = enumeration::Random_Problem(c.seed, c.nodes, c.demands);
+    Problem p =
+        test_support::Random_Problem(c.nodes, c.demands, c.seed, test_support::Draw::Spread);
     fixture::SetCoverage(p, c.coverage);
     Apply_Statuses(p, c);
     p.MODEL_CODE = 'C';
@@ -55,7 +56,7 @@ TEST(ExactMaximumCovering, MatchesEnumerationAndRespectsStatuses) {
 
     Extended optimum = -1;
     enumeration::For_Each_Subset(p, c.P, [&](const std::vector<int>& s) {
-      optimum = std::max(optimum, enumeration::Covered(p, s, c.coverage));
+      optimum = std::max(optimum, test_support::Covered_Within(p, s, c.coverage));
     });
 
     Context run;
@@ -65,7 +66,7 @@ TEST(ExactMaximumCovering, MatchesEnumerationAndRespectsStatuses) {
     EXPECT_LE(static_cast<int>(sites.size()), c.P);
     for (const int j : c.forced_in) EXPECT_TRUE(p.BEST_LOCATED[j]) << j;
     for (const int j : c.forced_out) EXPECT_FALSE(p.BEST_LOCATED[j]) << j;
-    EXPECT_EQ(enumeration::Covered(p, sites, c.coverage), optimum);
+    EXPECT_EQ(test_support::Covered_Within(p, sites, c.coverage), optimum);
     EXPECT_EQ(p.BEST_LB, optimum);
     EXPECT_GE(p.BEST_UB, p.BEST_LB);
     for (int j = 1; j <= p.Numbnodes; ++j) EXPECT_EQ(p.NODE[j].STATUS, statuses[j]) << j;
@@ -90,7 +91,8 @@ TEST(ExactSetCovering, UsesTheFewestSitesThatCoverEveryNode) {
   };
   for (const CoverCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    Problem p = enumeration::Random_Problem(c.seed, c.nodes, c.demands);
+    Problem p =
+        test_support::Random_Problem(c.nodes, c.demands, c.seed, test_support::Draw::Spread);
     fixture::SetCoverage(p, c.coverage);
     Apply_Statuses(p, c);
     p.MODEL_CODE = 'S';
@@ -99,7 +101,7 @@ TEST(ExactSetCovering, UsesTheFewestSitesThatCoverEveryNode) {
     if (c.iterations < 10) p.SETTINGS.ROOT_FORCING = false;
     const Extended total = p.TOTAL_DEMAND;
     const int fewest = Fewest_Sites(p, [&](const std::vector<int>& s) {
-      return enumeration::Covered(p, s, c.coverage) == total;
+      return test_support::Covered_Within(p, s, c.coverage) == total;
     });
     ASSERT_GT(fewest, 0);
 
@@ -108,7 +110,7 @@ TEST(ExactSetCovering, UsesTheFewestSitesThatCoverEveryNode) {
     EXPECT_FALSE(p.STOP_RUN);
     const auto sites = enumeration::Located(p);
     EXPECT_EQ(static_cast<int>(sites.size()), std::max<int>(fewest, c.forced_in.size()));
-    EXPECT_EQ(enumeration::Covered(p, sites, c.coverage), total);
+    EXPECT_EQ(test_support::Covered_Within(p, sites, c.coverage), total);
     for (int i = 1; i <= p.NUMB_DEMANDS; ++i) EXPECT_GT(p.NODE[i].NTIMES, 0) << i;
   }
 }
@@ -140,7 +142,7 @@ TEST(ExactPartialSetCovering, MeetsTheFractionOrNodeCountWithTheFewestSites) {
                         {24, 'n', 0, 10, 1},     {25, 'F', 1.0, 0, 1},  {26, 'N', 0, 11, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    Problem p = enumeration::Random_Problem(c.seed, 14, 14);
+    Problem p = test_support::Random_Problem(14, 14, c.seed, test_support::Draw::Spread);
     const double coverage = 30;
     fixture::SetCoverage(p, coverage);
     p.MODEL_CODE = '&';
@@ -150,10 +152,10 @@ TEST(ExactPartialSetCovering, MeetsTheFractionOrNodeCountWithTheFewestSites) {
     p.NODES_TO_COVER = c.nodes_to_cover;
     const Extended required = std::ceil(p.TOTAL_DEMAND * static_cast<Extended>(c.fraction));
     auto enough = [&](const std::vector<int>& s) {
-      if (c.type == 'F') return enumeration::Covered(p, s, coverage) >= required;
+      if (c.type == 'F') return test_support::Covered_Within(p, s, coverage) >= required;
       int count = 0;
       for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
-        if (enumeration::Nearest(p, i, s) <= coverage) ++count;
+        if (test_support::Nearest_Distance(p, i, s) <= coverage) ++count;
       return count >= c.nodes_to_cover;
     };
     const int fewest = Fewest_Sites(p, enough);

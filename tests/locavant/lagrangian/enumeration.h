@@ -1,6 +1,6 @@
 #pragma once
-// Small random problems and their optima by exhaustive enumeration, to check the exact solvers
-// independently of the code under test.
+// Optima of small problems by exhaustive enumeration, to check the exact solvers independently
+// of the code under test (random problems and objectives: tests/support).
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -12,23 +12,10 @@
 #include "locavant/problem/problem.h"
 #include "locavant/problem/run_context.h"
 #include "tests/locavant/fixture.h"
+#include "tests/support/objective.h"
+#include "tests/support/random_problem.h"
 
 namespace locavant::enumeration {
-
-// n nodes on a 100 x 100 grid, the first `demands` of them demand nodes with integer demands
-// 1..9, integer fixed costs 50..500; Euclidean distances.
-inline Problem Random_Problem(unsigned seed, int n, int demands) {
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> coord(0, 100), demand(1, 9), fixed(50, 500);
-  std::vector<std::pair<double, double>> points;
-  std::vector<Extended> h, f;
-  for (int i = 0; i < n; ++i) {
-    points.emplace_back(coord(rng), coord(rng));
-    h.push_back(demand(rng));
-    f.push_back(fixed(rng));
-  }
-  return fixture::MakeEuclideanProblem(demands, points, h, f);
-}
 
 // Calls `visit` with every set of k allowed sites (STATUS not -1) that holds every forced-in
 // site (STATUS 1).
@@ -51,40 +38,6 @@ inline void For_Each_Subset(const Problem& p, int k,
     }
   };
   next(1);
-}
-
-// Distance from demand node i to the nearest site of `sites`, each distance multiplied by
-// `factor` (demand weighting of the partial center model).
-inline Extended Nearest(const Problem& p, int i, const std::vector<int>& sites,
-                        Extended factor = 1) {
-  Extended best = 1e30L;
-  for (const int j : sites) best = std::min<Extended>(best, factor * p.DIST[i][j]);
-  return best;
-}
-
-inline Extended Covered(const Problem& p, const std::vector<int>& sites, Extended coverage) {
-  Extended total = 0;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i)
-    if (Nearest(p, i, sites) <= coverage) total += p.NODE[i].DEMAND;
-  return total;
-}
-
-// Demand-weighted distance, with `weight` added to distances beyond `far`.
-inline Extended Median_Cost(const Problem& p, const std::vector<int>& sites, Extended weight = 0,
-                            Extended far = 1e30L) {
-  Extended total = 0;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    Extended d = Nearest(p, i, sites);
-    if (d > far) d += weight;
-    total += p.NODE[i].DEMAND * d;
-  }
-  return total;
-}
-
-inline Extended Fixed_Cost(const Problem& p, const std::vector<int>& sites) {
-  Extended total = Median_Cost(p, sites) * p.COST_PER_MILE;
-  for (const int j : sites) total += p.NODE[j].FIXED_COST;
-  return total;
 }
 
 inline std::vector<int> Best_Located(const Problem& p) {

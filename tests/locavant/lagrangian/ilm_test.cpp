@@ -74,7 +74,7 @@ struct IndependentCost {
 
 // A random problem whose square-root terms, transport and fixed costs are of like size.
 Problem Ilm_Problem(unsigned seed, int nodes, int demands, const std::vector<int>& plants) {
-  Problem p = enumeration::Random_Problem(seed, nodes, demands);
+  Problem p = test_support::Random_Problem(nodes, demands, seed, test_support::Draw::Spread);
   for (int j = 1; j <= p.Numbnodes; ++j) p.NODE[j].FIXED_COST *= 40;
   Settings& s = p.SETTINGS;
   s.DEMAND_PER_POP = 1;
@@ -90,7 +90,7 @@ Problem Ilm_Problem(unsigned seed, int nodes, int demands, const std::vector<int
 }
 
 TEST(IlmSubproblem, SortAndScanFindsTheCheapestSetOfEverySite) {
-  Problem p = enumeration::Random_Problem(71, 8, 8);
+  Problem p = test_support::Random_Problem(8, 8, 71, test_support::Draw::Spread);
   p.NODE[3].ORIG_DEMAND = 0;  // a node without demand
   p.SETTINGS.DEMAND_PER_POP = 1;
   p.SETTINGS.HOLDING_COST = 2;
@@ -211,7 +211,7 @@ TEST(ExactIlm, MatchesEnumerationOfSitesAndAssignments) {
 
 TEST(ExactIlm, TinyDemandsWithTheNumberOptimisedStillEndWithAServedSolution) {
   // Daily demands of about 1e-5: every DC serves less than 0.01.
-  Problem p = enumeration::Random_Problem(91, 10, 10);
+  Problem p = test_support::Random_Problem(10, 10, 91, test_support::Draw::Spread);
   p.MODEL_CODE = kIlm;
   p.RUN_ALG_CLASS = kExactClass;
   p.KOVEX_ALG = 'L';

@@ -17,7 +17,7 @@ TEST(LagProgress, TreeGaugeHalvesItsWeightForEveryCharacter) {
 }
 
 TEST(LagProgress, DisplayOfAMaximumCoveringTreeNode) {
-  Problem p = enumeration::Random_Problem(71, 45, 45);
+  Problem p = test_support::Random_Problem(45, 45, 71, test_support::Draw::Spread);
   p.MODEL_CODE = 'C';
   p.COVERAGE_DISTANCE = 125000;
   p.NODE[3].STATUS = 1;
@@ -77,7 +77,7 @@ TEST(LagProgress, DisplayOfAMaximumCoveringTreeNode) {
 }
 
 TEST(LagProgress, MedianDisplayHidesTheLagrangianRowsAndTheTarget) {
-  Problem p = enumeration::Random_Problem(72, 5, 5);
+  Problem p = test_support::Random_Problem(5, 5, 72, test_support::Draw::Spread);
   p.MODEL_CODE = 'M';
   p.SETTINGS.DO_BRANCH = false;
   auto s = std::make_unique<LagState>();
@@ -96,7 +96,7 @@ TEST(LagProgress, MedianDisplayHidesTheLagrangianRowsAndTheTarget) {
 }
 
 TEST(LagProgress, FinalDisplayShowsTheStateTheRunEndedIn) {
-  Problem p = enumeration::Random_Problem(74, 12, 12);
+  Problem p = test_support::Random_Problem(12, 12, 74, test_support::Draw::Spread);
   p.MODEL_CODE = 'M';
   p.LAG_ITER = 1200;  // the run's total, as Solve_Lagrangian leaves it
   p.BB_NODES = 3;
@@ -124,7 +124,7 @@ TEST(LagProgress, FinalDisplayShowsTheStateTheRunEndedIn) {
 }
 
 TEST(LagProgress, MedianPassRefreshesEveryFiftyIterationsAndPausesEachTime) {
-  Problem p = enumeration::Random_Problem(73, 14, 14);
+  Problem p = test_support::Random_Problem(14, 14, 73, test_support::Draw::Spread);
   p.MODEL_CODE = 'M';
   p.SETTINGS.LAG_REFRESH_PAUSE = 30;
   p.RUN_ALG_CLASS = 2;  // as in a run: the searches inside the pass stay silent
@@ -141,7 +141,7 @@ TEST(LagProgress, MedianPassRefreshesEveryFiftyIterationsAndPausesEachTime) {
   EXPECT_EQ(run.progress.pauses, expected);
   EXPECT_EQ(run.progress.paused_ms, 30LL * expected);
 
-  Problem quiet = enumeration::Random_Problem(73, 14, 14);
+  Problem quiet = test_support::Random_Problem(14, 14, 73, test_support::Draw::Spread);
   quiet.SHOW_LAG_PROGRESS = false;
   auto t = std::make_unique<LagState>();
   t->AT_ROOT = true;
@@ -150,7 +150,7 @@ TEST(LagProgress, MedianPassRefreshesEveryFiftyIterationsAndPausesEachTime) {
   EXPECT_TRUE(silent.progress.lagrangian.empty());
 
   // The smallest refresh interval refreshes at every iteration.
-  Problem every = enumeration::Random_Problem(73, 14, 14);
+  Problem every = test_support::Random_Problem(14, 14, 73, test_support::Draw::Spread);
   every.MODEL_CODE = 'M';
   every.RUN_ALG_CLASS = 2;
   every.SETTINGS.MED_REFRESH_EVERY = 1;

@@ -35,7 +35,8 @@ TEST(ExactMedian, MatchesEnumerationIncludingTheWeightedObjective) {
   };
   for (const MedianCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    Problem p = enumeration::Random_Problem(c.seed, c.nodes, c.demands);
+    Problem p =
+        test_support::Random_Problem(c.nodes, c.demands, c.seed, test_support::Draw::Spread);
     if (c.coverage >= 0) fixture::SetCoverage(p, c.coverage);
     for (const int j : c.forced_in) p.NODE[j].STATUS = 1;
     for (const int j : c.forced_out) p.NODE[j].STATUS = -1;
@@ -48,7 +49,7 @@ TEST(ExactMedian, MatchesEnumerationIncludingTheWeightedObjective) {
 
     Extended optimum = 1e30L;
     enumeration::For_Each_Subset(p, c.P, [&](const std::vector<int>& s) {
-      optimum = std::min(optimum, enumeration::Median_Cost(p, s, c.weight, far));
+      optimum = std::min(optimum, test_support::Weighted_Distance(p, s, c.weight, far));
     });
 
     Context run;
@@ -58,14 +59,14 @@ TEST(ExactMedian, MatchesEnumerationIncludingTheWeightedObjective) {
     EXPECT_EQ(static_cast<int>(sites.size()), c.P);
     for (const int j : c.forced_in) EXPECT_TRUE(p.BEST_LOCATED[j]) << j;
     for (const int j : c.forced_out) EXPECT_FALSE(p.BEST_LOCATED[j]) << j;
-    EXPECT_EQ(enumeration::Median_Cost(p, sites, c.weight, far), optimum);
+    EXPECT_EQ(test_support::Weighted_Distance(p, sites, c.weight, far), optimum);
     EXPECT_EQ(p.BEST_UB_DD, optimum);
     EXPECT_LE(p.BEST_LB_DD, p.BEST_UB_DD);
     EXPECT_EQ(p.BEST_UB, p.BEST_UB_DD / p.TOTAL_DEMAND);
     for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
       const Word j = p.NODE[i].ASSIGNED_TO;
       ASSERT_TRUE(p.NODE[j].LOCATED) << i;
-      EXPECT_EQ(p.NODE[i].ASSIGNED_DIST, enumeration::Nearest(p, i, sites)) << i;
+      EXPECT_EQ(p.NODE[i].ASSIGNED_DIST, test_support::Nearest_Distance(p, i, sites)) << i;
     }
   }
 }
@@ -84,7 +85,8 @@ TEST(ExactFixedCharge, MatchesEnumerationWithTheNumberFixedOrOptimised) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    Problem p = enumeration::Random_Problem(c.seed, c.nodes, c.demands);
+    Problem p =
+        test_support::Random_Problem(c.nodes, c.demands, c.seed, test_support::Draw::Spread);
     for (const int j : c.forced_out) p.NODE[j].STATUS = -1;
     p.COST_PER_MILE = c.cost_per_mile;
     p.MODEL_CODE = 'F';
@@ -96,7 +98,7 @@ TEST(ExactFixedCharge, MatchesEnumerationWithTheNumberFixedOrOptimised) {
     for (int k = 1; k <= c.nodes; ++k) {
       if (c.P > 0 && k != c.P) continue;
       enumeration::For_Each_Subset(p, k, [&](const std::vector<int>& s) {
-        optimum = std::min(optimum, enumeration::Fixed_Cost(p, s));
+        optimum = std::min(optimum, test_support::Fixed_Cost_Of(p, s));
       });
     }
 
@@ -109,7 +111,7 @@ TEST(ExactFixedCharge, MatchesEnumerationWithTheNumberFixedOrOptimised) {
     }
     for (const int j : c.forced_out) EXPECT_FALSE(p.BEST_LOCATED[j]) << j;
     // The tree stops within 0.9 x cost per mile of the optimum.
-    const Extended cost = enumeration::Fixed_Cost(p, sites);
+    const Extended cost = test_support::Fixed_Cost_Of(p, sites);
     EXPECT_EQ(cost, p.BEST_UB);
     EXPECT_LT(cost - optimum, 0.9L * c.cost_per_mile + 1e-9L);
     EXPECT_LE(p.BEST_LB, p.BEST_UB);
@@ -144,7 +146,7 @@ TEST(MedianLagrangian, ANegativeDistanceIsReportedOnceAndTheRunGoesOn) {
 }
 
 TEST(ExactMedian, MaxDepthZeroSolvesOnlyTheRootAndAbortKeepsTheBestSolution) {
-  Problem base = enumeration::Random_Problem(32, 14, 14);
+  Problem base = test_support::Random_Problem(14, 14, 32, test_support::Draw::Spread);
   base.MODEL_CODE = 'M';
   base.NUMB_TO_LOCATE = 4;
   base.SETTINGS.ROOT_ITER = base.SETTINGS.MAX_ITER = 10;
@@ -159,7 +161,8 @@ TEST(ExactMedian, MaxDepthZeroSolvesOnlyTheRootAndAbortKeepsTheBestSolution) {
   Context run_root;
   Solve_Lagrangian(root, run_root.ctx);
   EXPECT_EQ(root.BB_NODES, 1);
-  EXPECT_EQ(enumeration::Median_Cost(root, enumeration::Best_Located(root)), root.BEST_UB_DD);
+  EXPECT_EQ(test_support::Weighted_Distance(root, enumeration::Best_Located(root)),
+            root.BEST_UB_DD);
   EXPECT_LE(root.BEST_LB_DD, root.BEST_UB_DD);
 
   Problem stopped = base;
@@ -170,7 +173,7 @@ TEST(ExactMedian, MaxDepthZeroSolvesOnlyTheRootAndAbortKeepsTheBestSolution) {
   EXPECT_LT(stopped.BB_NODES, deep.BB_NODES);
   const auto sites = enumeration::Best_Located(stopped);
   EXPECT_EQ(sites.size(), 4u);
-  EXPECT_EQ(enumeration::Median_Cost(stopped, sites), stopped.BEST_UB_DD);
+  EXPECT_EQ(test_support::Weighted_Distance(stopped, sites), stopped.BEST_UB_DD);
   for (int j = 1; j <= stopped.Numbnodes; ++j) EXPECT_EQ(stopped.NODE[j].STATUS, 0) << j;
 }
 

@@ -2,11 +2,13 @@
 // OR-Library instances converted to the program's files (node files, a distance file written
 // column by column, a status file), loaded straight into a Problem for the exact-solver tests
 // and benchmarks. Header-only so that the benchmark programs can use it as well.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,27 +25,58 @@ struct Instance {
   std::vector<std::string> files;
 };
 
-// Converts `names` into `out` with the shared converter unless their files are there already.
-// Nothing (empty) when the shared data folder is missing or the conversion fails.
-inline std::optional<std::filesystem::path> Converted(const std::string& shared_dir,
-                                                      const std::filesystem::path& out,
-                                                      const std::vector<std::string>& names) {
+// Converts `names` with `orlib_dir`/convert.py into `out` unless their files are there already.
+// The converter writes into a folder of its own first and each file is then renamed into `out`,
+// so that test programs converting at the same time never read a half-written file. Nothing
+// (empty) when the converter is missing or fails.
+inline std::optional<std::filesystem::path> Convert(const std::filesystem::path& orlib_dir,
+                                                    const std::filesystem::path& out,
+                                                    const std::vector<std::string>& names) {
   namespace fs = std::filesystem;
-  const fs::path script = fs::path(shared_dir) / "data" / "orlib" / "convert.py";
+  const fs::path script = orlib_dir / "convert.py";
   if (!fs::exists(script)) return std::nullopt;
-  std::string missing;
-  for (const auto& n : names)
-    if (!fs::exists(out / (n + ".ned"))) missing += " " + n;
-  if (!missing.empty() || !fs::exists(out / "expected.txt")) {
-    fs::create_directories(out);
-    std::string all;
-    for (const auto& n : names) all += " " + n;
-    const std::string cmd = "python3 '" + script.string() + "' --out '" + out.string() +
-                            "' --method dijkstra" + all + " > /dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) return std::nullopt;
+  bool present = fs::exists(out / "expected.txt");
+  for (const auto& n : names) present = present && fs::exists(out / (n + ".ned"));
+  if (present) return out;
+  const fs::path part = out.string() + ".part-" + std::to_string(std::random_device{}());
+  std::error_code ec;
+  fs::create_directories(part, ec);
+  std::string all;
+  for (const auto& n : names) all += " " + n;
+  const std::string cmd = "python3 '" + script.string() + "' --out '" + part.string() +
+                          "' --method dijkstra" + all + " > /dev/null 2>&1";
+  const bool converted = std::system(cmd.c_str()) == 0;
+  if (converted) {
+    fs::create_directories(out, ec);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(part)) files.push_back(entry.path());
+    // expected.txt last: its presence says the rest is there.
+    std::stable_partition(files.begin(), files.end(),
+                          [](const fs::path& f) { return f.filename() != "expected.txt"; });
+    for (const auto& f : files) fs::rename(f, out / f.filename(), ec);
   }
+  fs::remove_all(part, ec);
+  if (!converted || ec) return std::nullopt;
   return out;
 }
+
+// The same for a folder holding data/orlib/convert.py and the raw instances (the benchmarks'
+// larger set).
+inline std::optional<std::filesystem::path> Converted(const std::string& data_root,
+                                                      const std::filesystem::path& out,
+                                                      const std::vector<std::string>& names) {
+  return Convert(std::filesystem::path(data_root) / "data" / "orlib", out, names);
+}
+
+#ifdef SUITE_TEST_DATA_DIR
+// The instances kept with the tests (tests/data/orlib), converted into `folder` under the build
+// folder on first use.
+inline std::optional<std::filesystem::path> Test_Instances(const std::string& folder,
+                                                           const std::vector<std::string>& names) {
+  return Convert(std::filesystem::path(SUITE_TEST_DATA_DIR) / "orlib",
+                 std::filesystem::path(SUITE_BINARY_DIR) / folder, names);
+}
+#endif
 
 // The rows of expected.txt by instance name.
 inline std::map<std::string, Instance> Expected(const std::filesystem::path& dir) {

@@ -2,11 +2,10 @@
 // instances (converted into the build folder on first use).
 #include <gtest/gtest.h>
 
-#include <climits>
-
 #include "common/recording.h"
 #include "locavant/lagrangian/lagrangian_solve.h"
 #include "tests/locavant/lagrangian/orlib_instances.h"
+#include "tests/support/objective.h"
 
 namespace locavant {
 namespace {
@@ -16,29 +15,13 @@ const std::vector<std::string> kNames = {"pmed1", "pmed2",  "pmed4", "pmed5",
 
 class ExactOrLibrary : public ::testing::TestWithParam<std::string> {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = orlib::Converted(SUITE_SHARED_DIR,
-                            std::filesystem::path(SUITE_BINARY_DIR) / "orlib-exact", kNames);
-  }
+  static void SetUpTestSuite() { dir_ = orlib::Test_Instances("orlib-exact", kNames); }
   static std::optional<std::filesystem::path> dir_;
 };
 std::optional<std::filesystem::path> ExactOrLibrary::dir_;
 
-// Cost of a site set evaluated from the distances alone: every demand node to its nearest
-// chosen site, plus the fixed costs.
-Extended Independent_Cost(const Problem& p, const std::vector<int>& sites) {
-  Extended total = 0;
-  for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
-    long long best = LLONG_MAX;
-    for (const int j : sites) best = std::min<long long>(best, p.DIST[i][j]);
-    total += p.NODE[i].DEMAND * best;
-  }
-  for (const int j : sites) total += p.NODE[j].FIXED_COST;
-  return total;
-}
-
 TEST_P(ExactOrLibrary, ExactRunFindsAndProvesThePublishedOptimum) {
-  if (!dir_) GTEST_SKIP() << "OR-Library data or converter not available";
+  ASSERT_TRUE(dir_) << "tests/data/orlib could not be converted";
   const auto expected = orlib::Expected(*dir_);
   ASSERT_TRUE(expected.contains(GetParam()));
   const orlib::Instance& inst = expected.at(GetParam());
@@ -64,7 +47,8 @@ TEST_P(ExactOrLibrary, ExactRunFindsAndProvesThePublishedOptimum) {
   if (median) {
     EXPECT_EQ(static_cast<int>(sites.size()), inst.p);
   }
-  const Extended cost = Independent_Cost(p, sites);
+  // Fixed costs are 0 in the P-median instances.
+  const Extended cost = test_support::Fixed_Cost_Of(p, sites);
   EXPECT_EQ(cost, static_cast<Extended>(inst.expected));
   const Extended ub = median ? p.BEST_UB_DD : p.BEST_UB;
   const Extended lb = median ? p.BEST_LB_DD : p.BEST_LB;

@@ -7,6 +7,7 @@
 #include "common/recording.h"
 #include "locavant/problem/coverage.h"
 #include "tests/locavant/fixture.h"
+#include "tests/support/files.h"
 
 namespace locavant {
 namespace {
@@ -59,7 +60,7 @@ TEST(AssignmentFile, WritesOneLinePerOpenSite) {
   suite::RecordingDialogs dialogs;
   dialogs.file_names = {path};
   EXPECT_TRUE(Save_Assignments(p, dialogs));
-  EXPECT_EQ(fixture::FileBytes(path), "4 1 3 \r\n9 2 \r\n");
+  EXPECT_EQ(test_support::File_Bytes(path), "4 1 3 \r\n9 2 \r\n");
   EXPECT_EQ(dialogs.file_requests[0].title, "Assignment File Name");
   EXPECT_EQ(dialogs.file_requests[0].default_ext, "ASS");
 

@@ -7,6 +7,7 @@
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/node_file.h"
 #include "tests/locavant/fixture.h"
+#include "tests/support/files.h"
 
 namespace locavant {
 namespace {
@@ -198,7 +199,7 @@ TEST(EditorSave, DistancesColumnByColumnWithTheReplaceQuestion) {
   dialogs.file_names = {path, path};
   dialogs.answers = {false, true};  // No reopens the dialog
   ASSERT_TRUE(Save_Distances(p, dialogs));
-  EXPECT_EQ(fixture::FileBytes(path), "0\r\n9\r\n7\r\n0\r\n");
+  EXPECT_EQ(test_support::File_Bytes(path), "0\r\n9\r\n7\r\n0\r\n");
   EXPECT_EQ(dialogs.file_requests.size(), 2u);
   EXPECT_EQ(dialogs.file_requests[0].filter_index, 2);
   EXPECT_EQ(dialogs.file_requests[0].default_ext, "grd");

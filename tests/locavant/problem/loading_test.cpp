@@ -13,6 +13,7 @@
 #include "common/text_file.h"
 #include "locavant/problem/distance_file.h"
 #include "locavant/problem/node_file.h"
+#include "tests/locavant/lagrangian/orlib_instances.h"
 
 namespace locavant {
 namespace {
@@ -481,17 +482,12 @@ TEST(FileKinds, FiltersAndExtensionsPerMetric) {
   EXPECT_EQ(Weight_Label(0.25), "Specify Weight on Demand 1 (W=0.25)");
 }
 
-// OR-Library instances converted by the shared script load with their node counts and their
-// largest distances.
+// OR-Library instances (tests/data/orlib) converted to the program's files load with their node
+// counts and their largest distances.
 TEST(OrLibrary, ConvertedInstancesLoad) {
-  const fs::path script = fs::path(SUITE_SHARED_DIR) / "data/orlib/convert.py";
-  if (!fs::exists(script)) GTEST_SKIP() << "shared data not present";
-  const fs::path out = fs::path(SUITE_BINARY_DIR) / "orlib-loading";
-  if (!fs::exists(out / "cap71.ned") || !fs::exists(out / "pmed1.ned")) {
-    const std::string cmd = "python3 \"" + script.string() + "\" --out \"" + out.string() +
-                            "\" --method dijkstra pmed1 cap71 > /dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-  }
+  const auto converted = orlib::Test_Instances("orlib-loading", {"pmed1", "cap71"});
+  ASSERT_TRUE(converted) << "tests/data/orlib could not be converted";
+  const fs::path out = *converted;
   struct Case {
     std::string demand, extra, dist;
     int demand_nodes, nodes;

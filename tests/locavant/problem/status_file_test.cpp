@@ -6,12 +6,13 @@
 
 #include "common/recording.h"
 #include "tests/locavant/fixture.h"
+#include "tests/support/files.h"
 
 namespace locavant {
 namespace {
 
-using fixture::FileBytes;
 using fixture::TempPath;
+using test_support::File_Bytes;
 
 Problem Line(int n, int n_demands) {
   fixture::Matrix d(n, std::vector<Int32>(n));
@@ -31,7 +32,7 @@ TEST(StatusFile, StatusesRoundTrip) {
   const std::string path = TempPath("round.FOR");
   suite::RecordingDialogs dialogs;
   ASSERT_TRUE(Write_Node_File(p, kStatusFile, path, dialogs));
-  EXPECT_EQ(FileBytes(path), "         3\r\n        -1\r\n         0\r\n         1\r\n");
+  EXPECT_EQ(File_Bytes(path), "         3\r\n        -1\r\n         0\r\n         1\r\n");
 
   Problem q = Line(3, 3);
   q.DOMINATION_STALE = false;
@@ -126,7 +127,7 @@ TEST(StatusFile, FailedWriteKeepsTheOldFileAndSaysSo) {
   faults.fail_after_bytes = 5;
   suite::RecordingDialogs dialogs;
   EXPECT_FALSE(Write_Node_File(p, kStatusFile, path, dialogs, &faults));
-  EXPECT_EQ(FileBytes(path), "old");
+  EXPECT_EQ(File_Bytes(path), "old");
   EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{suite::WriteErrorText(path)});
   EXPECT_EQ(dialogs.beeps, 1);
 }

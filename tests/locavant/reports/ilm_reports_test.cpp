@@ -8,6 +8,7 @@
 #include "locavant/reports/ilm_reports.h"
 #include "locavant/reports/report_ring.h"
 #include "tests/locavant/fixture.h"
+#include "tests/support/files.h"
 
 namespace locavant {
 namespace {
@@ -96,7 +97,7 @@ TEST(IlmReports, ColumnFileIsWrittenOnlyWithANameAndAFailedWriteIsReported) {
   ILM_Save_Columns(p, saved);
   ASSERT_EQ(saved.file_requests.size(), 1u);
   EXPECT_EQ(saved.file_requests[0].title, "Column Cost File Name");
-  EXPECT_EQ(fixture::FileBytes(path), suite::JoinCrLf(ILM_Column_Lines(p)));
+  EXPECT_EQ(test_support::File_Bytes(path), suite::JoinCrLf(ILM_Column_Lines(p)));
   const std::vector<std::string> lines = ILM_Column_Lines(p);
   ASSERT_EQ(lines.size(), 1u + 2 + 1 + 9);
   EXPECT_EQ(lines[1].substr(0, 5), "1    ");

@@ -1,12 +1,13 @@
 // Every report of the results ring for a small named instance solved by each model family,
-// against pinned text (LOCAVANT_UPDATE_GOLDEN=1 rewrites the files from the current output).
+// against pinned text, one file per report (SUITE_UPDATE_GOLDEN=1 rewrites the files from the
+// current output).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "locavant/problem/ilm_model.h"
 #include "locavant/reports/assignment_reports.h"
@@ -15,6 +16,7 @@
 #include "locavant/shell/solve.h"
 #include "tests/locavant/fixture.h"
 #include "tests/locavant/heuristics/run_support.h"
+#include "tests/support/golden.h"
 
 namespace locavant {
 namespace {
@@ -37,38 +39,62 @@ Problem Towns() {
   return p;
 }
 
-std::string All_Reports(Problem& p) {
-  std::ostringstream out;
+struct ReportText {
+  std::string name, text;
+};
+
+std::string Text_Of(const suite::PrintDocument& print) {
+  std::string text;
+  for (const std::string& line : Print_Text(print)) text += line + '\n';
+  return text;
+}
+
+// Every report of the ring present for the solved problem, then the two other orders of the
+// fixed-cost and node-to-facility reports.
+std::vector<ReportText> All_Reports(Problem& p) {
+  std::vector<ReportText> reports;
   const std::vector<int> sites = Utilization_Sites(p);
   for (const RingEntry& e : Report_Ring()) {
     if (e.present && !e.present(p)) continue;
     const int choice = e.choice == ReportChoice::Node       ? 2
                        : e.choice == ReportChoice::Facility ? (sites.empty() ? 0 : sites[0])
                                                             : 0;
-    out << "=== " << e.cli_name << '\n';
-    for (const std::string& line : Print_Text(Build_Report(p, e.id, choice).print))
-      out << line << '\n';
+    reports.push_back({e.cli_name, Text_Of(Build_Report(p, e.id, choice).print)});
   }
-  out << "=== fixed (ascending cost)\n";
-  for (const std::string& line :
-       Print_Text(Fixed_Cost_Report(p, FixedCostOrder::AscendingCost).print))
-    out << line << '\n';
-  out << "=== node-to-facility (facility name)\n";
-  for (const std::string& line :
-       Print_Text(Node_To_Facility_Report(p, NodeFacilityOrder::FacilityName).print))
-    out << line << '\n';
-  return out.str();
+  reports.push_back({"fixed (ascending cost)",
+                     Text_Of(Fixed_Cost_Report(p, FixedCostOrder::AscendingCost).print)});
+  reports.push_back({"node-to-facility (facility name)",
+                     Text_Of(Node_To_Facility_Report(p, NodeFacilityOrder::FacilityName).print)});
+  return reports;
 }
 
-// `text` against the golden file `name`.txt (rewritten first with LOCAVANT_UPDATE_GOLDEN set).
-void Expect_Golden(const std::string& name, const std::string& text) {
-  const fs::path path = kGolden / (name + ".txt");
-  if (std::getenv("LOCAVANT_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << text;
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path;
-  std::ostringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(text, expected.str());
+// A report's file name: its name in lower case, every run of other characters one '-'.
+std::string File_Name(const std::string& report) {
+  std::string name;
+  for (const char ch : report) {
+    if (std::isalnum(static_cast<unsigned char>(ch)))
+      name += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    else if (!name.empty() && name.back() != '-')
+      name += '-';
+  }
+  while (!name.empty() && name.back() == '-') name.pop_back();
+  return name + ".txt";
+}
+
+// Each report against its own golden file in the folder `run`; the folder holds no other file.
+void Expect_Golden(const std::string& run, const std::vector<ReportText>& reports) {
+  const fs::path folder = kGolden / run;
+  std::set<std::string> expected;
+  for (const ReportText& r : reports) {
+    SCOPED_TRACE(r.name);
+    const std::string name = File_Name(r.name);
+    EXPECT_TRUE(expected.insert(name).second) << "two reports named " << name;
+    test_support::Expect_Golden(folder / name, r.text);
+  }
+  std::set<std::string> present;
+  for (const auto& entry : fs::directory_iterator(folder))
+    present.insert(entry.path().filename().string());
+  EXPECT_EQ(present, expected) << "reports of " << run << " without a golden file or the reverse";
 }
 
 TEST(ReportGolden, EveryReportOfEachModelFamilyMatchesItsPinnedText) {

@@ -7,6 +7,7 @@
 #include "locavant/problem/status_file.h"
 #include "locavant/reports/results_menu.h"
 #include "tests/locavant/fixture.h"
+#include "tests/support/files.h"
 
 namespace locavant {
 namespace {
@@ -71,14 +72,14 @@ TEST(ResultsMenu, SaveSolutionAsksBeforeReplacingAndWritesTheSolutionFile) {
 
   suite::RecordingDialogs cancelled;
   EXPECT_FALSE(Save_Solution(p, cancelled));
-  EXPECT_EQ(fixture::FileBytes(name), "kept\r\n");
+  EXPECT_EQ(test_support::File_Bytes(name), "kept\r\n");
 
   suite::RecordingDialogs refused;  // No opens the dialog again, which is then cancelled
   refused.file_names = {name};
   refused.answers = {false};
   EXPECT_FALSE(Save_Solution(p, refused));
   EXPECT_EQ(refused.Texts(), std::vector<std::string>{question});
-  EXPECT_EQ(fixture::FileBytes(name), "kept\r\n");
+  EXPECT_EQ(test_support::File_Bytes(name), "kept\r\n");
 
   suite::RecordingDialogs replaced;
   replaced.file_names = {name};
@@ -86,7 +87,7 @@ TEST(ResultsMenu, SaveSolutionAsksBeforeReplacingAndWritesTheSolutionFile) {
   EXPECT_TRUE(Save_Solution(p, replaced));
   EXPECT_EQ(replaced.file_requests.at(0).default_ext, "SOL");
   EXPECT_EQ(replaced.file_requests.at(0).filter, "Solution File|*.SOL|All Files|*.*");
-  EXPECT_EQ(fixture::FileBytes(name), suite::JoinCrLf(Node_File_Lines(p, kSolutionFile)));
+  EXPECT_EQ(test_support::File_Bytes(name), suite::JoinCrLf(Node_File_Lines(p, kSolutionFile)));
 }
 
 }  // namespace

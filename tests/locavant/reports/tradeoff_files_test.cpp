@@ -1,6 +1,6 @@
 // The tradeoff and mapping files: layouts pinned by golden text for each curve model, the save
 // dialogs and messages, and a failed write that leaves the old file as it was
-// (LOCAVANT_UPDATE_GOLDEN=1 rewrites the golden files from the current output).
+// (SUITE_UPDATE_GOLDEN=1 rewrites the golden files from the current output).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +16,8 @@
 #include "locavant/tradeoff/tradeoff_run.h"
 #include "tests/locavant/fixture.h"
 #include "tests/locavant/heuristics/run_support.h"
+#include "tests/support/files.h"
+#include "tests/support/golden.h"
 #include "tests/support/write_faults.h"
 
 namespace locavant {
@@ -40,15 +42,6 @@ Problem Places(bool forced) {
 }
 
 const ProgramFile kProgram{"/opt/locavant/bin/locavant", "", ""};
-
-std::string Golden(const std::string& name, const std::string& text) {
-  const fs::path path = kGolden / name;
-  if (std::getenv("LOCAVANT_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << text;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream expected;
-  expected << in.rdbuf();
-  return expected.str();
-}
 
 // Every curve model: its file and its report, after a tradeoff run on the small problem.
 TEST(TradeoffFiles, EachCurveModelMatchesItsPinnedFileAndReport) {
@@ -76,7 +69,7 @@ TEST(TradeoffFiles, EachCurveModelMatchesItsPinnedFileAndReport) {
     text += "=== report\r\n";
     const Report r = Build_Report(p, ReportId::CoverTradeoff, 1);
     text += suite::JoinCrLf(Print_Text(r.print));
-    EXPECT_EQ(text, Golden(c.golden, text));
+    test_support::Expect_Golden(kGolden / c.golden, text);
   }
 }
 
@@ -120,7 +113,7 @@ TEST(TradeoffFiles, SaveDialogsAndMessages) {
     dialogs.file_names = {path};
     EXPECT_TRUE(Save_Tradeoff_Curve(p, dialogs, kProgram));
     EXPECT_EQ(dialogs.Texts().back(), "Tradeoff Information saved in file " + path);
-    EXPECT_EQ(fixture::FileBytes(path), suite::JoinCrLf(Tradeoff_File_Lines(p, kProgram)));
+    EXPECT_EQ(test_support::File_Bytes(path), suite::JoinCrLf(Tradeoff_File_Lines(p, kProgram)));
   }
   {
     suite::RecordingDialogs dialogs;  // the map file over an existing file: replace refused
@@ -130,7 +123,7 @@ TEST(TradeoffFiles, SaveDialogsAndMessages) {
     EXPECT_FALSE(Save_Mapping_Data(p, dialogs));
     EXPECT_TRUE(dialogs.Saw("exists.... \rDo you wantw to replace it?"));
     EXPECT_TRUE(dialogs.Saw("MAPPING FILE INFORMATION WILL NOT BE SAVED"));
-    EXPECT_EQ(fixture::FileBytes(map), "old");
+    EXPECT_EQ(test_support::File_Bytes(map), "old");
   }
 }
 

@@ -17,10 +17,12 @@
 #include "locavant/problem/loading.h"
 #include "locavant/problem/status_file.h"
 #include "tests/locavant/heuristics/run_support.h"
+#include "tests/locavant/lagrangian/orlib_instances.h"
 
 namespace locavant {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::Open_Set;
 using testing::ScriptedRun;
 using testing::Weighted_Distance;
@@ -175,52 +177,23 @@ TEST(Execute, RunTimeCrossesMidnight) {
   EXPECT_DOUBLE_EQ(Run_Seconds(p), 2.0);
 }
 
-// --- Public benchmark instances with known optima (skipped without the shared data) ---
+// --- Public benchmark instances with known optima (tests/data/orlib) ---
 
-struct Instance {
-  std::map<std::string, std::string> fields;
-  std::string dir;
-  std::string File(const std::string& suffix) const { return dir + "/" + suffix; }
-};
-
-std::optional<Instance> Converted(const std::string& name) {
-  const std::string shared = SUITE_SHARED_DIR;
-  if (!std::filesystem::exists(shared + "/data/orlib/convert.py")) return std::nullopt;
-  const std::string dir = std::string(SUITE_BINARY_DIR) + "/orlib";
-  const std::string expected = dir + "/expected.txt";
-  auto find = [&]() -> std::optional<Instance> {
-    std::ifstream in(expected);
-    std::string line;
-    while (std::getline(in, line)) {
-      std::istringstream words(line);
-      std::string first, model, kv;
-      words >> first >> model;
-      if (first != name) continue;
-      Instance inst{{}, dir};
-      inst.fields["model"] = model;
-      while (words >> kv) {
-        const auto eq = kv.find('=');
-        if (eq != std::string::npos) inst.fields[kv.substr(0, eq)] = kv.substr(eq + 1);
-      }
-      return inst;
-    }
-    return std::nullopt;
-  };
-  if (auto inst = find()) return inst;
-  const std::string cmd = "python3 '" + shared + "/data/orlib/convert.py' --out '" + dir +
-                          "' --method dijkstra pmed1 pmed2 pmed3 pmed4 pmed5 cap71 cap72 cap73 "
-                          "cap74 > /dev/null";
-  if (std::system(cmd.c_str()) != 0) return std::nullopt;
-  return find();
+std::optional<orlib::Instance> Converted(const std::string& name, fs::path& dir) {
+  const auto converted = orlib::Test_Instances(
+      "orlib", {"pmed1", "pmed2", "pmed3", "pmed4", "pmed5", "cap71", "cap72", "cap73", "cap74"});
+  if (!converted) return std::nullopt;
+  dir = *converted;
+  const auto rows = orlib::Expected(dir);
+  if (!rows.contains(name)) return std::nullopt;
+  return rows.at(name);
 }
 
-bool Load(Problem& p, const Instance& inst, suite::Dialogs& dialogs) {
+bool Load(Problem& p, const fs::path& dir, const orlib::Instance& inst, suite::Dialogs& dialogs) {
   LoadChoices c;
   Choose_Metric(c, 'N');
-  std::stringstream files(inst.fields.at("files"));
-  std::string f;
-  while (std::getline(files, f, ',')) {
-    const std::string path = inst.File(f);
+  for (const std::string& f : inst.files) {
+    const std::string path = (dir / f).string();
     if (f.ends_with("-sites.net")) {
       if (Select_Extra_File(c, path, dialogs) != SelectStatus::Accepted) return false;
     } else if (f.ends_with(".net")) {
@@ -235,22 +208,23 @@ bool Load(Problem& p, const Instance& inst, suite::Dialogs& dialogs) {
 TEST(OrLibrary, MyopicWithExchangeEveryIterationIsWithinTwoPercent) {
   for (const std::string name : {"pmed1", "pmed2", "pmed3", "pmed4", "pmed5"}) {
     SCOPED_TRACE(name);
-    const auto inst = Converted(name);
-    if (!inst) GTEST_SKIP() << "OR-Library data not available";
+    fs::path dir;
+    const auto inst = Converted(name, dir);
+    ASSERT_TRUE(inst) << "tests/data/orlib could not be converted";
     auto p = std::make_unique<Problem>();
     ScriptedRun run;
-    ASSERT_TRUE(Load(*p, *inst, run.dialogs));
+    ASSERT_TRUE(Load(*p, dir, *inst, run.dialogs));
     Prepare_Coverage(*p);
     p->MODEL_CODE = 'M';
     p->MEDIAN_ALG = 'E';
     p->EXCHANGE_WHEN = 'E';
-    p->NUMB_TO_LOCATE = static_cast<Word>(std::stoi(inst->fields.at("p")));
+    p->NUMB_TO_LOCATE = static_cast<Word>(inst->p);
     ASSERT_FALSE(Execute_Run(*p, run.ctx).fatal);
     const auto open = Open_Set(*p);
     ASSERT_EQ(open.size(), p->NUMB_TO_LOCATE);
     const long double value = Weighted_Distance(*p, open);
     EXPECT_EQ(p->WEIGHTED_DISTANCE, value);
-    const long double optimum = std::stold(inst->fields.at("expected"));
+    const auto optimum = static_cast<long double>(inst->expected);
     EXPECT_GE(value, optimum);
     EXPECT_LE(value, optimum * 1.02L) << "value " << static_cast<double>(value);
   }
@@ -259,12 +233,13 @@ TEST(OrLibrary, MyopicWithExchangeEveryIterationIsWithinTwoPercent) {
 TEST(OrLibrary, AddWithExchangeIsWithinOnePercent) {
   for (const std::string name : {"cap71", "cap72", "cap73", "cap74"}) {
     SCOPED_TRACE(name);
-    const auto inst = Converted(name);
-    if (!inst) GTEST_SKIP() << "OR-Library data not available";
+    fs::path dir;
+    const auto inst = Converted(name, dir);
+    ASSERT_TRUE(inst) << "tests/data/orlib could not be converted";
     auto p = std::make_unique<Problem>();
     ScriptedRun run;
-    ASSERT_TRUE(Load(*p, *inst, run.dialogs));
-    ASSERT_TRUE(Read_Node_File(*p, kStatusFile, inst->File(name + ".FOR"), run.dialogs));
+    ASSERT_TRUE(Load(*p, dir, *inst, run.dialogs));
+    ASSERT_TRUE(Read_Node_File(*p, kStatusFile, (dir / (name + ".FOR")).string(), run.dialogs));
     Prepare_Coverage(*p);
     p->MODEL_CODE = 'F';
     p->FIXED_ALG = 'E';
@@ -275,7 +250,7 @@ TEST(OrLibrary, AddWithExchangeIsWithinOnePercent) {
     for (int j : open) EXPECT_GT(j, p->NUMB_DEMANDS) << "a customer node was opened";
     const long double cost = testing::Fixed_Cost_Of(*p, open);
     EXPECT_EQ(fixed_total_cost(*p), cost);
-    const long double optimum = std::stold(inst->fields.at("expected"));
+    const auto optimum = static_cast<long double>(inst->expected);
     EXPECT_GE(cost, optimum);
     EXPECT_LE(cost, optimum * 1.01L) << "cost " << static_cast<double>(cost);
   }

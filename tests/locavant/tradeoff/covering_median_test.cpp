@@ -22,7 +22,7 @@ std::vector<int> Sites_Of(const TRADEOFF_POINT& t) {
 }
 
 Problem Covering_Median_Problem(unsigned seed, int n, double coverage, int P) {
-  Problem p = enumeration::Random_Problem(seed, n, n);
+  Problem p = test_support::Random_Problem(n, n, seed, test_support::Draw::Spread);
   fixture::SetCoverage(p, coverage);
   p.MODEL_CODE = kCoveringMedianTradeoff;
   p.RUN_ALG_CLASS = kExactClass;
@@ -55,8 +55,8 @@ TEST_P(CoveringMedianRandom, PointsAreNonDominatedAndEndAtBothOptima) {
   for (const TRADEOFF_POINT& t : list) {
     const std::vector<int> sites = Sites_Of(t);
     EXPECT_EQ(static_cast<int>(sites.size()), inst.facilities);
-    EXPECT_EQ(t.objective, enumeration::Median_Cost(p, sites));
-    EXPECT_EQ(t.coverage, enumeration::Covered(p, sites, far));
+    EXPECT_EQ(t.objective, test_support::Weighted_Distance(p, sites));
+    EXPECT_EQ(t.coverage, test_support::Covered_Within(p, sites, far));
   }
   // From the least coverage to the greatest, and no point beaten on both objectives.
   for (std::size_t a = 0; a < list.size(); ++a) {
@@ -74,9 +74,9 @@ TEST_P(CoveringMedianRandom, PointsAreNonDominatedAndEndAtBothOptima) {
   // The end points: the P-median optimum, and the largest coverage at its least distance.
   Extended best_median = 1e30L, best_cover = -1, cover_distance = 1e30L;
   enumeration::For_Each_Subset(p, inst.facilities, [&](const std::vector<int>& sites) {
-    best_median = std::min(best_median, enumeration::Median_Cost(p, sites));
-    const Extended c = enumeration::Covered(p, sites, far);
-    const Extended z = enumeration::Median_Cost(p, sites);
+    best_median = std::min(best_median, test_support::Weighted_Distance(p, sites));
+    const Extended c = test_support::Covered_Within(p, sites, far);
+    const Extended z = test_support::Weighted_Distance(p, sites);
     if (c > best_cover || (c == best_cover && z < cover_distance)) {
       best_cover = c;
       cover_distance = z;
@@ -114,7 +114,7 @@ TEST(CoveringMedian, EndPointsMatchTheExactSolvers) {
 // Without a coverage distance every point covers nothing: the ordering still ends, with both
 // end points in the list and the measures at 1.
 TEST(CoveringMedian, PointsOfNoCoverageAreOrderedAndTheRunEnds) {
-  Problem p = enumeration::Random_Problem(5, 6, 6);
+  Problem p = test_support::Random_Problem(6, 6, 5, test_support::Draw::Spread);
   p.MODEL_CODE = kCoveringMedianTradeoff;
   p.RUN_ALG_CLASS = kExactClass;
   p.NUMB_TO_LOCATE = 2;

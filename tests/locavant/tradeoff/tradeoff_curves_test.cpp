@@ -14,9 +14,8 @@ namespace {
 using testing::ScriptedRun;
 
 TEST(TradeoffCurves, MedianExchangeCurveOnPmed1IsNearTheOptimumOfEveryCount) {
-  const auto dir = orlib::Converted(
-      SUITE_SHARED_DIR, std::filesystem::path(SUITE_BINARY_DIR) / "orlib-tradeoff", {"pmed1"});
-  if (!dir) GTEST_SKIP() << "OR-Library data or converter not available";
+  const auto dir = orlib::Test_Instances("orlib-tradeoff", {"pmed1"});
+  ASSERT_TRUE(dir) << "tests/data/orlib could not be converted";
   const orlib::Instance inst = orlib::Expected(*dir).at("pmed1");
   Problem p = orlib::Load(*dir, inst);
   p.COVERAGE_DISTANCE = 0;
