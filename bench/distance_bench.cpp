@@ -24,7 +24,7 @@ void FillNodes(locavant::Problem& p) {
 
 // The loader's matrix build: each pair once, mirrored, with the per-point terms computed once.
 void FillGreatCircleMatrix(locavant::Problem& p) {
-  locavant::Compute_Distances(p);
+  benchmark::DoNotOptimize(locavant::Compute_Distances(p));
 }
 
 // The same matrix pair by pair through the one-shot formula, for comparison.

@@ -27,8 +27,16 @@ std::optional<Int32> Parse_Distance_Line(std::string_view line) {
   return static_cast<Int32>(value);
 }
 
-DistanceReadResult Read_Distance_Matrix(const std::string& path, std::span<Int32* const> rows,
-                                        int n, Dialogs& dialogs) {
+std::string Distance_Value_Fault(Int32 value, long long line, const std::string& file_name) {
+  if (value >= 0 && value <= kLargestDistance) return {};
+  const std::string text = "Cannot read line " + std::to_string(line) + " of file [" + file_name +
+                           "]: \"" + std::to_string(value) + "\" is ";
+  if (value < 0) return text + "negative (distances are 0 or more)";
+  return text + "out of range (distances are 0 to " + std::to_string(kLargestDistance) + ")";
+}
+
+DistanceReadResult Read_Distance_Matrix(const std::string& path, const std::string& file_name,
+                                        std::span<Int32* const> rows, int n, Dialogs& dialogs) {
   for (int r = 1; r <= n; ++r) std::fill(rows[r] + 1, rows[r] + n + 1, 0);
   DistanceReadResult result;
   const long long total = static_cast<long long>(n) * n;
@@ -40,6 +48,11 @@ DistanceReadResult Read_Distance_Matrix(const std::string& path, std::span<Int32
                        : std::nullopt;
     if (!v) {
       dialogs.Error(kDistanceCountMessage);
+      return result;
+    }
+    const std::string fault = Distance_Value_Fault(*v, k + 1, file_name);
+    if (!fault.empty()) {
+      dialogs.Error(fault);
       return result;
     }
     rows[k % n + 1][k / n + 1] = *v;

@@ -39,10 +39,14 @@ struct DistanceReadResult {
 };
 
 // Fills the n x n matrix from the file at `path`, column by column. When the file cannot be
-// read, ends early or holds a bad value: kDistanceCountMessage (error), the values read so far
-// kept and the rest of the matrix zero.
-DistanceReadResult Read_Distance_Matrix(const std::string& path, std::span<Int32* const> rows,
-                                        int n, Dialogs& dialogs);
+// read, ends early or holds a value that is not an integer: kDistanceCountMessage (error). A
+// distance below 0 or above kLargestDistance: an error naming `file_name`, the line and the
+// value. Either way the values read so far are kept and the rest of the matrix is zero.
+DistanceReadResult Read_Distance_Matrix(const std::string& path, const std::string& file_name,
+                                        std::span<Int32* const> rows, int n, Dialogs& dialogs);
+
+// Why a distance read from line `line` of `file_name` is refused; empty when it is usable.
+std::string Distance_Value_Fault(Int32 value, long long line, const std::string& file_name);
 
 // The matrix column by column (for c = 1..n, for r = 1..n: rows[r][c]), one integer per line,
 // CR LF line ends: what Read_Distance_Matrix reads back as the same matrix.

@@ -1,13 +1,16 @@
 #include "common/distance_matrix.h"
 
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "common/distance.h"
 
 namespace suite {
 
-void Compute_Distance_Matrix(std::span<Int32* const> rows, std::span<const NodePoint> points, int n,
-                             char metric, Extended earth_diameter) {
+std::optional<DistanceOverflow> Compute_Distance_Matrix(std::span<Int32* const> rows,
+                                                        std::span<const NodePoint> points, int n,
+                                                        char metric, Extended earth_diameter) {
   // Every metric is symmetric to the last bit (products commute, the cosine is even), so each
   // pair is computed once and mirrored; the loader's tests check the symmetry.
   const bool great_circle = metric == 'G' || metric == 'g';
@@ -23,11 +26,23 @@ void Compute_Distance_Matrix(std::span<Int32* const> rows, std::span<const NodeP
       const NodePoint& b = points[j];
       const double raw = great_circle ? GreatCircleBetween(gc[i], gc[j], earth_diameter)
                                       : MetricDistance(metric, a.x, a.y, b.x, b.y, earth_diameter);
+      if (!std::isfinite(raw) || RoundHalfEven(raw) > kLargestDistance)
+        return DistanceOverflow{i, j, raw};
       const Int32 d = RoundDistance(raw);
       rows[i][j] = d;
       rows[j][i] = d;
     }
   }
+  return std::nullopt;
+}
+
+std::string Distance_Overflow_Message(const DistanceOverflow& o, const std::string& from_place,
+                                      const std::string& to_place) {
+  char value[64];
+  std::snprintf(value, sizeof value, "%.6g", o.distance);
+  return "Cannot use the coordinates of node " + std::to_string(o.to) + " (" + to_place +
+         "): its distance to node " + std::to_string(o.from) + " (" + from_place + ") is " + value +
+         ", above the largest distance " + std::to_string(kLargestDistance);
 }
 
 }  // namespace suite

@@ -30,6 +30,7 @@ const char* FieldCaption(int field) {
 // Demands and fixed costs are written back 15 characters wide without decimals, and their
 // products with distances and costs per mile must stay finite: below 1e15 in magnitude.
 constexpr Extended kLargestNodeValue = 1e15L;
+constexpr const char* kDemandRule = "demands are 0 or more";
 
 // A real field of a node line: it must convert and fit a double (coordinates) or stay below
 // kLargestNodeValue (demands and fixed cost, fields 4 to 6).
@@ -38,17 +39,29 @@ std::optional<Extended> RealField(const NodeLineFields& f, int field, NodeFieldE
   const auto v = text.empty() ? std::nullopt : TextToFloat(text);
   const Extended limit = field >= 4 ? kLargestNodeValue : static_cast<Extended>(DBL_MAX);
   if (v && (field >= 4 ? std::fabs(*v) < limit : std::fabs(*v) <= limit)) return v;
-  if (error) *error = NodeFieldError{field, text};
+  if (error) *error = NodeFieldError{field, text, false, ""};
   return std::nullopt;
 }
 
-// A demand field: a real field that is not negative. Every model weighs distances or coverage
-// by the demands, and the searches rely on a move that saves weighted distance making the
-// solution better.
-std::optional<Extended> DemandField(const NodeLineFields& f, int field, NodeFieldError* error) {
+// A field that must not be negative: demands and fixed costs. Every model weighs distances or
+// coverage by the demands, and the searches rely on a move that saves weighted distance (or a
+// closed facility that saves its cost) making the solution better.
+std::optional<Extended> NonNegativeField(const NodeLineFields& f, int field, const char* rule,
+                                         NodeFieldError* error) {
   const auto v = RealField(f, field, error);
   if (v && *v < 0) {
-    if (error) *error = NodeFieldError{field, f[field - 1], true};
+    if (error) *error = NodeFieldError{field, f[field - 1], true, rule};
+    return std::nullopt;
+  }
+  return v;
+}
+
+// A coordinate of great-circle data: degrees within +-limit.
+std::optional<Extended> DegreeField(const NodeLineFields& f, int field, Extended limit,
+                                    const char* rule, NodeFieldError* error) {
+  const auto v = RealField(f, field, error);
+  if (v && std::fabs(*v) > limit) {
+    if (error) *error = NodeFieldError{field, f[field - 1], false, rule};
     return std::nullopt;
   }
   return v;
@@ -85,24 +98,27 @@ std::string Clean_Name(std::string_view raw) {
 }
 
 std::optional<NodeValues> Parse_Node_Line(std::string_view line, NodeKind kind, double weight,
-                                          bool with_name, NodeFieldError* error) {
+                                          bool with_name, NodeFieldError* error, char metric) {
   const NodeLineFields f = Split_Node_Line(line);
   NodeValues v;
-  const auto x = RealField(f, 2, error);
+  const bool degrees = metric == 'G' || metric == 'g';
+  const auto x = degrees ? DegreeField(f, 2, 180, "longitudes are -180 to 180", error)
+                         : RealField(f, 2, error);
   if (!x) return std::nullopt;
-  const auto y = RealField(f, 3, error);
+  const auto y =
+      degrees ? DegreeField(f, 3, 90, "latitudes are -90 to 90", error) : RealField(f, 3, error);
   if (!y) return std::nullopt;
   v.x = static_cast<double>(*x);
   v.y = static_cast<double>(*y);
   if (kind == NodeKind::Demand) {
-    const auto d1 = DemandField(f, 4, error);
+    const auto d1 = NonNegativeField(f, 4, kDemandRule, error);
     if (!d1) return std::nullopt;
-    const auto d2 = DemandField(f, 5, error);
+    const auto d2 = NonNegativeField(f, 5, kDemandRule, error);
     if (!d2) return std::nullopt;
     const Extended w = weight;
     v.demand = w * *d1 + (1 - w) * *d2;
   }
-  const auto cost = RealField(f, 6, error);
+  const auto cost = NonNegativeField(f, 6, "fixed costs are 0 or more", error);
   if (!cost) return std::nullopt;
   v.fixed_cost = *cost;
   if (with_name) v.name = Clean_Name(f[6]);
@@ -115,7 +131,9 @@ std::string Node_Field_Message(const NodeFieldError& error, int line_number,
                      FieldCaption(error.field) + ") on line " + std::to_string(line_number) +
                      " of file [" + file_name + "]: ";
   if (error.text.empty()) return text + "the field is missing";
-  if (error.negative) return text + "\"" + error.text + "\" is negative (demands are 0 or more)";
+  if (error.negative) return text + "\"" + error.text + "\" is negative (" + error.rule + ")";
+  if (!error.rule.empty())
+    return text + "\"" + error.text + "\" is out of range (" + error.rule + ")";
   if (TextToFloat(error.text)) return text + "\"" + error.text + "\" is out of range";
   return text + "\"" + error.text + "\" is not a number";
 }
@@ -130,7 +148,8 @@ bool Read_Node_Lines(const std::string& path, const std::string& file_name, cons
   }
   for (std::size_t k = 0; k < lines->size() && k < room; ++k) {
     NodeFieldError error;
-    const auto v = Parse_Node_Line((*lines)[k], how.kind, how.weight, how.with_names, &error);
+    const auto v =
+        Parse_Node_Line((*lines)[k], how.kind, how.weight, how.with_names, &error, how.metric);
     if (!v) {
       dialogs.Error(Node_Field_Message(error, static_cast<int>(k + 1), file_name));
       return false;

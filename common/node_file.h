@@ -41,14 +41,16 @@ struct NodeValues {
 struct NodeFieldError {
   int field = 0;          // 2..6
   std::string text;       // the field as read; empty when missing
-  bool negative = false;  // a demand field that converts but is below 0
+  bool negative = false;  // a demand or fixed cost that converts but is below 0
+  std::string rule;       // the rule a value that converts breaks, e.g. "fixed costs are 0 or more"
 };
 
 // Converts one line: demand = weight * field 4 + (1 - weight) * field 5 for demand nodes, both
-// fields 0 or more; demands and the fixed cost below 1e15 in magnitude; the name (cleaned) only
-// when `with_name`. On failure `error` names the first bad field.
+// fields 0 or more; demands and the fixed cost (0 or more) below 1e15; the name (cleaned) only
+// when `with_name`. Great-circle data (metric 'G') hold longitudes (x) within -180..180 and
+// latitudes (y) within -90..90. On failure `error` names the first bad field.
 std::optional<NodeValues> Parse_Node_Line(std::string_view line, NodeKind kind, double weight,
-                                          bool with_name, NodeFieldError* error);
+                                          bool with_name, NodeFieldError* error, char metric = 0);
 
 // What the user is told about a field that does not convert.
 std::string Node_Field_Message(const NodeFieldError& error, int line_number,
@@ -61,6 +63,7 @@ struct NodeFileRead {
   double weight = 1.0;
   bool with_names = false;
   long room = 0;
+  char metric = 0;  // 'G': coordinates are checked as longitudes and latitudes
 };
 
 // Hands the nodes of the file at `path` to `add`, in line order, while there is room. False

@@ -17,4 +17,9 @@ using Int64 = std::int64_t;  // fixed-point coverage distance (times 10000)
 inline constexpr int kMaxNodes = 300;
 inline constexpr int kLargestNodeLimit = 5000;
 
+// The largest distance a load accepts, read or computed. One below the largest 32-bit integer,
+// which the solvers use as "no facility yet": every accepted distance is strictly smaller, so
+// every demand node finds a facility. Distances from 0 up to this limit are solved exactly.
+inline constexpr Int32 kLargestDistance = 2147483646;
+
 }  // namespace suite

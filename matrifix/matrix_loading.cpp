@@ -43,22 +43,32 @@ LoadStatus Load_Matrix(MatrixState& s, const LoadChoices& c, suite::Dialogs& dia
   const auto add = [&points](const suite::NodeValues& v) { points.push_back({v.x, v.y}); };
   const auto room = [&points] { return kMaxMatrixNodes - static_cast<long>(points.size() - 1); };
   if (!suite::Read_Node_Lines(c.demand.path, s.MAIN_FILE_NAME,
-                              {suite::NodeKind::Demand, c.weight, names, room()}, dialogs, add))
+                              {suite::NodeKind::Demand, c.weight, names, room(), c.metric}, dialogs,
+                              add))
     return LoadStatus::Failed;
-  if (c.extra &&
-      !suite::Read_Node_Lines(c.extra->path, s.EXTRA_FILE_NAME,
-                              {suite::NodeKind::ExtraSite, c.weight, names, room()}, dialogs, add))
+  const long demands = static_cast<long>(points.size() - 1);
+  if (c.extra && !suite::Read_Node_Lines(
+                     c.extra->path, s.EXTRA_FILE_NAME,
+                     {suite::NodeKind::ExtraSite, c.weight, names, room(), c.metric}, dialogs, add))
     return LoadStatus::Failed;
 
   Resize_Matrix(s, static_cast<int>(points.size() - 1));
   s.MATRIX_SAVED = true;
   if (c.compute_distances) {
-    suite::Compute_Distance_Matrix(Matrix_Rows(s), points, s.Numbnodes, s.METRIC,
-                                   suite::kEarthDiameterMiles);
-    return LoadStatus::Loaded;
+    const auto overflow = suite::Compute_Distance_Matrix(Matrix_Rows(s), points, s.Numbnodes,
+                                                         s.METRIC, suite::kEarthDiameterMiles);
+    if (!overflow) return LoadStatus::Loaded;
+    const auto place = [&](int i) {
+      return i <= demands
+                 ? "line " + std::to_string(i) + " of file [" + s.MAIN_FILE_NAME + "]"
+                 : "line " + std::to_string(i - demands) + " of file [" + s.EXTRA_FILE_NAME + "]";
+    };
+    dialogs.Error(
+        suite::Distance_Overflow_Message(*overflow, place(overflow->from), place(overflow->to)));
+    return LoadStatus::Failed;
   }
-  const suite::DistanceReadResult read =
-      suite::Read_Distance_Matrix(c.distance_file, Matrix_Rows(s), s.Numbnodes, dialogs);
+  const suite::DistanceReadResult read = suite::Read_Distance_Matrix(
+      c.distance_file, suite::BaseName(c.distance_file), Matrix_Rows(s), s.Numbnodes, dialogs);
   return read.complete ? LoadStatus::Loaded : LoadStatus::Stopped;
 }
 

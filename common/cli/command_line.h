@@ -1,20 +1,15 @@
 #pragma once
-// What the three command-line tools share: the exit codes, the parser with its output streams,
-// and message texts for a terminal.
+// What the three command-line tools share: the exit codes (exit_codes.h), the parser with its
+// output streams, and message texts for a terminal.
 #include <CLI/CLI.hpp>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-namespace suite::cli {
+#include "common/cli/exit_codes.h"
 
-enum ExitCode : int {
-  kExitOk = 0,
-  kExitUsage = 1,         // bad options
-  kExitUnusableFile = 2,  // an input file that cannot be used
-  kExitFatal = 3,         // the run ended with a fatal error (no solution, nothing written)
-};
+namespace suite::cli {
 
 // The parser and the streams of one run of a tool. Commands register on `app` and set
 // `exit_code` from their callback.

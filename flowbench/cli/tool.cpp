@@ -10,8 +10,8 @@ namespace flowbench::cli {
 
 bool Load_Files(Network& net, const std::string& node_file, const std::string& link_file,
                 suite::RecordingDialogs& dialogs, std::ostream& err) {
-  if (!suite::FileExists(node_file)) {
-    err << "flowbench-cli: File [" << node_file << "] does not exist...\n";
+  if (const std::string fault = suite::cli::Input_Path_Fault(node_file); !fault.empty()) {
+    err << "flowbench-cli: " << fault << '\n';
     return false;
   }
   const std::string links = link_file.empty() ? Existing_Link_File(node_file) : link_file;
@@ -19,8 +19,8 @@ bool Load_Files(Network& net, const std::string& node_file, const std::string& l
     err << "flowbench-cli: no link file beside [" << node_file << "]: give LINKFILE\n";
     return false;
   }
-  if (!suite::FileExists(links)) {
-    err << "flowbench-cli: File [" << links << "] does not exist...\n";
+  if (const std::string fault = suite::cli::Input_Path_Fault(links); !fault.empty()) {
+    err << "flowbench-cli: " << fault << '\n';
     return false;
   }
   if (Load_Network(net, node_file, links, dialogs) == LoadOutcome::Loaded) return true;

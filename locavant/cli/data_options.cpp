@@ -20,13 +20,9 @@ constexpr MetricName kMetricNames[] = {
 }  // namespace
 
 bool Input_File_Usable(const std::string& path, suite::Dialogs& dialogs) {
-  if (suite::FileExists(path)) return true;
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec))
-    dialogs.Error("File [" + path + "] is not a regular file");
-  else
-    dialogs.Error("File [" + path + "] does not exist");
-  return false;
+  const std::string fault = suite::cli::Input_Path_Fault(path);
+  if (!fault.empty()) dialogs.Error(fault);
+  return fault.empty();
 }
 
 void Add_Data_Options(CLI::App& command, DataOptions& o) {

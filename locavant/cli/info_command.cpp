@@ -64,7 +64,9 @@ int Run_Info(const InfoOptions& o, Tool& tool) {
   const Int64 coverage_distance = Coverage_Option(o.coverage);
   ToolDialogs dialogs(o.json ? nullptr : &tool.err);
   auto p = std::make_unique<Problem>();
-  int rc = Load_Problem(o.data, *p, dialogs);
+  const std::string out_fault = suite::cli::Output_Path_Fault(o.data.save_distances);
+  if (!out_fault.empty()) dialogs.Error(out_fault);
+  int rc = out_fault.empty() ? Load_Problem(o.data, *p, dialogs) : kExitUnusableFile;
   if (rc == kExitOk && !Save_Distances_Option(o.data, *p, dialogs)) rc = kExitUnusableFile;
   std::vector<int> dominated;
   int status = rc;

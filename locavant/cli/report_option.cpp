@@ -49,12 +49,35 @@ std::vector<ReportRequest> Parse_Reports(const std::vector<std::string>& values)
   return requests;
 }
 
-void Print_Reports(std::ostream& out, Problem& p, const std::vector<ReportRequest>& requests) {
-  for (const ReportRequest& r : requests)
+void Check_Reports(const Problem& p, const std::vector<ReportRequest>& requests, bool after_run) {
+  // Rows that share a name stand for one another: the report exists when one of them does. The
+  // tradeoff report is taken as there until the run has traced its curve.
+  const auto has = [&](const std::string& name) {
+    if (!after_run && name == "tradeoff") return true;
+    for (const RingEntry& e : Report_Ring())
+      if (e.cli_name == name && (!e.present || e.present(p))) return true;
+    return false;
+  };
+  for (const ReportRequest& r : requests) {
     if (r.choice > p.Numbnodes)
       throw CLI::ValidationError("--report", "node " + std::to_string(r.choice) +
                                                  " is not a node of the problem (1.." +
                                                  std::to_string(p.Numbnodes) + ")");
+    const std::string name = Ring_Entry(r.id).cli_name;
+    if (has(name)) continue;
+    std::string names;
+    for (const RingEntry& e : Report_Ring()) {
+      if (&e != Ring_Entry_Named(e.cli_name) || !has(e.cli_name)) continue;
+      if (!names.empty()) names += ", ";
+      names += e.cli_name;
+      if (e.choice != ReportChoice::None) names += " NODE";
+    }
+    throw CLI::ValidationError("--report",
+                               "this run has no report \"" + name + "\"; its reports: " + names);
+  }
+}
+
+void Print_Reports(std::ostream& out, Problem& p, const std::vector<ReportRequest>& requests) {
   for (const ReportRequest& r : requests) {
     out << '\n';
     for (const std::string& line : Print_Text(Build_Report(p, r.id, r.choice).print))

@@ -18,8 +18,12 @@ struct ReportRequest {
 // after a blank, '=' or ':'. An unknown name (or a missing node) throws CLI::ValidationError
 // listing the valid names.
 std::vector<ReportRequest> Parse_Reports(const std::vector<std::string>& values);
-// Every requested report, each preceded by an empty line. A node outside 1..Numbnodes throws
-// CLI::ValidationError.
+// Checks the requests against the loaded problem and the chosen run, before anything is
+// written: a node outside 1..Numbnodes, or a report the run does not have, throws
+// CLI::ValidationError (the latter listing the reports it has). A tradeoff report exists only
+// once the run has traced its curve: it is checked when `after_run`.
+void Check_Reports(const Problem& p, const std::vector<ReportRequest>& requests, bool after_run);
+// Every requested report, each preceded by an empty line (after Check_Reports).
 void Print_Reports(std::ostream& out, Problem& p, const std::vector<ReportRequest>& requests);
 
 }  // namespace locavant::cli

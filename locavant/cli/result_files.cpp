@@ -22,6 +22,11 @@ ProgramFile Running_Program() {
 
 }  // namespace
 
+std::vector<std::string> Output_Paths(const SolveOptions& o) {
+  return {o.data.save_distances, o.save_solution, o.save_assignments, o.save_geojson, o.save_map,
+          o.save_tradeoff,       o.picture.plot};
+}
+
 bool Save_Result_Files(const Problem& p, const SolveOptions& o, suite::Dialogs& dialogs) {
   bool ok = true;
   if (!o.save_solution.empty())

@@ -36,12 +36,18 @@ int Run_Solve(const SolveOptions& o, Tool& tool) {
 
   ToolDialogs dialogs(o.json ? nullptr : &tool.err);
   auto fail = [&](int code) { return Fail_With_Messages(o, dialogs, tool, code); };
+  // Output paths first: a run that cannot write its files reads nothing.
+  if (const std::string fault = suite::cli::Output_Paths_Fault(Output_Paths(o)); !fault.empty()) {
+    dialogs.Error(fault);
+    return fail(kExitUnusableFile);
+  }
   auto p = std::make_unique<Problem>();
   const int rc = Set_Up_Problem(o, coverage, cost, *p, dialogs);
   if (rc != kExitOk) return fail(rc);
 
   // The run form and "Quit and Run".
   const std::string algorithm = Apply_Run_Form(*p, o);
+  Check_Reports(*p, reports, false);
   // Every option is accepted: only now is anything written.
   if (!Save_Distances_Option(o.data, *p, dialogs)) return fail(kExitUnusableFile);
   suite::RecordingProgress progress;
@@ -64,6 +70,7 @@ int Run_Solve(const SolveOptions& o, Tool& tool) {
     return rc;
   }
   if (Warn_Asymmetric_Coverage(*p)) dialogs.Warning(kAsymmetricCoverageWarning);
+  Check_Reports(*p, reports, true);
 
   bool saved = Save_Result_Files(*p, o, dialogs);
   if (!o.picture.plot.empty()) {

@@ -210,9 +210,11 @@ std::string Apply_Run_Form(Problem& p, const SolveOptions& o) {
   }
   if (Center(model)) {
     // The upper estimate first, then the lower one checked against it; an estimate not given
-    // keeps the form's opening value.
+    // keeps the form's opening value. Without a lower estimate the upper one is checked against
+    // the opening lower value, so that the message names the option at fault.
     if (!o.upper_estimate.empty() &&
-        Check_Estimate(p, true, o.upper_estimate, false, check) != EstimateCheck::Valid)
+        Check_Estimate(p, true, o.upper_estimate, o.lower_estimate.empty(), check) !=
+            EstimateCheck::Valid)
       Refuse("--upper-estimate", check);
     const std::string lower = o.lower_estimate.empty() ? "0" : o.lower_estimate;
     if (Check_Estimate(p, false, lower, true, check) != EstimateCheck::Valid)

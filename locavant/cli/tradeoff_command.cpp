@@ -147,10 +147,16 @@ int Run_Tradeoff(const SolveOptions& o, Tool& tool) {
 
   ToolDialogs dialogs(o.json ? nullptr : &tool.err);
   auto fail = [&](int code) { return Fail_With_Messages(o, dialogs, tool, code); };
+  // Output paths first: a run that cannot write its files reads nothing.
+  if (const std::string fault = suite::cli::Output_Paths_Fault(Output_Paths(o)); !fault.empty()) {
+    dialogs.Error(fault);
+    return fail(kExitUnusableFile);
+  }
   auto p = std::make_unique<Problem>();
   const int rc = Set_Up_Problem(o, coverage, cost, *p, dialogs);
   if (rc != kExitOk) return fail(rc);
   const std::string algorithm = Apply_Tradeoff_Form(*p, o, model);
+  Check_Reports(*p, reports, false);
   // Every option is accepted: only now is anything written.
   if (!Save_Distances_Option(o.data, *p, dialogs)) return fail(kExitUnusableFile);
 
@@ -163,6 +169,7 @@ int Run_Tradeoff(const SolveOptions& o, Tool& tool) {
     if (o.json) Print_Tradeoff_Json(tool.out, *p, algorithm, true, dialogs);
     return fail(kExitFatal);
   }
+  Check_Reports(*p, reports, true);
   bool saved = Save_Result_Files(*p, o, dialogs);
   // The line graph as the results menu opens it: values shown, drawn in stairs.
   if (!o.picture.plot.empty())

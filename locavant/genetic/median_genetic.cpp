@@ -180,6 +180,8 @@ void GeneticRun::Date_Partners(int t) {
 void GeneticRun::Mutate(Chromosome& c) {
   if (rng_.Real() >= s_.GA_mutation_prob) return;
   const int k = static_cast<int>(rng_.Below(static_cast<std::uint32_t>(P_))) + 1;
+  // With every node in the child there is no other site to put in: the child stays as it is.
+  if (P_ >= p_.Numbnodes) return;
   int site;
   do {
     site = Draw_Site();

@@ -27,7 +27,7 @@ bool Distance_Count_Matches(long long lines, long long nodes, long long max_node
 bool Read_Distance_File(Problem& p, const std::string& path, suite::Dialogs& dialogs) {
   for (int i = 1; i <= p.Numbnodes; ++i) std::fill(p.DIST[i].begin(), p.DIST[i].end(), 0);
   const suite::DistanceReadResult r =
-      suite::Read_Distance_Matrix(path, Rows(p), p.Numbnodes, dialogs);
+      suite::Read_Distance_Matrix(path, suite::BaseName(path), Rows(p), p.Numbnodes, dialogs);
   p.MAX_DIST_READ = r.largest;
   if (!r.complete) p.STOP_RUN = true;
   return r.complete;
@@ -37,10 +37,10 @@ bool Reload_Distances(Problem& p, suite::Dialogs& dialogs) {
   return Read_Distance_File(p, p.DIST_FILE_PATH, dialogs);
 }
 
-void Compute_Distances(Problem& p) {
+std::optional<suite::DistanceOverflow> Compute_Distances(Problem& p) {
   std::vector<suite::NodePoint> points(p.Numbnodes + 1);
   for (int i = 1; i <= p.Numbnodes; ++i) points[i] = {p.NODE[i].X_COORD, p.NODE[i].Y_COORD};
-  suite::Compute_Distance_Matrix(Rows(p), points, p.Numbnodes, p.METRIC, p.EARTH_DIAMETER);
+  return suite::Compute_Distance_Matrix(Rows(p), points, p.Numbnodes, p.METRIC, p.EARTH_DIAMETER);
 }
 
 std::string Distance_File_Text(const Problem& p) {

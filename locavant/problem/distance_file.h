@@ -1,9 +1,11 @@
 #pragma once
 // Distance files (one integer per line, n * n lines, column by column) and the distances
 // computed from coordinates, for the problem's matrix.
+#include <optional>
 #include <string>
 
 #include "common/distance_file.h"
+#include "common/distance_matrix.h"
 #include "common/interaction.h"
 #include "common/text_file.h"
 #include "locavant/problem/problem.h"
@@ -28,8 +30,9 @@ bool Read_Distance_File(Problem& p, const std::string& path, suite::Dialogs& dia
 bool Reload_Distances(Problem& p, suite::Dialogs& dialogs);
 
 // DIST[i][j] := the metric distance of nodes i and j rounded half to even (0 on the diagonal).
-// Needs a coordinate metric ('E', 'G' or 'M') and the coordinates loaded.
-void Compute_Distances(Problem& p);
+// Needs a coordinate metric ('E', 'G' or 'M') and the coordinates loaded. A pair of nodes too
+// far apart for a distance stops it (see suite::Compute_Distance_Matrix).
+[[nodiscard]] std::optional<suite::DistanceOverflow> Compute_Distances(Problem& p);
 
 // The matrix column by column (for j = 1..n, for i = 1..n: DIST[i][j]), one integer per line,
 // CR LF line ends: what Read_Distance_File reads back as the same matrix.

@@ -92,16 +92,30 @@ LoadStatus Load_Data(Problem& p, const LoadChoices& c, suite::Dialogs& dialogs) 
     return LoadStatus::Failed;
   }
   if (p.CIRCLE_POINTS) Add_Circle_Points(p);
+  const int first_extra = p.Numbnodes + 1;
   if (c.extra && !Read_Node_File(p, c.extra->path, p.EXTRA_FILE_NAME, NodeKind::ExtraSite,
                                  p.NAMES_PRESENT, dialogs)) {
     p.STOP_RUN = true;
     return LoadStatus::Failed;
   }
 
-  if (c.compute_distances)
-    Compute_Distances(p);
-  else
+  if (c.compute_distances) {
+    if (const auto overflow = Compute_Distances(p)) {
+      const auto place = [&](int i) {
+        if (i <= p.NUMB_DEMANDS)
+          return "line " + std::to_string(i) + " of file [" + p.MAIN_FILE_NAME + "]";
+        if (i < first_extra) return std::string("a circle point");
+        return "line " + std::to_string(i - first_extra + 1) + " of file [" + p.EXTRA_FILE_NAME +
+               "]";
+      };
+      dialogs.Error(
+          suite::Distance_Overflow_Message(*overflow, place(overflow->from), place(overflow->to)));
+      p.STOP_RUN = true;
+      return LoadStatus::Failed;
+    }
+  } else {
     Read_Distance_File(p, c.distance_file, dialogs);
+  }
   Build_Nearest_Sites(p);
   if (c.compute_distances) Offer_To_Save_Distances(p, dialogs);
   dialogs.Message(suite::MessageKind::Plain,

@@ -7,7 +7,8 @@ namespace locavant {
 
 bool Read_Node_File(Problem& p, const std::string& path, const std::string& file_name,
                     NodeKind kind, bool with_names, suite::Dialogs& dialogs) {
-  const suite::NodeFileRead how{kind, p.DEMAND_WEIGHT, with_names, p.MAX_NODES - p.Numbnodes};
+  const suite::NodeFileRead how{kind, p.DEMAND_WEIGHT, with_names, p.MAX_NODES - p.Numbnodes,
+                                p.METRIC};
   return suite::Read_Node_Lines(path, file_name, how, dialogs, [&p](const NodeValues& v) {
     const int i = p.Numbnodes + 1;
     Clear_Node(p, i);

@@ -1,6 +1,7 @@
 #include "locavant/problem/problem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "locavant/problem/settings_table.h"
 
@@ -115,7 +116,9 @@ void Clear_Located(Problem& p) {
 
 NearestResult Nearest_Open(const Problem& p, int i) {
   NearestResult r;
-  Int32 best = 200000000;
+  // Every distance the loader accepts is below the starting best, so an open facility is
+  // always found; with none open the result keeps its starting distance.
+  Int32 best = INT32_MAX;
   const NodeRow& row = p.DIST[i];
   for (int j = 1; j <= p.Numbnodes; ++j) {
     if (p.NODE[j].LOCATED && row[j] < best) {
@@ -123,7 +126,7 @@ NearestResult Nearest_Open(const Problem& p, int i) {
       r.facility = static_cast<Word>(j);
     }
   }
-  r.distance = best;
+  if (r.facility != 0) r.distance = best;
   return r;
 }
 

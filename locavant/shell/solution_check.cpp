@@ -1,5 +1,9 @@
 #include "locavant/shell/solution_check.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "common/format.h"
 #include "locavant/heuristics/median.h"
 #include "locavant/problem/coverage.h"
 
@@ -70,6 +74,15 @@ std::string Solution_Fault(const Problem& p) {
   if (open < wanted && Allowed_Closed(p) > 0)
     return "The run located " + std::to_string(open) + " of the " + std::to_string(wanted) +
            " facilities asked for: there is no complete solution to report.";
+  // A lower bound above the best solution found disproves the bound or the solution: no proof
+  // to report. Rounding of sums of reals may put the bound a hair above an optimal solution.
+  // The center searches keep bounds of their last covering run, not of their answer.
+  const bool center = p.SOLVED_MODEL == kPCenter || p.SOLVED_MODEL == kPartialPCenter;
+  if (p.RUN_ALG_CLASS == kExactClass && !center &&
+      p.BEST_LB - p.BEST_UB > 1e-9L * std::max<Extended>(1, std::fabs(p.BEST_UB)))
+    return "The lower bound " + suite::FormatNumber(p.BEST_LB, 18, 2) +
+           " is above the best solution found, " + suite::FormatNumber(p.BEST_UB, 18, 2) +
+           ": there is no proven solution to report.";
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
     const int a = p.NODE[i].ASSIGNED_TO;
     if (a < 1 || a > p.Numbnodes || !p.NODE[a].LOCATED)

@@ -56,9 +56,9 @@ char Metric_Letter(const std::string& text) {
 }
 
 bool Exists(const std::string& path, suite::Dialogs& dialogs) {
-  if (suite::FileExists(path)) return true;
-  dialogs.Error("File [" + path + "] does not exist... Try again.");
-  return false;
+  const std::string fault = suite::cli::Input_Path_Fault(path);
+  if (!fault.empty()) dialogs.Error(fault);
+  return fault.empty();
 }
 
 // Loads the matrix through the load form's steps; kExitOk or kExitUnusableFile.
@@ -141,13 +141,15 @@ template <typename Change>
 void Run_Command(Tool& tool, const CommonOptions& o, const char* command, Change change) {
   TextDialogs dialogs(tool.out, tool.err, o.json);
   MatrixState s;
-  int rc = Load(o.data, s, dialogs);
+  const std::string out_fault = suite::cli::Output_Path_Fault(o.out);
+  if (!out_fault.empty()) dialogs.Error(out_fault);
+  int rc = out_fault.empty() ? Load(o.data, s, dialogs) : kExitUnusableFile;
   bool written = false;
   if (rc == kExitOk) {
     rc = change(s, dialogs) ? kExitOk : kExitFatal;
     if (rc == kExitOk) {
       written = Write_And_Report(s, o.out, dialogs);
-      if (!written) rc = kExitFatal;
+      if (!written) rc = kExitUnusableFile;
     }
   }
   if (o.json) {

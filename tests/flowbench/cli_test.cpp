@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -95,6 +98,18 @@ TEST(FlowbenchCli, ExitCodesTellWhatWentWrong) {
   EXPECT_EQ(j["diagnosis"][0]["value"], 2.0);
 
   EXPECT_EQ(Tool({"solve", flowbench_test::TempPath("NONE.NDE")}).code, 2);
+  // Inputs that are no files: the shared code and words of every tool.
+  const std::string dir = flowbench_test::TempPath("A_FOLDER");
+  const std::string fifo = flowbench_test::TempPath("A_FIFO");
+  std::filesystem::create_directories(dir);
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const auto& [path, words] : {std::pair{dir, std::string("is a directory, not a file")},
+                                    std::pair{fifo, std::string("is not a regular file")}}) {
+    const Result r = Tool({"solve", path, Sample("pipes.lin")});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "flowbench-cli: File [" + path + "] " + words + "\n");
+  }
   EXPECT_EQ(Tool({"solve"}).code, 1);
   EXPECT_EQ(Tool({"solve", Sample("pipes.nde"), "--order", "sideways"}).code, 1);
 }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::array<suite::Int32*, n + 1> rows{};
   for (int r = 0; r <= n; ++r)
     rows[static_cast<std::size_t>(r)] = cells[static_cast<std::size_t>(r)].data();
-  const suite::DistanceReadResult result = suite::Read_Distance_Matrix(path, rows, n, dialogs);
+  const suite::DistanceReadResult result =
+      suite::Read_Distance_Matrix(path, "fuzz", rows, n, dialogs);
   if (!result.complete && dialogs.log.empty()) __builtin_trap();  // a short read is reported
   return 0;
 }

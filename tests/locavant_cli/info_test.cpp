@@ -151,11 +151,12 @@ TEST(InfoCommand, SavedDistancesReadBackTheSame) {
   ASSERT_EQ(b.code, 0) << b.err;
   EXPECT_EQ(nlohmann::json::parse(a.out)["largest_distance"],
             nlohmann::json::parse(b.out)["largest_distance"]);
-  // Saving over a folder fails with the write-error message.
+  // Saving over a folder is refused before the load, in the words every tool uses.
   const auto c = RunTool({"info", "--metric", "G", "--demand", kSamples + "plains15.grt",
                           "--save-distances", dir.string()});
   EXPECT_EQ(c.code, 2);
-  EXPECT_NE(c.err.find("SERIOUS ERROR WRITING FILE"), std::string::npos);
+  EXPECT_NE(c.err.find("Cannot write file [" + dir.string() + "]: it is a directory"),
+            std::string::npos);
   fs::remove_all(dir);
 }
 

@@ -99,7 +99,8 @@ TEST(Picture, BadPictureOptionsAreUsageErrors) {
   }
   const auto r = Run_Tool(Island({"--plot", (Temp("no_such_dir") / "map.png").string()}));
   EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.err.find("SERIOUS ERROR WRITING FILE"), std::string::npos);
+  EXPECT_NE(r.err.find("folder [" + Temp("no_such_dir").string() + "] does not exist"),
+            std::string::npos);
 }
 
 TEST(GeoJson, OneFeatureCollectionOfNodesFacilitiesAndLines) {

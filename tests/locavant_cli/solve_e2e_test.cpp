@@ -264,7 +264,7 @@ TEST(SolveEndToEnd, UsageErrorsAndUnusableInput) {
       {City({"--model", "ilm", "--set", "KOVEX_MAX_FAIL=5000"}), kExitUsage,
        "Invalid Parameter Value.  Must have 1 <= X <= 1201"},
       {City({"--model", "M", "--save-map", "/nonexistent-dir/x.MAP"}), kExitUnusableFile,
-       "SERIOUS ERROR WRITING FILE [/nonexistent-dir/x.MAP]"},
+       "Cannot write file [/nonexistent-dir/x.MAP]: folder [/nonexistent-dir] does not exist"},
       {City({"--model", "M", "--algorithm", "lagrangian", "--save-tradeoff", "x.MED"}),
        kExitUnusableFile, "TRADEOFF CURVE DOES NOT EXIST...SORRY"},
       {City({"--model", "S", "--algorithm", "greedy", "--coverage", "20"}), kExitUsage,
@@ -274,7 +274,7 @@ TEST(SolveEndToEnd, UsageErrorsAndUnusableInput) {
        "does not exist"},
       {City({"--model", "M", "--initial", kSamples + "roads8.ned"}), kExitUnusableFile, ""},
       {City({"--model", "M", "--save-solution", "/nonexistent-dir/x.SOL"}), kExitUnusableFile,
-       "SERIOUS ERROR WRITING FILE [/nonexistent-dir/x.SOL]"},
+       "Cannot write file [/nonexistent-dir/x.SOL]: folder [/nonexistent-dir] does not exist"},
       {City({"--model", "S"}), kExitUsage, "the set-covering model needs a coverage distance"},
   };
   for (const Case& c : cases) {

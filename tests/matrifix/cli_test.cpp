@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "matrifix/cli/commands.h"
@@ -61,6 +64,30 @@ TEST(MatrifixCli, SetReplacesCells) {
   EXPECT_EQ(values[63], "5\r");
 }
 
+TEST(MatrifixCli, PathsThatCannotBeUsedGiveTheSharedCodeAndWords) {
+  const std::string dir = fixture::TempPath("a_folder");
+  const std::string fifo = fixture::TempPath("a_fifo");
+  std::filesystem::create_directories(dir);
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string net = kSamples + "/roads8.net", ned = kSamples + "/roads8.ned";
+  const std::string out = fixture::TempPath("paths.ned");
+  struct Case {
+    std::string demand, out, message;
+  };
+  for (const Case& c : {
+           Case{dir, out, "File [" + dir + "] is a directory, not a file\n"},
+           Case{fifo, out, "File [" + fifo + "] is not a regular file\n"},
+           Case{net, dir, "Cannot write file [" + dir + "]: it is a directory\n"},
+           Case{net, fifo, "Cannot write file [" + fifo + "]: it is not a regular file\n"},
+       }) {
+    const Result r = RunTool({"set", "--metric", "N", "--demand", c.demand, "--distances", ned,
+                              "--cell", "1,2=3", "--out", c.out});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, c.message);
+  }
+}
+
 TEST(MatrifixCli, UsageAndFileErrors) {
   const std::vector<std::string> data{"--metric",    "N",
                                       "--demand",    kSamples + "/roads8.net",
@@ -92,13 +119,16 @@ TEST(MatrifixCli, UsageAndFileErrors) {
   const Result missing = RunTool({"transform", "--metric", "E", "--demand", "/nonexistent.euc",
                                   "--out", fixture::TempPath("x.eud")});
   EXPECT_EQ(missing.code, 2);
-  EXPECT_EQ(missing.err, "File [/nonexistent.euc] does not exist... Try again.\n");
+  EXPECT_EQ(missing.err, "File [/nonexistent.euc] does not exist\n");
   EXPECT_EQ(missing.out, "");
   const Result unwritable =
       RunTool({"set", "--metric", "N", "--demand", kSamples + "/roads8.net", "--distances",
                kSamples + "/roads8.ned", "--cell", "1,2=3", "--out", "/nonexistent-dir/x.ned"});
-  EXPECT_EQ(unwritable.code, 3);
-  EXPECT_EQ(unwritable.err, "<<< Fatal error writing file [/nonexistent-dir/x.ned] >>>\n");
+  // The output path is checked before anything is read, with the words of every tool.
+  EXPECT_EQ(unwritable.code, 2);
+  EXPECT_EQ(unwritable.err,
+            "Cannot write file [/nonexistent-dir/x.ned]: folder [/nonexistent-dir] does not "
+            "exist\n");
 }
 
 }  // namespace

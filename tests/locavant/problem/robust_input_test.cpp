@@ -50,7 +50,10 @@ TEST(RobustInput, NegativeOrHugeDemandsAreRefusedNamingFileLineAndField) {
            Case{"1 0 0 5 -0.5 1",
                 "Cannot read field 5 (demand 2) on line 2 of file [d.euc]: \"-0.5\" is negative "
                 "(demands are 0 or more)"},
-           Case{"1 0 0 999999999999999 0 -999999999999999", ""},
+           Case{"1 0 0 999999999999999 0 999999999999999", ""},
+           Case{"1 0 0 999999999999999 0 -999999999999999",
+                "Cannot read field 6 (fixed cost) on line 2 of file [d.euc]: \"-999999999999999\" "
+                "is negative (fixed costs are 0 or more)"},
            Case{"1 0 0 1e308 0 1",
                 "Cannot read field 4 (demand 1) on line 2 of file [d.euc]: \"1e308\" is out of "
                 "range"},

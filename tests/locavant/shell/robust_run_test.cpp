@@ -154,6 +154,15 @@ TEST(RobustRun, SolutionFaults) {
   fixture::OpenSites(p, {2, 5});
   Median_Objective(p);
   EXPECT_EQ(Solution_Fault(p), "");
+  // An exact run whose lower bound lies above its best solution has proven nothing.
+  p.RUN_ALG_CLASS = kExactClass;
+  p.BEST_UB = -1390;
+  p.BEST_LB = 0;
+  EXPECT_EQ(Solution_Fault(p),
+            "The lower bound 0.00 is above the best solution found, -1,390.00: there is no proven "
+            "solution to report.");
+  p.BEST_LB = -1390;  // equal bounds: a proof
+  EXPECT_EQ(Solution_Fault(p), "");
   p.NODE[4].ASSIGNED_TO = 1;  // closed
   EXPECT_EQ(Solution_Fault(p),
             "Demand node 4 is not assigned to an open facility: there is no solution to report.");
