@@ -3,11 +3,14 @@
 #include <QCoreApplication>
 
 #include "flowbench/forms/about_box.h"
-#include "flowbench/forms/add_forms.h"
+#include "flowbench/forms/add_menu_form.h"
 #include "flowbench/forms/change_form.h"
+#include "flowbench/forms/connectivity_error_form.h"
+#include "flowbench/forms/link_addition_form.h"
 #include "flowbench/forms/main_form.h"
+#include "flowbench/forms/node_addition_form.h"
+#include "flowbench/forms/percent_complete_form.h"
 #include "flowbench/forms/results_form.h"
-#include "flowbench/forms/run_forms.h"
 #include "ui/gauge.h"
 
 namespace flowbench {

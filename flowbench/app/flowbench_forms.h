@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "common/interaction.h"
-#include "flowbench/forms/flowbench_context.h"
+#include "flowbench/forms/form_context.h"
 #include "flowbench/network.h"
 #include "ui/hints.h"
 #include "ui/qt_progress.h"
@@ -22,7 +22,7 @@ class TConnectivityErrorForm;
 class TResultsForm;
 class TPercentCompleteForm;
 
-class FlowbenchForms final : public FlowbenchNavigation {
+class FlowbenchForms final : public Navigation {
  public:
   FlowbenchForms(Network& network, suite::Dialogs& dialogs, suite::Clock& clock);
   ~FlowbenchForms() override;
@@ -32,7 +32,7 @@ class FlowbenchForms final : public FlowbenchNavigation {
   ui::QtProgress progress;
   ui::QtPrinter printer;
   ui::Hints hints;
-  FlowbenchContext context;
+  FormContext context;
 
   std::unique_ptr<TFlowBenchForm> FlowBenchForm;
   std::unique_ptr<TAboutBox> AboutBox;

@@ -27,7 +27,7 @@ QString Right10(const std::string& s) {
 
 }  // namespace
 
-TChangeForm::TChangeForm(FlowbenchContext& context) : context_(context) {
+TChangeForm::TChangeForm(FormContext& context) : context_(context) {
   setObjectName(QStringLiteral("ChangeForm"));
   setWindowTitle(QStringLiteral("Change or Remove Link Form"));
   auto* column = new QVBoxLayout(this);

@@ -3,7 +3,7 @@
 // ends, bounds and cost can be changed and it can be marked for removal at quitting.
 #include <QWidget>
 
-#include "flowbench/forms/flowbench_context.h"
+#include "flowbench/forms/form_context.h"
 
 class QComboBox;
 class QLabel;
@@ -20,7 +20,7 @@ class TChangeForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TChangeForm(FlowbenchContext& context);
+  explicit TChangeForm(FormContext& context);
 
   QLabel* ListHeading;
   QComboBox* LinkSelector;
@@ -64,7 +64,7 @@ class TChangeForm : public QWidget {
   void RebuildList();
   void ShowLink();
   void Changed();
-  FlowbenchContext& context_;
+  FormContext& context_;
   bool something_changed_ = false;
   bool removal_pending_ = false;
   bool filling_ = false;

@@ -37,7 +37,7 @@ constexpr const char* kExitQuestion =
 
 }  // namespace
 
-TFlowBenchForm::TFlowBenchForm(FlowbenchContext& context) : QWidget(nullptr), context_(context) {
+TFlowBenchForm::TFlowBenchForm(FormContext& context) : QWidget(nullptr), context_(context) {
   setObjectName(QStringLiteral("FlowBenchForm"));
   setWindowTitle(QStringLiteral("FLOWBENCH Main Menu"));
   setAttribute(Qt::WA_StyledBackground);

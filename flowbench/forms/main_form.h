@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "flowbench/forms/flowbench_context.h"
+#include "flowbench/forms/form_context.h"
 
 class QLabel;
 class QPushButton;
@@ -17,7 +17,7 @@ class TFlowBenchForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TFlowBenchForm(FlowbenchContext& context);
+  explicit TFlowBenchForm(FormContext& context);
   ~TFlowBenchForm() override;
 
   QLabel* TitleLabel;
@@ -67,7 +67,7 @@ class TFlowBenchForm : public QWidget {
 
  private:
   void UpdateNetworkLabel();
-  FlowbenchContext& context_;
+  FormContext& context_;
 };
 
 }  // namespace flowbench

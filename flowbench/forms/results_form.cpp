@@ -14,7 +14,7 @@
 
 namespace flowbench {
 
-TResultsForm::TResultsForm(FlowbenchContext& context) : context_(context) {
+TResultsForm::TResultsForm(FormContext& context) : context_(context) {
   setObjectName(QStringLiteral("ResultsForm"));
   setWindowTitle(QStringLiteral("FLOWBENCH Results Form"));
   auto* outer = new QHBoxLayout(this);

@@ -3,7 +3,7 @@
 // potentials, the total cost, in input, origin or destination order, shown and printed.
 #include <QWidget>
 
-#include "flowbench/forms/flowbench_context.h"
+#include "flowbench/forms/form_context.h"
 #include "flowbench/network_lists.h"
 
 class QButtonGroup;
@@ -19,7 +19,7 @@ class TResultsForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TResultsForm(FlowbenchContext& context);
+  explicit TResultsForm(FormContext& context);
 
   QGroupBox* LinkSelector;
   QRadioButton* AllLinks;
@@ -52,7 +52,7 @@ class TResultsForm : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  FlowbenchContext& context_;
+  FormContext& context_;
   ListOrder order_ = ListOrder::Origin;
   ResultsLists lists_;
 };

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "common/interaction.h"
-#include "matrifix/forms/navigation.h"
+#include "matrifix/forms/form_context.h"
 #include "matrifix/matrix_state.h"
 #include "ui/hints.h"
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "matrifix/cell_change.h"
-#include "matrifix/forms/navigation.h"
+#include "matrifix/forms/form_context.h"
 #include "ui/numeric_edit.h"
 
 namespace matrifix {

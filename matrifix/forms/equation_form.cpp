@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "matrifix/equations.h"
-#include "matrifix/forms/navigation.h"
+#include "matrifix/forms/form_context.h"
 #include "ui/field_check.h"
 #include "ui/numeric_edit.h"
 

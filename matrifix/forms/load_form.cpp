@@ -14,7 +14,7 @@
 #include <QShowEvent>
 
 #include "common/text_file.h"
-#include "matrifix/forms/navigation.h"
+#include "matrifix/forms/form_context.h"
 
 namespace matrifix {
 

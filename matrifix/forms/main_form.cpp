@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "matrifix/forms/about_box.h"
-#include "matrifix/forms/navigation.h"
+#include "matrifix/forms/form_context.h"
 #include "matrifix/main_menu.h"
 #include "ui/hints.h"
 

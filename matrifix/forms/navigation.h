@@ -1,14 +1,6 @@
 #pragma once
-// How a matrifix form reaches the others: a small interface that app/ implements, and what
-// every form shares.
+// How a matrifix form reaches the others: a small interface that app/ implements.
 #include <QWidget>
-
-#include "common/interaction.h"
-#include "matrifix/matrix_state.h"
-
-namespace ui {
-class Hints;
-}
 
 namespace matrifix {
 
@@ -24,13 +16,6 @@ class Navigation {
   // "&Matrix Modifications" and "Modify &Individual Cells" of the main menu: enabled while a
   // matrix is held.
   virtual void EnableMatrixSteps(bool enabled) = 0;
-};
-
-struct FormContext {
-  MatrixState& state;
-  suite::Dialogs& dialogs;
-  ui::Hints& hints;
-  Navigation& navigation;
 };
 
 // A step form closes: it hides and the main menu comes back.

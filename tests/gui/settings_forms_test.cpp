@@ -10,8 +10,15 @@
 #include <QtTest>
 
 #include "gui_fixture.h"
-#include "locavant/genetic/forms/ga_forms.h"
-#include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
+#include "locavant/genetic/forms/ga_inputs_form.h"
+#include "locavant/genetic/forms/ga_progress_form.h"
+#include "locavant/genetic/forms/ga_settings_form.h"
+#include "locavant/lagrangian/forms/covering_lagrangian_form.h"
+#include "locavant/lagrangian/forms/covering_lagrangian_report_form.h"
+#include "locavant/lagrangian/forms/fixed_charge_lagrangian_form.h"
+#include "locavant/lagrangian/forms/fixed_charge_lagrangian_report_form.h"
+#include "locavant/lagrangian/forms/median_lagrangian_form.h"
+#include "locavant/lagrangian/forms/median_lagrangian_report_form.h"
 #include "ui/gauge.h"
 
 using enum gui_test::Model;

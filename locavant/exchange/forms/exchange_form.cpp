@@ -11,13 +11,13 @@
 #include <QVBoxLayout>
 
 #include "locavant/exchange/site_exchange.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/coverage.h"
-#include "locavant/problem/forms/form_services.h"
 #include "ui/numeric_edit.h"
 
 namespace locavant {
 
-TExchangeForm::TExchangeForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TExchangeForm::TExchangeForm(FormContext& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("ExchangeForm"));
   setWindowTitle(QStringLiteral("Exchange Facilities Form"));
   auto* column = new QVBoxLayout(this);

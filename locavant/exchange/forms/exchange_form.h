@@ -18,13 +18,13 @@ class NumericEdit;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 class TExchangeForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TExchangeForm(FormServices& forms);
+  explicit TExchangeForm(FormContext& forms);
 
   QLabel* FacilitiesLabel;
   QListWidget* FacilitiesList;
@@ -79,7 +79,7 @@ class TExchangeForm : public QWidget {
   void Enable_Actions(bool enabled);
   int Selected_Node() const;
 
-  FormServices& forms_;
+  FormContext& forms_;
   std::vector<int> listed_;
   int add_node_ = 0;
   int drop_node_ = 0;

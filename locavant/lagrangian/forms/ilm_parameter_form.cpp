@@ -11,7 +11,7 @@
 
 #include "common/convert.h"
 #include "common/format.h"
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/ilm_model.h"
 #include "ui/numeric_edit.h"
 
@@ -29,7 +29,7 @@ std::string Fixed(Extended x) {
 
 }  // namespace
 
-TKovaParamForm::TKovaParamForm(FormServices& forms) : forms_(forms) {
+TKovaParamForm::TKovaParamForm(FormContext& forms) : forms_(forms) {
   setObjectName("TKovaParamForm");
   setWindowTitle("Parameter Setting Form for ILM Inventory Location Model");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

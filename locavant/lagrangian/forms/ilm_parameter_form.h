@@ -19,13 +19,13 @@ class NumericEdit;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 class TKovaParamForm final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TKovaParamForm(FormServices& forms);
+  explicit TKovaParamForm(FormContext& forms);
 
   QTabWidget* Tabs = nullptr;
   QListWidget* CityBox = nullptr;         // every demand node, multi-select
@@ -64,7 +64,7 @@ class TKovaParamForm final : public QWidget {
   void Field_Left(const SettingRow& row, ui::NumericEdit* edit);
   void Mark_Selected(bool plant);
 
-  FormServices& forms_;
+  FormContext& forms_;
   std::map<std::string, ui::NumericEdit*> fields_;
   int first_touched_ = -1, last_touched_ = -1;  // lines of the last select or deselect
 };

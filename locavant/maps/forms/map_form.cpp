@@ -14,8 +14,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "locavant/forms/form_context.h"
 #include "locavant/maps/relation_maps.h"
-#include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/model_table.h"
 #include "ui/chart_view.h"
 #include "ui/gauge.h"
@@ -38,7 +38,7 @@ void Keep_Choice(ui::RadioGroup& group, int index) {
 
 }  // namespace
 
-TMap::TMap(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TMap::TMap(FormContext& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("Map"));
   setWindowTitle(QStringLiteral("Map of the solution"));
   auto* row = new QHBoxLayout(this);

@@ -23,13 +23,13 @@ class RadioGroup;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 class TMap : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TMap(FormServices& forms);
+  explicit TMap(FormContext& forms);
 
   QLabel* TradeoffLabel;
   QListWidget* SolutionBox;
@@ -82,7 +82,7 @@ class TMap : public QWidget {
   void Print(bool landscape);
   void Set_Group_Items();
 
-  FormServices& forms_;
+  FormContext& forms_;
 };
 
 }  // namespace locavant

@@ -16,7 +16,7 @@
 #include <climits>
 
 #include "common/format.h"
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "ui/field_check.h"
 #include "ui/numeric_edit.h"
 
@@ -74,7 +74,7 @@ QTableWidgetItem* HeadingItem(const QString& text) {
 
 }  // namespace
 
-TEditorForm::TEditorForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TEditorForm::TEditorForm(FormContext& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("EditorForm"));
   setWindowTitle(QStringLiteral("Edit Form"));
   auto* column = new QVBoxLayout(this);

@@ -22,13 +22,13 @@ class NumericEdit;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 class TEditorForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TEditorForm(FormServices& forms);
+  explicit TEditorForm(FormContext& forms);
 
   QTabWidget* Pages;
   // Node page "Demand &Info".
@@ -95,7 +95,7 @@ class TEditorForm : public QWidget {
   void ShowFieldValues();
   void UpdateRemoveButton();
 
-  FormServices& forms_;
+  FormContext& forms_;
   bool edit_mode_ = false;
   bool filling_ = false;
 };

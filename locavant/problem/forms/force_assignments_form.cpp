@@ -10,17 +10,17 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/assignment_file.h"
 #include "locavant/problem/assignment_lists.h"
 #include "locavant/problem/closest_assignments.h"
 #include "locavant/problem/coverage.h"
-#include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/model_table.h"
-#include "ui/named_button.h"
+#include "ui/named_widgets.h"
 
 namespace locavant {
 
-TForceAssignments::TForceAssignments(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TForceAssignments::TForceAssignments(FormContext& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("TForceAssignments"));
   setWindowTitle(QStringLiteral("Force Assignments"));
   auto* column = new QVBoxLayout(this);
@@ -53,7 +53,7 @@ TForceAssignments::TForceAssignments(FormServices& forms) : QWidget(nullptr), fo
 
   auto* buttons = new QHBoxLayout;
   auto make = [this, buttons](QPushButton*& b, const char* name, const char* caption) {
-    b = ui::AddNamedButton(this, buttons, name, caption);
+    b = ui::Add_Named_Button(this, buttons, name, caption);
   };
   make(ForceFacilities, "ForceFacilities", "&Force Facilities and Assignments");
   make(ReadAssignments, "ReadAssignments", "&Read Assignments (same locations)");

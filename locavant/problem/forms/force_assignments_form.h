@@ -11,13 +11,13 @@ class QPushButton;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 class TForceAssignments final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForceAssignments(FormServices& forms);
+  explicit TForceAssignments(FormContext& forms);
 
   QLabel* Instruction;
   QLabel* DemandLabel;
@@ -50,7 +50,7 @@ class TForceAssignments final : public QWidget {
   void Refresh();
   void Read(bool force);
 
-  FormServices& forms_;
+  FormContext& forms_;
   int selected_ = 1;
   std::vector<int> facility_sites_;  // the site of each line of the facility list
 };

@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/node_status.h"
 
 namespace locavant {
 
-TForceNodesMenu::TForceNodesMenu(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TForceNodesMenu::TForceNodesMenu(FormContext& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("ForceNodesMenu"));
   setWindowTitle(QStringLiteral("Force Nodes Menu"));
   auto* row = new QHBoxLayout(this);

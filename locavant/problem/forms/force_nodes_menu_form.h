@@ -11,13 +11,13 @@ class QPushButton;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 class TForceNodesMenu : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForceNodesMenu(FormServices& forms);
+  explicit TForceNodesMenu(FormContext& forms);
 
   QListWidget* NodeList;
   QLabel* AllowedCount;
@@ -62,7 +62,7 @@ class TForceNodesMenu : public QWidget {
   void Refresh(int first, int last);
   void NodeRequestClick(int request);
 
-  FormServices& forms_;
+  FormContext& forms_;
 };
 
 }  // namespace locavant

@@ -5,12 +5,12 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/node_status.h"
 
 namespace locavant {
 
-TInitialSolutionForm::TInitialSolutionForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TInitialSolutionForm::TInitialSolutionForm(FormContext& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("InitialSolutionForm"));
   setWindowTitle(QStringLiteral("Initial Solution Form"));
   auto* column = new QVBoxLayout(this);

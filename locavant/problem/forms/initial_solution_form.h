@@ -7,13 +7,13 @@ class QPushButton;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 class TInitialSolutionForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TInitialSolutionForm(FormServices& forms);
+  explicit TInitialSolutionForm(FormContext& forms);
 
   QPushButton* ShowStatusButton;
   QPushButton* ReadInitialSoln;
@@ -36,7 +36,7 @@ class TInitialSolutionForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  FormServices& forms_;
+  FormContext& forms_;
   // Set while the forced-nodes report opened from here is shown: coming back from it continues
   // the same visit.
   bool in_report_ = false;

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/text_file.h"
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 
 namespace locavant {
 
@@ -48,7 +48,7 @@ QString FileToRead(const std::string& path) {
 
 }  // namespace
 
-TLoadDataForm::TLoadDataForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TLoadDataForm::TLoadDataForm(FormContext& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("LoadDataForm"));
   setWindowTitle(QStringLiteral("LOCAVANT Load Data Form"));
   auto* grid = new QGridLayout(this);

@@ -17,13 +17,13 @@ class QScrollBar;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 class TLoadDataForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TLoadDataForm(FormServices& forms);
+  explicit TLoadDataForm(FormContext& forms);
 
   QGroupBox* DistanceMetric;
   QButtonGroup* MetricButtons;  // ids are indexes into File_Kinds()
@@ -70,7 +70,7 @@ class TLoadDataForm : public QWidget {
   void ClearDistanceSource();
   void SetMemoLines(const QStringList& lines);
 
-  FormServices& forms_;
+  FormContext& forms_;
   LoadChoices choices_;
 };
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/format.h"
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "ui/numeric_edit.h"
 
 namespace locavant {
@@ -58,7 +58,7 @@ std::string Setting_Text(const Problem& p, const SettingRow& row, const ValueFor
   }
 }
 
-SettingsForm::SettingsForm(FormServices& forms, const SettingsFormPlan& plan) : forms_(forms) {
+SettingsForm::SettingsForm(FormContext& forms, const SettingsFormPlan& plan) : forms_(forms) {
   setObjectName(plan.object_name);
   setWindowTitle(plan.title);
   const bool read_only = plan.read_only_line != nullptr;

@@ -24,7 +24,7 @@ class NumericEdit;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 // How a form shows a real value: trimmed (up to 9 decimals, trailing zeros dropped), fixed with
 // `decimals`, or with thousands separators, `precision` significant digits and `decimals`.
@@ -58,7 +58,7 @@ class SettingsForm : public QWidget {
   Q_OBJECT
 
  public:
-  SettingsForm(FormServices& forms, const SettingsFormPlan& plan);
+  SettingsForm(FormContext& forms, const SettingsFormPlan& plan);
 
   // Every value shown again from the settings.
   void Show_Values();
@@ -94,7 +94,7 @@ class SettingsForm : public QWidget {
   }
   void showEvent(QShowEvent* event) override;
 
-  FormServices& forms_;
+  FormContext& forms_;
   QVBoxLayout* layout_ = nullptr;
 
  private:

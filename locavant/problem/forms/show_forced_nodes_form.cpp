@@ -9,7 +9,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/node_status.h"
 
 namespace locavant {
@@ -23,7 +23,7 @@ void Fill(QListWidget* list, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TShowForcedNodes::TShowForcedNodes(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TShowForcedNodes::TShowForcedNodes(FormContext& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("ShowForcedNodes"));
   setWindowTitle(QStringLiteral("Forced Nodes"));
   auto* column = new QVBoxLayout(this);

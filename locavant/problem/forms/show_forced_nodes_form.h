@@ -10,13 +10,13 @@ class QPushButton;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 class TShowForcedNodes : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TShowForcedNodes(FormServices& forms);
+  explicit TShowForcedNodes(FormContext& forms);
 
   QLabel* ForcedLabel;
   QListWidget* ForcedList;
@@ -49,7 +49,7 @@ class TShowForcedNodes : public QWidget {
  private:
   void Go(const std::function<void()>& target);
 
-  FormServices& forms_;
+  FormContext& forms_;
 };
 
 }  // namespace locavant

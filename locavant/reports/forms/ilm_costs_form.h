@@ -12,13 +12,13 @@ class QPushButton;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 class TKovexReport final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TKovexReport(FormServices& forms);
+  explicit TKovexReport(FormContext& forms);
 
   QGroupBox* LeftPanel = nullptr;   // "Costs by category"
   QGroupBox* RightPanel = nullptr;  // "Costs by Objective Function Term"
@@ -38,7 +38,7 @@ class TKovexReport final : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  FormServices& forms_;
+  FormContext& forms_;
 };
 
 }  // namespace locavant

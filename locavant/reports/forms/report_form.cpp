@@ -15,11 +15,11 @@
 #include <map>
 #include <string>
 
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/reports/coverage_reports.h"
 #include "locavant/reports/results_menu.h"
 #include "locavant/reports/summary_reports.h"
-#include "ui/named_button.h"
+#include "ui/named_widgets.h"
 
 namespace locavant {
 
@@ -104,7 +104,7 @@ void Set_Text(QLabel* label, const std::string& text) {
 
 }  // namespace
 
-ReportForm::ReportForm(FormServices& forms, const RingEntry& entry)
+ReportForm::ReportForm(FormContext& forms, const RingEntry& entry)
     : QWidget(nullptr), forms_(forms), id_(entry.id), choice_kind_(entry.choice) {
   setObjectName(QString::fromLatin1(entry.form));
   auto* column = new QVBoxLayout(this);
@@ -166,7 +166,7 @@ ReportForm::ReportForm(FormServices& forms, const RingEntry& entry)
 
   auto* buttons = new QHBoxLayout;
   auto make = [this, buttons](QPushButton*& b, const char* name, const char* caption) {
-    b = ui::AddNamedButton(this, buttons, name, caption);
+    b = ui::Add_Named_Button(this, buttons, name, caption);
   };
   make(LastReport, "LastReport", "&Last Report");
   make(NextReport, "NextReport", "Next &Report");
@@ -215,8 +215,8 @@ void ReportForm::Build_Order_Buttons(QVBoxLayout* column) {
   const char* n2f_names[4] = {"InputOrder", "DemandAreaName", "FacilityName", "Population"};
   auto* row = new QHBoxLayout;
   for (int k = 0; k < 4; ++k) {
-    QPushButton* b = ui::AddNamedButton(this, row, fixed ? names[k] : n2f_names[k],
-                                        fixed ? captions[k] : n2f_captions[k]);
+    QPushButton* b = ui::Add_Named_Button(this, row, fixed ? names[k] : n2f_names[k],
+                                          fixed ? captions[k] : n2f_captions[k]);
     OrderButtons.push_back(b);
     connect(b, &QPushButton::clicked, this, [this, k] { OrderClick(k); });
   }

@@ -20,14 +20,14 @@ class QVBoxLayout;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 class ReportForm final : public QWidget {
   Q_OBJECT
 
  public:
   // The form of ring entry `entry`; its object name is the entry's form class name.
-  ReportForm(FormServices& forms, const RingEntry& entry);
+  ReportForm(FormContext& forms, const RingEntry& entry);
 
   ReportId Id() const { return id_; }
   const Report& Shown() const { return report_; }
@@ -73,7 +73,7 @@ class ReportForm final : public QWidget {
   void Fill_Basic_Fields();
   void Go(ReportId target);
 
-  FormServices& forms_;
+  FormContext& forms_;
   const ReportId id_;
   const ReportChoice choice_kind_;
   int choice_ = 0;

@@ -9,14 +9,14 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/reports/report_ring.h"
 #include "locavant/reports/results_menu.h"
-#include "ui/named_button.h"
+#include "ui/named_widgets.h"
 
 namespace locavant {
 
-TShowResultsForm::TShowResultsForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TShowResultsForm::TShowResultsForm(FormContext& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("TShowResultsForm"));
   setWindowTitle(QStringLiteral("Show Model Results"));
   auto* column = new QVBoxLayout(this);
@@ -86,7 +86,7 @@ TShowResultsForm::TShowResultsForm(FormServices& forms) : QWidget(nullptr), form
   };
   for (const Button& b : table) {
     if (b.button == &SaveSolutionBitBtn) extended->addSpacing(10);  // the files apart
-    *b.button = ui::AddNamedButton(this, b.box, b.name, b.caption);
+    *b.button = ui::Add_Named_Button(this, b.box, b.name, b.caption);
     if (b.hint != nullptr) (*b.button)->setToolTip(QString::fromUtf8(b.hint));
     if (b.form != nullptr)
       connect(*b.button, &QPushButton::clicked, this, [this, form = b.form] { ReportClick(form); });
@@ -97,7 +97,7 @@ TShowResultsForm::TShowResultsForm(FormServices& forms) : QWidget(nullptr), form
 
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
-  Quit = ui::AddNamedButton(this, bottom, "Quit", "&Quit (return to main menu)");
+  Quit = ui::Add_Named_Button(this, bottom, "Quit", "&Quit (return to main menu)");
   bottom->addStretch();
   column->addLayout(bottom);
 

@@ -8,14 +8,14 @@ class QPushButton;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 enum class Step;
 
 class TShowResultsForm final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TShowResultsForm(FormServices& forms);
+  explicit TShowResultsForm(FormContext& forms);
 
   QPushButton* BasicSummary;
   QPushButton* ForceSummary;
@@ -59,7 +59,7 @@ class TShowResultsForm final : public QWidget {
   // Hides the menu for the form of `step`; the menu stays when that form is not built.
   void Leave_For(Step step);
 
-  FormServices& forms_;
+  FormContext& forms_;
 };
 
 }  // namespace locavant

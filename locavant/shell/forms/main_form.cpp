@@ -14,7 +14,7 @@
 
 #include "common/format.h"
 #include "common/text_file.h"
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/forms/load_data_form.h"
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/parameter_form.h"
@@ -120,7 +120,7 @@ void BackgroundPicture::paintEvent(QPaintEvent*) {
   p.fillRect(r, veil);
 }
 
-TLocavantMain::TLocavantMain(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TLocavantMain::TLocavantMain(FormContext& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("LocavantMain"));
   setWindowTitle(QStringLiteral("LOCAVANT (facility location software)"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

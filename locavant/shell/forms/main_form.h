@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 
 class QLabel;
 class QPushButton;
@@ -31,7 +31,7 @@ class TLocavantMain : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TLocavantMain(FormServices& forms);
+  explicit TLocavantMain(FormContext& forms);
   ~TLocavantMain() override;
 
   QLabel* TitleLabel;
@@ -102,7 +102,7 @@ class TLocavantMain : public QWidget {
   bool OpenStep(Step step);
   bool PrepareRun();
 
-  FormServices& forms_;
+  FormContext& forms_;
 };
 
 }  // namespace locavant

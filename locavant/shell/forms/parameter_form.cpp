@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "common/format.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/coverage.h"
-#include "locavant/problem/forms/form_services.h"
 #include "locavant/shell/parameter_checks.h"
 #include "ui/numeric_edit.h"
 
@@ -33,7 +33,7 @@ std::string WithoutSeparators(const QString& text) {
 
 }  // namespace
 
-TParameterForm::TParameterForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TParameterForm::TParameterForm(FormContext& forms) : QWidget(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("ParameterForm"));
   setWindowTitle(QStringLiteral("Set Parameters"));
   auto* column = new QVBoxLayout(this);

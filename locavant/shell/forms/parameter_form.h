@@ -16,7 +16,7 @@ class NumericEdit;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 // The coverage field's text as COVERAGE_DISTANCE: the number times 10000 rounded half to even.
 // Nothing when the text is no number or the result does not fit 64 bits.
@@ -28,7 +28,7 @@ class TParameterForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TParameterForm(FormServices& forms);
+  explicit TParameterForm(FormContext& forms);
 
   QLabel* Instructions;
   ui::NumericEdit* CovDist;
@@ -58,7 +58,7 @@ class TParameterForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  FormServices& forms_;
+  FormContext& forms_;
 };
 
 }  // namespace locavant

@@ -17,10 +17,10 @@
 
 #include "common/convert.h"
 #include "common/format.h"
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/model_table.h"
 #include "locavant/problem/settings_table.h"
-#include "locavant/shell/forms/progress_forms.h"
+#include "locavant/shell/forms/run_progress_forms.h"
 #include "locavant/shell/parameter_checks.h"
 #include "locavant/shell/run_setup.h"
 #include "locavant/shell/run_validation.h"
@@ -67,7 +67,7 @@ QString Text(const std::string& s) {
 
 // ---------------------------------------------------------------------------------------------
 
-TRunModelsForm::TRunModelsForm(FormServices& forms, RunProgressForms progress_forms)
+TRunModelsForm::TRunModelsForm(FormContext& forms, RunProgressForms progress_forms)
     : QWidget(nullptr), forms_(forms), progress_forms_(progress_forms) {
   setObjectName(QStringLiteral("RunModelsForm"));
   setWindowTitle(QStringLiteral("Run Models Form"));
@@ -365,7 +365,8 @@ void TRunModelsForm::ProblemSelectorClick(int index) {
       CoverTypeSelector->show();
       break;
     case kIlm:
-      if (forms_.navigation.Available(Step::KovaParams)) forms_.navigation.Open(Step::KovaParams);
+      if (forms_.navigation.Available(Step::IlmParameters))
+        forms_.navigation.Open(Step::IlmParameters);
       CoveringAlg->SetItems(AlgorithmItems(code));
       CoveringAlg->SetItemIndex(4);
       CoveringAlg->show();
@@ -668,7 +669,7 @@ void TRunModelsForm::ViewLagClick() {
 }
 
 void TRunModelsForm::ReturnButtonClick() {
-  forms_.navigation.Open(Step::KovaParams);
+  forms_.navigation.Open(Step::IlmParameters);
 }
 
 void TRunModelsForm::CloseButtonClick() {

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "locavant/shell/forms/progress_forms.h"
+#include "locavant/shell/forms/run_progress_forms.h"
 #include "ui/radio_group.h"
 
 class QAbstractButton;
@@ -23,7 +23,7 @@ class NumericEdit;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 using RunRadioGroup = ui::RadioGroup;
 
@@ -31,7 +31,7 @@ class TRunModelsForm : public QWidget {
   Q_OBJECT
 
  public:
-  TRunModelsForm(FormServices& forms, RunProgressForms progress_forms);
+  TRunModelsForm(FormContext& forms, RunProgressForms progress_forms);
 
   RunRadioGroup* ProblemSelector;
   RunRadioGroup* CoveringAlg;
@@ -109,7 +109,7 @@ class TRunModelsForm : public QWidget {
   void BeginTyping();
   void EndTyping();
 
-  FormServices& forms_;
+  FormContext& forms_;
   RunProgressForms progress_forms_;
   bool first_show_done_ = false;
   bool typing_ = false;

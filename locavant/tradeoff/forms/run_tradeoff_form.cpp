@@ -16,7 +16,7 @@
 
 #include "common/convert.h"
 #include "common/format.h"
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/locate_bounds.h"
 #include "locavant/problem/model_table.h"
 #include "locavant/tradeoff/covering_median.h"
@@ -58,7 +58,7 @@ QString Text(const std::string& s) {
 
 }  // namespace
 
-TRunTradeoffForm::TRunTradeoffForm(FormServices& forms, TradeoffProgressForms progress_forms)
+TRunTradeoffForm::TRunTradeoffForm(FormContext& forms, TradeoffProgressForms progress_forms)
     : QWidget(nullptr), forms_(forms), progress_forms_(progress_forms) {
   setObjectName(QStringLiteral("RunTradeoffForm"));
   setWindowTitle(QStringLiteral("Run Tradeoff Form"));

@@ -17,7 +17,7 @@ class NumericEdit;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 // The progress windows a run shows and hides (the run form's Lagrangian progress form, the
 // heuristic progress form and the running notice).
@@ -31,7 +31,7 @@ class TRunTradeoffForm : public QWidget {
   Q_OBJECT
 
  public:
-  TRunTradeoffForm(FormServices& forms, TradeoffProgressForms progress_forms);
+  TRunTradeoffForm(FormContext& forms, TradeoffProgressForms progress_forms);
 
   QGroupBox* ProblemSelector;
   QButtonGroup* ProblemButtons;
@@ -74,7 +74,7 @@ class TRunTradeoffForm : public QWidget {
   void HideOptions();
   void SetCheck(QCheckBox* box, bool checked, const char* caption);
 
-  FormServices& forms_;
+  FormContext& forms_;
   TradeoffProgressForms progress_forms_;
   QVBoxLayout* problem_column_;
   QVBoxLayout* algorithm_column_;

@@ -1,0 +1,72 @@
+#include "flowbench/forms/add_menu_form.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "flowbench/forms/integer_field.h"
+#include "flowbench/forms/list_style.h"
+#include "flowbench/forms/node_list.h"
+#include "flowbench/network_edit.h"
+#include "flowbench/network_lists.h"
+#include "ui/named_widgets.h"
+#include "ui/numeric_edit.h"
+
+namespace flowbench {
+
+TAddMenuForm::TAddMenuForm(FormContext& context) : context_(context) {
+  setObjectName(QStringLiteral("AddMenuForm"));
+  setWindowTitle(QStringLiteral("Select Node or Link to ADD"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(24, 20, 24, 20);
+  column->setSpacing(10);
+  NodeButton = ui::Named_Button(this, "NodeButton", "Add &Node");
+  NodeButton->setToolTip(QStringLiteral("Add nodes by name"));
+  LinkButton = ui::Named_Button(this, "LinkButton", "Add &Link");
+  LinkButton->setToolTip(QStringLiteral("Add links between two nodes"));
+  QuitButton = ui::Named_Button(this, "QuitButton", "&Quit (no more additions for now)");
+  column->addWidget(NodeButton);
+  column->addWidget(LinkButton);
+  column->addSpacing(8);
+  column->addWidget(QuitButton);
+  column->setSizeConstraint(QLayout::SetFixedSize);
+  setMinimumWidth(320);
+  connect(NodeButton, &QPushButton::clicked, this, &TAddMenuForm::NodeButtonClick);
+  connect(LinkButton, &QPushButton::clicked, this, &TAddMenuForm::LinkButtonClick);
+  connect(QuitButton, &QPushButton::clicked, this, &TAddMenuForm::QuitButtonClick);
+  UpdateLinkButton();
+}
+
+void TAddMenuForm::showEvent(QShowEvent* event) {
+  UpdateLinkButton();
+  QWidget::showEvent(event);
+}
+
+void TAddMenuForm::UpdateLinkButton() {
+  LinkButton->setEnabled(context_.network.NodeCount >= 2);
+}
+
+void TAddMenuForm::NodeButtonClick() {
+  context_.navigation.ShowNodeAddition();
+}
+
+void TAddMenuForm::LinkButtonClick() {
+  if (context_.network.LinkCount >= kMaxNetworkLinks) {
+    context_.dialogs.Warning("Maximum number of links have been added ... Sorry ... ");
+    return;
+  }
+  context_.navigation.ShowLinkAddition();
+}
+
+void TAddMenuForm::QuitButtonClick() {
+  const Network& net = context_.network;
+  context_.navigation.EnableNetworkButtons(net.NodeCount >= 2 && net.LinkCount >= 2);
+  hide();
+  context_.navigation.ShowMainMenu();
+}
+
+}  // namespace flowbench
