@@ -7,6 +7,7 @@
 #include "flowbench/forms/form_context.h"
 #include "flowbench/network.h"
 #include "ui/hints.h"
+#include "ui/placement.h"
 #include "ui/qt_progress.h"
 #include "ui/text_printer.h"
 
@@ -33,6 +34,7 @@ class FlowbenchForms final : public Navigation {
   ui::QtPrinter printer;
   ui::Hints hints;
   FormContext context;
+  ui::FormPlacement placement;
 
   std::unique_ptr<TFlowBenchForm> FlowBenchForm;
   std::unique_ptr<TAboutBox> AboutBox;
@@ -44,17 +46,17 @@ class FlowbenchForms final : public Navigation {
   std::unique_ptr<TResultsForm> ResultsForm;
   std::unique_ptr<TPercentCompleteForm> PercentCompleteForm;
 
-  void ShowMainMenu() override;
-  void ShowAboutBox() override;
-  void ShowAddMenu() override;
-  void ShowNodeAddition() override;
-  void ShowLinkAddition() override;
-  void ShowChangeForm() override;
-  void ShowConnectivityErrors(const std::vector<std::string>& messages) override;
-  void ShowResults() override;
-  void ShowPercentComplete(bool shown) override;
-  void EnableNetworkButtons(bool enabled) override;
-  void UpdateAddLink() override;
+  void Show_Main_Menu() override;
+  void Show_About_Box() override;
+  void Show_Add_Menu() override;
+  void Show_Node_Addition() override;
+  void Show_Link_Addition() override;
+  void Show_Change_Form() override;
+  void Show_Connectivity_Errors(const std::vector<std::string>& messages) override;
+  void Show_Results() override;
+  void Show_Percent_Complete(bool shown) override;
+  void Enable_Network_Buttons(bool enabled) override;
+  void Update_Add_Link() override;
 };
 
 }  // namespace flowbench

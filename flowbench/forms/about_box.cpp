@@ -28,7 +28,7 @@ TAboutBox::TAboutBox(FormContext& context) : context_(context) {
 }
 
 void TAboutBox::AboutOKClick() {
-  context_.navigation.ShowMainMenu();
+  context_.navigation.Show_Main_Menu();
 }
 
 }  // namespace flowbench

@@ -41,9 +41,8 @@ TAddMenuForm::TAddMenuForm(FormContext& context) : context_(context) {
   UpdateLinkButton();
 }
 
-void TAddMenuForm::showEvent(QShowEvent* event) {
+void TAddMenuForm::On_Show() {
   UpdateLinkButton();
-  QWidget::showEvent(event);
 }
 
 void TAddMenuForm::UpdateLinkButton() {
@@ -51,7 +50,7 @@ void TAddMenuForm::UpdateLinkButton() {
 }
 
 void TAddMenuForm::NodeButtonClick() {
-  context_.navigation.ShowNodeAddition();
+  context_.navigation.Show_Node_Addition();
 }
 
 void TAddMenuForm::LinkButtonClick() {
@@ -59,14 +58,14 @@ void TAddMenuForm::LinkButtonClick() {
     context_.dialogs.Warning("Maximum number of links have been added ... Sorry ... ");
     return;
   }
-  context_.navigation.ShowLinkAddition();
+  context_.navigation.Show_Link_Addition();
 }
 
 void TAddMenuForm::QuitButtonClick() {
   const Network& net = context_.network;
-  context_.navigation.EnableNetworkButtons(net.NodeCount >= 2 && net.LinkCount >= 2);
+  context_.navigation.Enable_Network_Buttons(net.NodeCount >= 2 && net.LinkCount >= 2);
   hide();
-  context_.navigation.ShowMainMenu();
+  context_.navigation.Show_Main_Menu();
 }
 
 }  // namespace flowbench

@@ -1,6 +1,7 @@
 #pragma once
 // The add menu: nodes or links by hand.
 #include <QWidget>
+#include "ui/step_form.h"
 
 #include "flowbench/forms/form_context.h"
 
@@ -15,7 +16,7 @@ class NumericEdit;
 
 namespace flowbench {
 
-class TAddMenuForm : public QWidget {
+class TAddMenuForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -33,7 +34,7 @@ class TAddMenuForm : public QWidget {
   void QuitButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
 
  private:
   FormContext& context_;

@@ -116,12 +116,11 @@ TChangeForm::TChangeForm(FormContext& context) : context_(context) {
   connect(QuitButton, &QPushButton::clicked, this, &TChangeForm::QuitButtonClick);
 }
 
-void TChangeForm::showEvent(QShowEvent* event) {
+void TChangeForm::On_Show() {
   something_changed_ = removal_pending_ = false;
   RebuildList();
   LinkSelector->setCurrentIndex(LinkSelector->count() > 0 ? 0 : -1);
   ShowLink();
-  QWidget::showEvent(event);
 }
 
 int TChangeForm::Current() const {
@@ -263,7 +262,7 @@ void TChangeForm::QuitButtonClick() {
     net.Solved = false;
   }
   hide();
-  context_.navigation.ShowMainMenu();
+  context_.navigation.Show_Main_Menu();
 }
 
 }  // namespace flowbench

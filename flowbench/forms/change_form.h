@@ -2,6 +2,7 @@
 // Changing or removing links: a link chosen from the list shows its data and kilter state; its
 // ends, bounds and cost can be changed and it can be marked for removal at quitting.
 #include <QWidget>
+#include "ui/step_form.h"
 
 #include "flowbench/forms/form_context.h"
 
@@ -16,7 +17,7 @@ class NumericEdit;
 
 namespace flowbench {
 
-class TChangeForm : public QWidget {
+class TChangeForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -57,7 +58,7 @@ class TChangeForm : public QWidget {
   void QuitButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
 
  private:
   int Current() const;  // the chosen link, 0 for none

@@ -38,7 +38,7 @@ void TConnectivityErrorForm::ShowMessages(const std::vector<std::string>& messag
 
 void TConnectivityErrorForm::OkButtonClick() {
   hide();
-  context_.navigation.ShowMainMenu();
+  context_.navigation.Show_Main_Menu();
 }
 
 }  // namespace flowbench

@@ -78,9 +78,8 @@ TLinkAdditionForm::TLinkAdditionForm(FormContext& context) : context_(context) {
   connect(QuitButton, &QPushButton::clicked, this, &TLinkAdditionForm::QuitButtonClick);
 }
 
-void TLinkAdditionForm::showEvent(QShowEvent* event) {
+void TLinkAdditionForm::On_Show() {
   Refresh();
-  QWidget::showEvent(event);
 }
 
 void TLinkAdditionForm::Refresh() {

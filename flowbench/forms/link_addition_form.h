@@ -1,6 +1,7 @@
 #pragma once
 // Adding and removing links by hand.
 #include <QWidget>
+#include "ui/step_form.h"
 
 #include "flowbench/forms/form_context.h"
 
@@ -15,7 +16,7 @@ class NumericEdit;
 
 namespace flowbench {
 
-class TLinkAdditionForm : public QWidget {
+class TLinkAdditionForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -41,7 +42,7 @@ class TLinkAdditionForm : public QWidget {
   void Refresh();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
 
  private:
   FormContext& context_;

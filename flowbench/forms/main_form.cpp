@@ -1,6 +1,5 @@
 #include "flowbench/forms/main_form.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +36,7 @@ constexpr const char* kExitQuestion =
 
 }  // namespace
 
-TFlowBenchForm::TFlowBenchForm(FormContext& context) : QWidget(nullptr), context_(context) {
+TFlowBenchForm::TFlowBenchForm(FormContext& context) : StepForm(nullptr), context_(context) {
   setObjectName(QStringLiteral("FlowBenchForm"));
   setWindowTitle(QStringLiteral("FLOWBENCH Main Menu"));
   setAttribute(Qt::WA_StyledBackground);
@@ -137,7 +136,7 @@ void TFlowBenchForm::StopSplashTimer() {
   Splash->FinishSplash();
 }
 
-void TFlowBenchForm::EnableNetworkButtons(bool enabled) {
+void TFlowBenchForm::Enable_Network_Buttons(bool enabled) {
   for (QPushButton* b : {ChangeButton, RunButton, DisplayButton, SaveButton})
     b->setEnabled(enabled);
 }
@@ -151,9 +150,8 @@ void TFlowBenchForm::UpdateNetworkLabel() {
   NetworkLabel->setText(text);
 }
 
-void TFlowBenchForm::showEvent(QShowEvent* event) {
+void TFlowBenchForm::On_Show() {
   UpdateNetworkLabel();
-  QWidget::showEvent(event);
 }
 
 void TFlowBenchForm::ShowMenu() {
@@ -166,7 +164,7 @@ void TFlowBenchForm::ShowMenu() {
 void TFlowBenchForm::AboutButtonClick() {
   StopSplashTimer();
   hide();
-  context_.navigation.ShowAboutBox();
+  context_.navigation.Show_About_Box();
 }
 
 void TFlowBenchForm::HintsButtonClick() {
@@ -185,11 +183,11 @@ void TFlowBenchForm::LoadButtonClick() {
     case LoadOutcome::Cancelled:
       break;
     case LoadOutcome::Loaded:
-      EnableNetworkButtons(true);
+      Enable_Network_Buttons(true);
       break;
     case LoadOutcome::Refused:
     case LoadOutcome::Failed:
-      EnableNetworkButtons(false);
+      Enable_Network_Buttons(false);
       break;
   }
   UpdateNetworkLabel();
@@ -197,19 +195,19 @@ void TFlowBenchForm::LoadButtonClick() {
 
 void TFlowBenchForm::AddButtonClick() {
   hide();
-  context_.navigation.ShowAddMenu();
+  context_.navigation.Show_Add_Menu();
 }
 
 void TFlowBenchForm::ZeroButtonClick() {
   if (!Continue_Question(context_.network, context_.dialogs)) return;
   Zero_Network(context_.network);
-  EnableNetworkButtons(false);
+  Enable_Network_Buttons(false);
   UpdateNetworkLabel();
 }
 
 void TFlowBenchForm::ChangeButtonClick() {
   hide();
-  context_.navigation.ShowChangeForm();
+  context_.navigation.Show_Change_Form();
 }
 
 void TFlowBenchForm::RunButtonClick() {
@@ -217,19 +215,19 @@ void TFlowBenchForm::RunButtonClick() {
   ui::QtProgress::RunScope scope(context_.progress);
   if (!scope.Started()) return;
   const RunReport report = Run_Algorithm(context_.network, run, [this](bool solving) {
-    context_.navigation.ShowPercentComplete(solving);
+    context_.navigation.Show_Percent_Complete(solving);
     setVisible(!solving);
   });
   if (report.outcome == RunOutcome::CheckFailed) {
     hide();
-    context_.navigation.ShowConnectivityErrors(report.check_messages);
+    context_.navigation.Show_Connectivity_Errors(report.check_messages);
   }
   UpdateNetworkLabel();
 }
 
 void TFlowBenchForm::DisplayButtonClick() {
   hide();
-  context_.navigation.ShowResults();
+  context_.navigation.Show_Results();
 }
 
 void TFlowBenchForm::SaveButtonClick() {
@@ -242,16 +240,13 @@ void TFlowBenchForm::ExitButtonClick() {
   close();
 }
 
-void TFlowBenchForm::closeEvent(QCloseEvent* event) {
+bool TFlowBenchForm::On_Close_Box() {
   StopSplashTimer();
   context_.dialogs.Beep();
-  if (!context_.dialogs.AskYesNo(suite::MessageKind::Confirmation, kExitQuestion)) {
-    event->ignore();
-    return;
-  }
+  if (!context_.dialogs.AskYesNo(suite::MessageKind::Confirmation, kExitQuestion)) return false;
   context_.dialogs.Information("Exiting FLOWBENCH.");
-  event->accept();
   emit ExitConfirmed();
+  return true;
 }
 
 }  // namespace flowbench

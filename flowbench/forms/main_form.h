@@ -3,6 +3,7 @@
 // the solver and show the results.
 #include <QWidget>
 #include <memory>
+#include "ui/step_form.h"
 
 #include "flowbench/forms/form_context.h"
 
@@ -13,7 +14,7 @@ namespace flowbench {
 
 class TAboutBox;
 
-class TFlowBenchForm : public QWidget {
+class TFlowBenchForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -41,7 +42,7 @@ class TFlowBenchForm : public QWidget {
   void StopSplashTimer();
 
   // Change, Run, Display and Save together.
-  void EnableNetworkButtons(bool enabled);
+  void Enable_Network_Buttons(bool enabled);
   // Shows the menu again (with the network line brought up to date).
   void ShowMenu();
 
@@ -62,8 +63,8 @@ class TFlowBenchForm : public QWidget {
   void ExitConfirmed();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  bool On_Close_Box() override;
+  void On_Show() override;
 
  private:
   void UpdateNetworkLabel();

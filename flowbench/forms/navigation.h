@@ -9,19 +9,19 @@ namespace flowbench {
 class Navigation {
  public:
   virtual ~Navigation() = default;
-  virtual void ShowMainMenu() = 0;
-  virtual void ShowAboutBox() = 0;
-  virtual void ShowAddMenu() = 0;
-  virtual void ShowNodeAddition() = 0;
-  virtual void ShowLinkAddition() = 0;
-  virtual void ShowChangeForm() = 0;
-  virtual void ShowConnectivityErrors(const std::vector<std::string>& messages) = 0;
-  virtual void ShowResults() = 0;
-  virtual void ShowPercentComplete(bool shown) = 0;
+  virtual void Show_Main_Menu() = 0;
+  virtual void Show_About_Box() = 0;
+  virtual void Show_Add_Menu() = 0;
+  virtual void Show_Node_Addition() = 0;
+  virtual void Show_Link_Addition() = 0;
+  virtual void Show_Change_Form() = 0;
+  virtual void Show_Connectivity_Errors(const std::vector<std::string>& messages) = 0;
+  virtual void Show_Results() = 0;
+  virtual void Show_Percent_Complete(bool shown) = 0;
   // The main menu's Change, Run, Display and Save buttons, enabled or disabled together.
-  virtual void EnableNetworkButtons(bool enabled) = 0;
+  virtual void Enable_Network_Buttons(bool enabled) = 0;
   // The add menu's "Add &Link": enabled exactly when the network has two nodes or more.
-  virtual void UpdateAddLink() = 0;
+  virtual void Update_Add_Link() = 0;
 };
 
 }  // namespace flowbench

@@ -54,16 +54,15 @@ TNodeAdditionForm::TNodeAdditionForm(FormContext& context) : context_(context) {
   Refresh();
 }
 
-void TNodeAdditionForm::showEvent(QShowEvent* event) {
+void TNodeAdditionForm::On_Show() {
   Refresh();
-  QWidget::showEvent(event);
 }
 
 void TNodeAdditionForm::Refresh() {
   Fill_Node_List(NodeList, context_.network);
   CountLabel->setText(QString::number(context_.network.NodeCount) +
                       QStringLiteral(" Nodes have been specified"));
-  context_.navigation.UpdateAddLink();
+  context_.navigation.Update_Add_Link();
 }
 
 void TNodeAdditionForm::NameEditExit() {

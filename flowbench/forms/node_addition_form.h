@@ -1,6 +1,7 @@
 #pragma once
 // Adding and removing nodes by hand.
 #include <QWidget>
+#include "ui/step_form.h"
 
 #include "flowbench/forms/form_context.h"
 
@@ -15,7 +16,7 @@ class NumericEdit;
 
 namespace flowbench {
 
-class TNodeAdditionForm : public QWidget {
+class TNodeAdditionForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -36,7 +37,7 @@ class TNodeAdditionForm : public QWidget {
   void Refresh();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
 
  private:
   FormContext& context_;

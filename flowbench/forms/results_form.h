@@ -2,6 +2,7 @@
 // The results: the link list with flows, kilter marks and reduced costs, the node list with the
 // potentials, the total cost, in input, origin or destination order, shown and printed.
 #include <QWidget>
+#include "ui/step_form.h"
 
 #include "flowbench/forms/form_context.h"
 #include "flowbench/network_lists.h"
@@ -15,7 +16,7 @@ class QRadioButton;
 
 namespace flowbench {
 
-class TResultsForm : public QWidget {
+class TResultsForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -49,7 +50,7 @@ class TResultsForm : public QWidget {
   void QuitButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
 
  private:
   FormContext& context_;

@@ -42,7 +42,7 @@ void TAboutBox::reject() {
 }
 
 void TAboutBox::AboutOKClick() {
-  if (!IsSplash) context_.navigation.ShowMainMenu();
+  if (!IsSplash) context_.navigation.Show_Main_Menu();
 }
 
 }  // namespace matrifix

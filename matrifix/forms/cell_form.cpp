@@ -1,12 +1,10 @@
 #include "matrifix/forms/cell_form.h"
 
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "matrifix/cell_change.h"
@@ -15,7 +13,7 @@
 
 namespace matrifix {
 
-TCellForm::TCellForm(FormContext& context) : QWidget(nullptr), context_(context) {
+TCellForm::TCellForm(FormContext& context) : StepForm(nullptr), context_(context) {
   setObjectName(QStringLiteral("CellForm"));
   setWindowTitle(QStringLiteral("Individual Element Changes"));
   CancelButton = new QPushButton(QStringLiteral("Ca&Ncel"), this);
@@ -65,14 +63,13 @@ TCellForm::TCellForm(FormContext& context) : QWidget(nullptr), context_(context)
   connect(QuitSave, &QPushButton::clicked, this, &TCellForm::QuitSaveClick);
 }
 
-void TCellForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TCellForm::On_Show() {
+  FormShow();
 }
 
-void TCellForm::closeEvent(QCloseEvent* event) {
-  event->accept();
+bool TCellForm::On_Close_Box() {
   CancelButtonClick();
+  return true;
 }
 
 void TCellForm::FormShow() {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <vector>
+#include "ui/step_form.h"
 
 class QLabel;
 class QListWidget;
@@ -20,7 +21,7 @@ namespace locavant {
 
 struct FormContext;
 
-class TExchangeForm : public QWidget {
+class TExchangeForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -66,8 +67,8 @@ class TExchangeForm : public QWidget {
   void CloseButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   // The normal state: every node listed, the buttons of the held model.

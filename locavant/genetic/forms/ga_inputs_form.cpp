@@ -56,9 +56,8 @@ void TShowGAInputs::Fill() {
   }
 }
 
-void TShowGAInputs::showEvent(QShowEvent* event) {
+void TShowGAInputs::On_Show() {
   Fill();
-  QWidget::showEvent(event);
 }
 
 }  // namespace locavant

@@ -2,6 +2,7 @@
 // The report of the last genetic run's settings and statistics, one form of the results ring.
 #include <QWidget>
 #include <functional>
+#include "ui/step_form.h"
 
 class QFormLayout;
 class QPushButton;
@@ -10,7 +11,7 @@ namespace locavant {
 
 struct FormContext;
 
-class TShowGAInputs final : public QWidget {
+class TShowGAInputs final : public ui::StepForm {
  public:
   explicit TShowGAInputs(FormContext& forms);
 
@@ -28,7 +29,7 @@ class TShowGAInputs final : public QWidget {
   void Fill();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
 
  private:
   FormContext& forms_;

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -162,9 +161,8 @@ void TKovaParamForm::Field_Left(const SettingRow& row, ui::NumericEdit* edit) {
   Refresh();
 }
 
-void TKovaParamForm::showEvent(QShowEvent* event) {
+void TKovaParamForm::On_Show() {
   FormShow();
-  QWidget::showEvent(event);
 }
 
 void TKovaParamForm::FormShow() {

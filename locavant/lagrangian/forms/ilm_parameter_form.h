@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <map>
 #include <string>
+#include "ui/step_form.h"
 
 #include "locavant/problem/settings_table.h"
 
@@ -21,7 +22,7 @@ namespace locavant {
 
 struct FormContext;
 
-class TKovaParamForm final : public QWidget {
+class TKovaParamForm final : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -57,7 +58,7 @@ class TKovaParamForm final : public QWidget {
   void QuitClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
 
  private:
   QWidget* Field_Tab(std::initializer_list<const char*> names);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <string>
 #include <vector>
+#include "ui/step_form.h"
 
 #include "locavant/maps/map_state.h"
 #include "locavant/maps/solution_map.h"
@@ -25,7 +26,7 @@ namespace locavant {
 
 struct FormContext;
 
-class TMap : public QWidget {
+class TMap : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -73,9 +74,9 @@ class TMap : public QWidget {
   void Choose_Solution_Line(int line);
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
   void hideEvent(QHideEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  bool On_Close_Box() override;
 
  private:
   void Show_Drawing(MapDrawing drawing);

@@ -5,6 +5,7 @@
 // The operations are engine calls of locavant/problem/editor_ops.h.
 #include <QWidget>
 #include <array>
+#include "ui/step_form.h"
 
 #include "locavant/problem/editor_ops.h"
 
@@ -24,7 +25,7 @@ namespace locavant {
 
 struct FormContext;
 
-class TEditorForm : public QWidget {
+class TEditorForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -85,8 +86,8 @@ class TEditorForm : public QWidget {
   void ExitButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   QWidget* BuildNodePage();

@@ -1,13 +1,11 @@
 #include "locavant/problem/forms/force_assignments_form.h"
 
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "locavant/forms/form_context.h"
@@ -20,7 +18,7 @@
 
 namespace locavant {
 
-TForceAssignments::TForceAssignments(FormContext& forms) : QWidget(nullptr), forms_(forms) {
+TForceAssignments::TForceAssignments(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("TForceAssignments"));
   setWindowTitle(QStringLiteral("Force Assignments"));
   auto* column = new QVBoxLayout(this);
@@ -73,14 +71,13 @@ TForceAssignments::TForceAssignments(FormContext& forms) : QWidget(nullptr), for
   connect(QuitButton, &QPushButton::clicked, this, &TForceAssignments::QuitButtonClick);
 }
 
-void TForceAssignments::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TForceAssignments::On_Show() {
+  FormShow();
 }
 
-void TForceAssignments::closeEvent(QCloseEvent* event) {
-  event->ignore();
+bool TForceAssignments::On_Close_Box() {
   QuitButtonClick();
+  return false;
 }
 
 void TForceAssignments::FormShow() {

@@ -4,6 +4,7 @@
 // files (onto the same sites or forcing the file's facilities); any solution's assignments can
 // be saved to a file.
 #include <QWidget>
+#include "ui/step_form.h"
 
 class QLabel;
 class QListWidget;
@@ -13,7 +14,7 @@ namespace locavant {
 
 struct FormContext;
 
-class TForceAssignments final : public QWidget {
+class TForceAssignments final : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -43,8 +44,8 @@ class TForceAssignments final : public QWidget {
   void QuitButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   void Refresh();

@@ -1,13 +1,11 @@
 #include "locavant/problem/forms/force_nodes_menu_form.h"
 
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -16,7 +14,7 @@
 
 namespace locavant {
 
-TForceNodesMenu::TForceNodesMenu(FormContext& forms) : QWidget(nullptr), forms_(forms) {
+TForceNodesMenu::TForceNodesMenu(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("ForceNodesMenu"));
   setWindowTitle(QStringLiteral("Force Nodes Menu"));
   auto* row = new QHBoxLayout(this);
@@ -79,15 +77,14 @@ TForceNodesMenu::TForceNodesMenu(FormContext& forms) : QWidget(nullptr), forms_(
   connect(Cancel, &QPushButton::clicked, this, &TForceNodesMenu::CancelClick);
 }
 
-void TForceNodesMenu::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TForceNodesMenu::On_Show() {
+  FormShow();
 }
 
-void TForceNodesMenu::closeEvent(QCloseEvent* event) {
+bool TForceNodesMenu::On_Close_Box() {
   // Closing the window is the close button, and only while that button may be used.
-  event->ignore();
   if (Cancel->isEnabled()) CancelClick();
+  return false;
 }
 
 void TForceNodesMenu::FormShow() {

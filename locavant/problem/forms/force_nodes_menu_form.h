@@ -4,6 +4,7 @@
 // Every rule is an engine call of locavant/problem/node_status.h.
 #include <QWidget>
 #include <vector>
+#include "ui/step_form.h"
 
 class QLabel;
 class QListWidget;
@@ -13,7 +14,7 @@ namespace locavant {
 
 struct FormContext;
 
-class TForceNodesMenu : public QWidget {
+class TForceNodesMenu : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -54,8 +55,8 @@ class TForceNodesMenu : public QWidget {
   void SelectNodes(int first, int last);
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   // Rebuilds the list and the counts and keeps the selection given.

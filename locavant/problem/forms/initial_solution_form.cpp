@@ -1,8 +1,6 @@
 #include "locavant/problem/forms/initial_solution_form.h"
 
-#include <QCloseEvent>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "locavant/forms/form_context.h"
@@ -10,7 +8,7 @@
 
 namespace locavant {
 
-TInitialSolutionForm::TInitialSolutionForm(FormContext& forms) : QWidget(nullptr), forms_(forms) {
+TInitialSolutionForm::TInitialSolutionForm(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("InitialSolutionForm"));
   setWindowTitle(QStringLiteral("Initial Solution Form"));
   auto* column = new QVBoxLayout(this);
@@ -44,14 +42,13 @@ TInitialSolutionForm::TInitialSolutionForm(FormContext& forms) : QWidget(nullptr
   connect(CloseButton, &QPushButton::clicked, this, &TInitialSolutionForm::CloseButtonClick);
 }
 
-void TInitialSolutionForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TInitialSolutionForm::On_Show() {
+  FormShow();
 }
 
-void TInitialSolutionForm::closeEvent(QCloseEvent* event) {
-  event->ignore();
+bool TInitialSolutionForm::On_Close_Box() {
   CloseButtonClick();
+  return false;
 }
 
 void TInitialSolutionForm::FormShow() {

@@ -2,6 +2,7 @@
 // The initial-solution form: the nodes from which the heuristics start, read from a solution
 // file or cleared, the held solution written to a file, and the forced-nodes report.
 #include <QWidget>
+#include "ui/step_form.h"
 
 class QPushButton;
 
@@ -9,7 +10,7 @@ namespace locavant {
 
 struct FormContext;
 
-class TInitialSolutionForm : public QWidget {
+class TInitialSolutionForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -32,8 +33,8 @@ class TInitialSolutionForm : public QWidget {
   void CloseButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   FormContext& forms_;

@@ -3,6 +3,7 @@
 // computed or read distances; "E&xit and Load Data" builds the problem. Every step is an
 // engine call of locavant/problem/loading.h; the form only enables and shows.
 #include <QWidget>
+#include "ui/step_form.h"
 
 #include "locavant/problem/loading.h"
 
@@ -19,7 +20,7 @@ namespace locavant {
 
 struct FormContext;
 
-class TLoadDataForm : public QWidget {
+class TLoadDataForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -63,8 +64,8 @@ class TLoadDataForm : public QWidget {
   void CancelButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   void ClearDistanceSource();

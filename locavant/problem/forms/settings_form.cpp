@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "common/format.h"
@@ -269,10 +268,9 @@ void SettingsForm::QuitClick() {
   hide();
 }
 
-void SettingsForm::showEvent(QShowEvent* event) {
+void SettingsForm::On_Show() {
   On_Activate();
   Show_Values();
-  QWidget::showEvent(event);
 }
 
 }  // namespace locavant

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "ui/step_form.h"
 
 #include "locavant/problem/settings_table.h"
 
@@ -54,7 +55,7 @@ struct SettingsFormPlan {
   const char* quit_caption = nullptr;  // null: the usual caption of the form's kind
 };
 
-class SettingsForm : public QWidget {
+class SettingsForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -92,7 +93,7 @@ class SettingsForm : public QWidget {
     (void)row;
     return false;
   }
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
 
   FormContext& forms_;
   QVBoxLayout* layout_ = nullptr;

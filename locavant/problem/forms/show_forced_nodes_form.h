@@ -3,6 +3,7 @@
 // initial solution. Part of the results ring, and also opened from the initial-solution form.
 #include <QWidget>
 #include <functional>
+#include "ui/step_form.h"
 
 class QLabel;
 class QListWidget;
@@ -12,7 +13,7 @@ namespace locavant {
 
 struct FormContext;
 
-class TShowForcedNodes : public QWidget {
+class TShowForcedNodes : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -43,8 +44,8 @@ class TShowForcedNodes : public QWidget {
   void PrintButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   void Go(const std::function<void()>& target);

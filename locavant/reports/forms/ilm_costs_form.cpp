@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "locavant/forms/form_context.h"
@@ -85,9 +84,8 @@ TKovexReport::TKovexReport(FormContext& forms) : forms_(forms) {
   connect(SaveColumns, &QPushButton::clicked, this, &TKovexReport::SaveColumnsClick);
 }
 
-void TKovexReport::showEvent(QShowEvent* event) {
+void TKovexReport::On_Show() {
   FormActivate();
-  QWidget::showEvent(event);
 }
 
 void TKovexReport::FormActivate() {

@@ -4,6 +4,7 @@
 // differ, the difference; the print and the column file.
 #include <QWidget>
 #include <vector>
+#include "ui/step_form.h"
 
 class QGroupBox;
 class QLabel;
@@ -14,7 +15,7 @@ namespace locavant {
 
 struct FormContext;
 
-class TKovexReport final : public QWidget {
+class TKovexReport final : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -35,7 +36,7 @@ class TKovexReport final : public QWidget {
   void SaveColumnsClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
 
  private:
   FormContext& forms_;

@@ -1,6 +1,5 @@
 #include "locavant/reports/forms/report_form.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -9,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -105,7 +103,7 @@ void Set_Text(QLabel* label, const std::string& text) {
 }  // namespace
 
 ReportForm::ReportForm(FormContext& forms, const RingEntry& entry)
-    : QWidget(nullptr), forms_(forms), id_(entry.id), choice_kind_(entry.choice) {
+    : StepForm(nullptr), forms_(forms), id_(entry.id), choice_kind_(entry.choice) {
   setObjectName(QString::fromLatin1(entry.form));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(16, 14, 16, 12);
@@ -223,14 +221,13 @@ void ReportForm::Build_Order_Buttons(QVBoxLayout* column) {
   column->addLayout(row);
 }
 
-void ReportForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormActivate();
+void ReportForm::On_Show() {
+  FormActivate();
 }
 
-void ReportForm::closeEvent(QCloseEvent* event) {
-  event->ignore();
+bool ReportForm::On_Close_Box() {
   CancelClick();
+  return false;
 }
 
 void ReportForm::FormActivate() {

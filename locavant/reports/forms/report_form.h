@@ -5,6 +5,7 @@
 // and the ring's buttons. The content is built afresh from the held solution on every showing.
 #include <QWidget>
 #include <vector>
+#include "ui/step_form.h"
 
 #include "locavant/reports/assignment_reports.h"
 #include "locavant/reports/report.h"
@@ -22,7 +23,7 @@ namespace locavant {
 
 struct FormContext;
 
-class ReportForm final : public QWidget {
+class ReportForm final : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -62,8 +63,8 @@ class ReportForm final : public QWidget {
   void ShowLagButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   void Build_Selector(QWidget* parent, QVBoxLayout* column);

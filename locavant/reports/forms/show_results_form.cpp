@@ -1,12 +1,10 @@
 #include "locavant/reports/forms/show_results_form.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "locavant/forms/form_context.h"
@@ -16,7 +14,7 @@
 
 namespace locavant {
 
-TShowResultsForm::TShowResultsForm(FormContext& forms) : QWidget(nullptr), forms_(forms) {
+TShowResultsForm::TShowResultsForm(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("TShowResultsForm"));
   setWindowTitle(QStringLiteral("Show Model Results"));
   auto* column = new QVBoxLayout(this);
@@ -146,14 +144,13 @@ TShowResultsForm::TShowResultsForm(FormContext& forms) : QWidget(nullptr), forms
   item(more, "&Require Assignments", RequireAssignments);
 }
 
-void TShowResultsForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TShowResultsForm::On_Show() {
+  FormShow();
 }
 
-void TShowResultsForm::closeEvent(QCloseEvent* event) {
-  event->ignore();
+bool TShowResultsForm::On_Close_Box() {
   QuitClick();
+  return false;
 }
 
 void TShowResultsForm::FormShow() {

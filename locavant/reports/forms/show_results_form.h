@@ -2,6 +2,7 @@
 // The results menu: every report of the held solution, the tradeoff report and graph, the
 // forced-assignment form and the files written from the results.
 #include <QWidget>
+#include "ui/step_form.h"
 
 class QMenuBar;
 class QPushButton;
@@ -11,7 +12,7 @@ namespace locavant {
 struct FormContext;
 enum class Step;
 
-class TShowResultsForm final : public QWidget {
+class TShowResultsForm final : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -52,8 +53,8 @@ class TShowResultsForm final : public QWidget {
   void QuitClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   // Hides the menu for the form of `step`; the menu stays when that form is not built.

@@ -1,10 +1,8 @@
 #include "locavant/shell/forms/heuristic_progress_form.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "locavant/forms/form_context.h"
@@ -13,7 +11,7 @@
 namespace locavant {
 
 THeuristicProgressForm::THeuristicProgressForm(FormContext& forms)
-    : QWidget(nullptr), forms_(forms) {
+    : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("HeuristicProgressForm"));
   setWindowTitle(QStringLiteral("Heuristic Progress Form"));
   auto* column = new QVBoxLayout(this);
@@ -41,18 +39,14 @@ THeuristicProgressForm::THeuristicProgressForm(FormContext& forms)
   OKButton->hide();
 }
 
-void THeuristicProgressForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void THeuristicProgressForm::On_Show() {
+  FormShow();
 }
 
-void THeuristicProgressForm::closeEvent(QCloseEvent* event) {
-  if (!forms_.progress.Running()) {
-    event->accept();
-    return;
-  }
-  event->ignore();
+bool THeuristicProgressForm::On_Close_Box() {
+  if (!forms_.progress.Running()) return true;
   ui::Refuse_Close(*this, CloseNote, kHeuristicCloseNote, forms_.dialogs);
+  return false;
 }
 
 void THeuristicProgressForm::FormShow() {

@@ -2,6 +2,7 @@
 // The heuristic progress list of a run.
 #include <QLabel>
 #include <QWidget>
+#include "ui/step_form.h"
 
 class QCloseEvent;
 class QListWidget;
@@ -14,7 +15,7 @@ struct FormContext;
 // The note shown when the form is closed during a run, which a heuristic cannot stop.
 inline constexpr const char* kHeuristicCloseNote =
     "A heuristic runs to its end; this window closes by itself when the run is over.";
-class THeuristicProgressForm : public QWidget {
+class THeuristicProgressForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -31,9 +32,9 @@ class THeuristicProgressForm : public QWidget {
   void OKButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
   // A heuristic cannot be stopped: during a run the window stays and says so.
-  void closeEvent(QCloseEvent* event) override;
+  bool On_Close_Box() override;
 
  private:
   FormContext& forms_;

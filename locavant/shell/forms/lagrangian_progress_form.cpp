@@ -1,12 +1,10 @@
 #include "locavant/shell/forms/lagrangian_progress_form.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "locavant/forms/form_context.h"
@@ -15,7 +13,7 @@
 
 namespace locavant {
 
-TLagProgForm::TLagProgForm(FormContext& forms) : QWidget(nullptr), forms_(forms) {
+TLagProgForm::TLagProgForm(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("LagProgForm"));
   setWindowTitle(QStringLiteral("Lagrangian Progress Form "));
   auto* column = new QVBoxLayout(this);
@@ -178,18 +176,14 @@ void TLagProgForm::SetRow(QLabel* field, const std::string& text, bool hide_when
   if (QLabel* caption = CaptionOf(field)) caption->setVisible(shown);
 }
 
-void TLagProgForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TLagProgForm::On_Show() {
+  FormShow();
 }
 
-void TLagProgForm::closeEvent(QCloseEvent* event) {
-  if (!forms_.progress.Running()) {
-    event->accept();
-    return;
-  }
-  event->ignore();
+bool TLagProgForm::On_Close_Box() {
+  if (!forms_.progress.Running()) return true;
   CloseDuringRun();
+  return false;
 }
 
 void TLagProgForm::CloseDuringRun() {

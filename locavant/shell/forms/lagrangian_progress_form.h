@@ -1,5 +1,6 @@
 #pragma once
 // The Lagrangian progress display of a run, with its abort button.
+#include "ui/step_form.h"
 #include <QLabel>
 #include <QWidget>
 #include <string>
@@ -25,7 +26,7 @@ inline constexpr const char* kAbortQuestion = "Abort branching (and lose results
 inline constexpr const char* kLagrangianCloseNote =
     "This run cannot be aborted here; this window closes by itself when the run is over.";
 
-class TLagProgForm : public QWidget {
+class TLagProgForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -88,8 +89,8 @@ class TLagProgForm : public QWidget {
   QLabel* CaptionOf(QLabel* field) const;
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   QLabel* AddRow(QGridLayout* grid, int row, int column, const char* name, const char* caption);

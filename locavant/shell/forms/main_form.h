@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "ui/step_form.h"
 
 #include "locavant/forms/form_context.h"
 
@@ -27,7 +28,7 @@ class BackgroundPicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
-class TLocavantMain : public QWidget {
+class TLocavantMain : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -93,7 +94,7 @@ class TLocavantMain : public QWidget {
   void ExitConfirmed();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  bool On_Close_Box() override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <optional>
 #include <string>
+#include "ui/step_form.h"
 
 #include "common/types.h"
 
@@ -24,7 +25,7 @@ std::optional<suite::Int64> Coverage_From_Text(const std::string& text);
 
 inline constexpr const char* kCoverageConvertError = "Error converting data.";
 
-class TParameterForm : public QWidget {
+class TParameterForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -54,8 +55,8 @@ class TParameterForm : public QWidget {
   void InitializeNodesClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   FormContext& forms_;

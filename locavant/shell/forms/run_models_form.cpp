@@ -2,14 +2,12 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <array>
 #include <cstdint>
@@ -68,7 +66,7 @@ QString Text(const std::string& s) {
 // ---------------------------------------------------------------------------------------------
 
 TRunModelsForm::TRunModelsForm(FormContext& forms, RunProgressForms progress_forms)
-    : QWidget(nullptr), forms_(forms), progress_forms_(progress_forms) {
+    : StepForm(nullptr), forms_(forms), progress_forms_(progress_forms) {
   setObjectName(QStringLiteral("RunModelsForm"));
   setWindowTitle(QStringLiteral("Run Models Form"));
   auto* column = new QVBoxLayout(this);
@@ -223,15 +221,14 @@ TRunModelsForm::TRunModelsForm(FormContext& forms, RunProgressForms progress_for
   Rebuild();
 }
 
-void TRunModelsForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TRunModelsForm::On_Show() {
+  FormShow();
 }
 
-void TRunModelsForm::closeEvent(QCloseEvent* event) {
+bool TRunModelsForm::On_Close_Box() {
   // Closing the window is cancelling: the main menu must come back.
-  event->accept();
   CloseButtonClick();
+  return true;
 }
 
 bool TRunModelsForm::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include "ui/step_form.h"
 
 #include "locavant/shell/forms/run_progress_forms.h"
 #include "ui/radio_group.h"
@@ -27,7 +28,7 @@ struct FormContext;
 
 using RunRadioGroup = ui::RadioGroup;
 
-class TRunModelsForm : public QWidget {
+class TRunModelsForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -93,8 +94,8 @@ class TRunModelsForm : public QWidget {
   void ExecuteClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

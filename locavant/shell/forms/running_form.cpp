@@ -1,6 +1,5 @@
 #include "locavant/shell/forms/running_form.h"
 
-#include <QCloseEvent>
 #include <QVBoxLayout>
 
 #include "locavant/forms/form_context.h"
@@ -8,7 +7,7 @@
 
 namespace locavant {
 
-TRunning::TRunning(FormContext& forms) : QWidget(nullptr), forms_(forms) {
+TRunning::TRunning(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("Running"));
   setWindowTitle(QStringLiteral("Locavant is Running ... Hang on ..."));
   auto* column = new QVBoxLayout(this);
@@ -23,13 +22,10 @@ TRunning::TRunning(FormContext& forms) : QWidget(nullptr), forms_(forms) {
   column->addWidget(RunningLabel);
 }
 
-void TRunning::closeEvent(QCloseEvent* event) {
-  if (!forms_.progress.Running()) {
-    event->accept();
-    return;
-  }
-  event->ignore();
+bool TRunning::On_Close_Box() {
+  if (!forms_.progress.Running()) return true;
   ui::Refuse_Close(*this, nullptr, "", forms_.dialogs);
+  return false;
 }
 
 }  // namespace locavant

@@ -2,6 +2,7 @@
 // The small "running" notice shown during a run that has no progress display.
 #include <QLabel>
 #include <QWidget>
+#include "ui/step_form.h"
 
 class QCloseEvent;
 
@@ -9,7 +10,7 @@ namespace locavant {
 
 struct FormContext;
 
-class TRunning : public QWidget {
+class TRunning : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -18,7 +19,7 @@ class TRunning : public QWidget {
 
  protected:
   // Nothing can stop such a run: the notice stays until it ends.
-  void closeEvent(QCloseEvent* event) override;
+  bool On_Close_Box() override;
 
  private:
   FormContext& forms_;

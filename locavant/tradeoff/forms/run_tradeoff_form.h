@@ -3,6 +3,7 @@
 // P-median and fixed charge, or the covering-median tradeoff), its algorithm and inputs, and
 // "&Quit and Run" handing over to the tradeoff engine with the progress forms.
 #include <QWidget>
+#include "ui/step_form.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -27,7 +28,7 @@ struct TradeoffProgressForms {
   QWidget& running;
 };
 
-class TRunTradeoffForm : public QWidget {
+class TRunTradeoffForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -64,8 +65,8 @@ class TRunTradeoffForm : public QWidget {
   void ExecuteClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -1,11 +1,9 @@
 #include "locavant/tradeoff/forms/tradeoff_graph_form.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "locavant/forms/form_context.h"
@@ -15,7 +13,7 @@
 namespace locavant {
 
 TradeoffGraphForm::TradeoffGraphForm(FormContext& forms, const char* name, const char* caption)
-    : QWidget(nullptr), forms_(forms) {
+    : StepForm(nullptr), forms_(forms) {
   setObjectName(QString::fromLatin1(name));
   setWindowTitle(QString::fromUtf8(caption));
   auto* column = new QVBoxLayout(this);
@@ -54,14 +52,13 @@ TradeoffGraphForm::TradeoffGraphForm(FormContext& forms, const char* name, const
   connect(CloseButton, &QPushButton::clicked, this, &TradeoffGraphForm::CloseButtonClick);
 }
 
-void TradeoffGraphForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) Redraw();
+void TradeoffGraphForm::On_Show() {
+  Redraw();
 }
 
-void TradeoffGraphForm::closeEvent(QCloseEvent* event) {
-  event->ignore();
+bool TradeoffGraphForm::On_Close_Box() {
   CloseButtonClick();
+  return false;
 }
 
 void TradeoffGraphForm::ShowDataValuesClick() {

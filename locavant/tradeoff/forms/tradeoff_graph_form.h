@@ -3,6 +3,7 @@
 // each other, print, save and return to the results menu.
 #include <QWidget>
 #include <functional>
+#include "ui/step_form.h"
 
 class QCheckBox;
 class QGridLayout;
@@ -17,7 +18,7 @@ namespace locavant {
 
 struct FormContext;
 
-class TradeoffGraphForm : public QWidget {
+class TradeoffGraphForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -45,8 +46,8 @@ class TradeoffGraphForm : public QWidget {
   void CloseButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
   // The row of buttons under the chart, where each form adds its own.
   QGridLayout* buttons_;
   FormContext& forms_;
