@@ -1,5 +1,6 @@
 // Every window of flowbench opens inside the screen, centred over the main window (the
 // percent-complete and link-addition forms once opened in the top-left corner).
+#include <QPushButton>
 #include <QtTest>
 
 #include "program.h"

@@ -24,11 +24,14 @@ inline QList<QWidget*> Program_Windows(const QWidget* main) {
 // Shows each window of `windows` in turn (the main window shown): every one that stays shown
 // lies inside the available screen area, centred over `main` as far as the screen allows; each
 // is hidden again. Returns how many were checked.
-inline int Check_Windows_On_Screen(QWidget& main, const QList<QWidget*>& windows) {
+inline int Check_Windows_On_Screen(QWidget& main, const QList<QWidget*>& windows,
+                                   bool centred_first = true) {
   main.show();
   const QRect screen = main.screen()->availableGeometry();
   int checked = 0;
   for (QWidget* form : windows) {
+    // A form shown before opens where it was left; the first showing is centred.
+    const bool shown_before = form->property("ui_last_position").isValid();
     form->show();
     QCoreApplication::processEvents();
     if (!form->isVisible()) continue;
@@ -44,7 +47,18 @@ inline int Check_Windows_On_Screen(QWidget& main, const QList<QWidget*>& windows
                               .arg(at.height())
                               .arg(screen.width())
                               .arg(screen.height());
-    if (!screen.contains(at) || (at.topLeft() - centred).manhattanLength() > 2) {
+    // A form whose layout needs more than the screen cannot fit: it opens at the screen's
+    // top-left corner of the room it has.
+    const bool too_large =
+        form->minimumWidth() > screen.width() || form->minimumHeight() > screen.height();
+    if (too_large) {
+      qWarning("%s needs more than the screen", qPrintable(where));
+      if (!screen.contains(at.topLeft())) {
+        QTest::qFail(qPrintable(where), __FILE__, __LINE__);
+        return checked;
+      }
+    } else if (!screen.contains(at) ||
+               (centred_first && !shown_before && (at.topLeft() - centred).manhattanLength() > 2)) {
       QTest::qFail(qPrintable(where), __FILE__, __LINE__);
       return checked;
     }

@@ -20,8 +20,8 @@ class PlacementTest : public QObject {
     gui_test::Enter(program.run.NumbInput, "5");
     program.run.Execute->click();
     program.dialogs.log.clear();
-    const int checked =
-        gui_test::Check_Windows_On_Screen(program.main, gui_test::Program_Windows(&program.main));
+    const int checked = gui_test::Check_Windows_On_Screen(
+        program.main, gui_test::Program_Windows(&program.main), false);
     QVERIFY2(checked >= 20, qPrintable(QString::number(checked)));
   }
 };

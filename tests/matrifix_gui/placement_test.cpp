@@ -1,4 +1,5 @@
 // Every window of matrifix opens inside the screen, centred over the main window.
+#include <QPushButton>
 #include <QtTest>
 
 #include "program_fixture.h"
