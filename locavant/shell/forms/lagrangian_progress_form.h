@@ -1,9 +1,9 @@
 #pragma once
 // The Lagrangian progress display of a run, with its abort button.
-#include "ui/step_form.h"
 #include <QLabel>
 #include <QWidget>
 #include <string>
+#include "ui/step_form.h"
 
 #include "common/interaction.h"
 
