@@ -61,6 +61,9 @@ def folder_of(rel: pathlib.PurePosixPath):
         if not inner:
             return (program, program, floors[""])
         return None
+    if inner == ("forms",):
+        # The program-wide form pieces (navigation, form context), below every subsystem's forms.
+        return (program, f"{program}/forms", FORMS_BASE)
     if not inner or inner[0] not in floors:
         return None
     sub = inner[0]

@@ -11,8 +11,10 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kLastPosition = "ui_last_position";  // QPoint, frame included
-constexpr const char* kDispatching = "ui_placing";         // the show handling runs
+constexpr const char* kLastPosition = "ui_last_position";    // QPoint, frame included
+constexpr const char* kDispatching = "ui_placing";           // the show handling runs
+constexpr const char* kPlacing = "ui_sizing";                // Place() resizes and moves it
+constexpr const char* kPreferredSize = "ui_preferred_size";  // QSize the form was built with
 
 // The frame's share of a window's size; empty before the window was first mapped.
 QSize FrameExtra(const QWidget* w) {
@@ -38,7 +40,10 @@ QPoint FormPlacement::Position(const QRect& screen, const QSize& frame, const QR
 }
 
 void FormPlacement::Manage(QWidget* form) {
-  if (form) form->installEventFilter(this);
+  if (!form) return;
+  // A form built with a size of its own opens at least that large.
+  if (form->testAttribute(Qt::WA_Resized)) form->setProperty(kPreferredSize, form->size());
+  form->installEventFilter(this);
 }
 
 bool FormPlacement::eventFilter(QObject* watched, QEvent* event) {
@@ -56,19 +61,51 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::Hide && !event->spontaneous())
     form->setProperty(kLastPosition, form->pos());
+  // Content that grows while the form is shown (a step enabled, a longer report) must not push
+  // its buttons past the screen's edge.
+  if (event->type() == QEvent::Resize && form->isVisible() &&
+      !form->property(kDispatching).toBool() && !form->property(kPlacing).toBool())
+    Keep_On_Screen(form);
   return false;
 }
 
-void FormPlacement::Place(QWidget* form) {
-  if (form->layout()) form->layout()->activate();
-  form->adjustSize();
+QRect FormPlacement::Available(const QWidget* form) const {
   const QWidget* anchor = anchor_.data();
   QScreen* screen = anchor && anchor != form ? anchor->screen() : form->screen();
   if (!screen) screen = QGuiApplication::primaryScreen();
-  const QRect available = screen ? screen->availableGeometry() : QRect();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+QSize FormPlacement::Frame_Extra(const QWidget* form) const {
   // Before the first mapping the frame is unknown: the main window's stands in for it.
   QSize extra = FrameExtra(form);
-  if (extra.isEmpty()) extra = FrameExtra(anchor);
+  if (extra.isEmpty()) extra = FrameExtra(anchor_.data());
+  return extra;
+}
+
+void FormPlacement::Keep_On_Screen(QWidget* form) {
+  const QRect available = Available(form);
+  if (available.isEmpty()) return;
+  const QSize extra = Frame_Extra(form);
+  form->setProperty(kPlacing, true);
+  const QSize room = available.size() - extra;
+  if (form->width() > room.width() || form->height() > room.height())
+    form->resize(std::min(form->width(), room.width()), std::min(form->height(), room.height()));
+  const QPoint at = form->pos();
+  const QPoint inside = Position(available, form->size() + extra, QRect(), &at);
+  if (inside != at) form->move(inside);
+  form->setProperty(kPlacing, false);
+}
+
+void FormPlacement::Place(QWidget* form) {
+  form->setProperty(kPlacing, true);
+  if (form->layout()) form->layout()->activate();
+  form->adjustSize();
+  if (const QVariant preferred = form->property(kPreferredSize); preferred.isValid())
+    form->resize(form->size().expandedTo(preferred.toSize()));
+  const QWidget* anchor = anchor_.data();
+  const QRect available = Available(form);
+  const QSize extra = Frame_Extra(form);
   if (!available.isEmpty()) {
     // Never taller or wider than the screen: a cut-off bottom hides the form's buttons.
     const QSize room = available.size() - extra;
@@ -84,6 +121,7 @@ void FormPlacement::Place(QWidget* form) {
   const QVariant last = form->property(kLastPosition);
   const QPoint last_point = last.toPoint();
   form->move(Position(available, frame, over, last.isValid() ? &last_point : nullptr));
+  form->setProperty(kPlacing, false);
 }
 
 }  // namespace ui

@@ -3,12 +3,16 @@
 #include <QCoreApplication>
 
 #include "flowbench/forms/about_box.h"
-#include "flowbench/forms/add_forms.h"
+#include "flowbench/forms/add_menu_form.h"
 #include "flowbench/forms/change_form.h"
+#include "flowbench/forms/connectivity_error_form.h"
+#include "flowbench/forms/link_addition_form.h"
 #include "flowbench/forms/main_form.h"
+#include "flowbench/forms/node_addition_form.h"
+#include "flowbench/forms/percent_complete_form.h"
 #include "flowbench/forms/results_form.h"
-#include "flowbench/forms/run_forms.h"
 #include "ui/gauge.h"
+#include "ui/placement.h"
 
 namespace flowbench {
 
@@ -33,44 +37,49 @@ FlowbenchForms::FlowbenchForms(Network& network, suite::Dialogs& dialogs, suite:
   ConnectivityErrorForm = std::make_unique<TConnectivityErrorForm>(context);
   ResultsForm = std::make_unique<TResultsForm>(context);
   PercentCompleteForm = std::make_unique<TPercentCompleteForm>(context);
+  placement.SetAnchor(FlowBenchForm.get());
+  placement.Manage_All(std::initializer_list<QWidget*>{
+      FlowBenchForm.get(), FlowBenchForm->Splash.get(), AboutBox.get(), AddMenuForm.get(),
+      LinkAdditionForm.get(), NodeAdditionForm.get(), ChangeForm.get(), ConnectivityErrorForm.get(),
+      ResultsForm.get(), PercentCompleteForm.get()});
 }
 
 FlowbenchForms::~FlowbenchForms() = default;
 
-void FlowbenchForms::ShowMainMenu() {
+void FlowbenchForms::Show_Main_Menu() {
   FlowBenchForm->ShowMenu();
 }
 
-void FlowbenchForms::ShowAboutBox() {
+void FlowbenchForms::Show_About_Box() {
   Raise(AboutBox.get());
 }
 
-void FlowbenchForms::ShowAddMenu() {
+void FlowbenchForms::Show_Add_Menu() {
   Raise(AddMenuForm.get());
 }
 
-void FlowbenchForms::ShowNodeAddition() {
+void FlowbenchForms::Show_Node_Addition() {
   Raise(NodeAdditionForm.get());
 }
 
-void FlowbenchForms::ShowLinkAddition() {
+void FlowbenchForms::Show_Link_Addition() {
   Raise(LinkAdditionForm.get());
 }
 
-void FlowbenchForms::ShowChangeForm() {
+void FlowbenchForms::Show_Change_Form() {
   Raise(ChangeForm.get());
 }
 
-void FlowbenchForms::ShowConnectivityErrors(const std::vector<std::string>& messages) {
+void FlowbenchForms::Show_Connectivity_Errors(const std::vector<std::string>& messages) {
   ConnectivityErrorForm->ShowMessages(messages);
   Raise(ConnectivityErrorForm.get());
 }
 
-void FlowbenchForms::ShowResults() {
+void FlowbenchForms::Show_Results() {
   Raise(ResultsForm.get());
 }
 
-void FlowbenchForms::ShowPercentComplete(bool shown) {
+void FlowbenchForms::Show_Percent_Complete(bool shown) {
   if (shown) {
     PercentCompleteForm->Gauge->SetPercent(0);
     Raise(PercentCompleteForm.get());
@@ -80,11 +89,11 @@ void FlowbenchForms::ShowPercentComplete(bool shown) {
   }
 }
 
-void FlowbenchForms::EnableNetworkButtons(bool enabled) {
-  FlowBenchForm->EnableNetworkButtons(enabled);
+void FlowbenchForms::Enable_Network_Buttons(bool enabled) {
+  FlowBenchForm->Enable_Network_Buttons(enabled);
 }
 
-void FlowbenchForms::UpdateAddLink() {
+void FlowbenchForms::Update_Add_Link() {
   if (AddMenuForm) AddMenuForm->UpdateLinkButton();
 }
 

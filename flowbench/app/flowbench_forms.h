@@ -4,9 +4,10 @@
 #include <memory>
 
 #include "common/interaction.h"
-#include "flowbench/forms/flowbench_context.h"
+#include "flowbench/forms/form_context.h"
 #include "flowbench/network.h"
 #include "ui/hints.h"
+#include "ui/placement.h"
 #include "ui/qt_progress.h"
 #include "ui/text_printer.h"
 
@@ -22,7 +23,7 @@ class TConnectivityErrorForm;
 class TResultsForm;
 class TPercentCompleteForm;
 
-class FlowbenchForms final : public FlowbenchNavigation {
+class FlowbenchForms final : public Navigation {
  public:
   FlowbenchForms(Network& network, suite::Dialogs& dialogs, suite::Clock& clock);
   ~FlowbenchForms() override;
@@ -32,7 +33,8 @@ class FlowbenchForms final : public FlowbenchNavigation {
   ui::QtProgress progress;
   ui::QtPrinter printer;
   ui::Hints hints;
-  FlowbenchContext context;
+  FormContext context;
+  ui::FormPlacement placement;
 
   std::unique_ptr<TFlowBenchForm> FlowBenchForm;
   std::unique_ptr<TAboutBox> AboutBox;
@@ -44,17 +46,17 @@ class FlowbenchForms final : public FlowbenchNavigation {
   std::unique_ptr<TResultsForm> ResultsForm;
   std::unique_ptr<TPercentCompleteForm> PercentCompleteForm;
 
-  void ShowMainMenu() override;
-  void ShowAboutBox() override;
-  void ShowAddMenu() override;
-  void ShowNodeAddition() override;
-  void ShowLinkAddition() override;
-  void ShowChangeForm() override;
-  void ShowConnectivityErrors(const std::vector<std::string>& messages) override;
-  void ShowResults() override;
-  void ShowPercentComplete(bool shown) override;
-  void EnableNetworkButtons(bool enabled) override;
-  void UpdateAddLink() override;
+  void Show_Main_Menu() override;
+  void Show_About_Box() override;
+  void Show_Add_Menu() override;
+  void Show_Node_Addition() override;
+  void Show_Link_Addition() override;
+  void Show_Change_Form() override;
+  void Show_Connectivity_Errors(const std::vector<std::string>& messages) override;
+  void Show_Results() override;
+  void Show_Percent_Complete(bool shown) override;
+  void Enable_Network_Buttons(bool enabled) override;
+  void Update_Add_Link() override;
 };
 
 }  // namespace flowbench

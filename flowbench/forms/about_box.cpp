@@ -12,7 +12,7 @@ QString Version_Text() {
   return QStringLiteral("Version ") + QStringLiteral(FLOWBENCH_VERSION);
 }
 
-TAboutBox::TAboutBox(FlowbenchContext& context) : context_(context) {
+TAboutBox::TAboutBox(FormContext& context) : context_(context) {
   setWindowTitle(QStringLiteral("About FLOWBENCH"));
   AddPicture(QStringLiteral(":/flowbench.svg"));
   ProductName = AddTitle(QStringLiteral("FLOWBENCH"));
@@ -28,7 +28,7 @@ TAboutBox::TAboutBox(FlowbenchContext& context) : context_(context) {
 }
 
 void TAboutBox::AboutOKClick() {
-  context_.navigation.ShowMainMenu();
+  context_.navigation.Show_Main_Menu();
 }
 
 }  // namespace flowbench

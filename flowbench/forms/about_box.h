@@ -3,7 +3,7 @@
 // (ui::AboutBoxBase).
 #include <QString>
 
-#include "flowbench/forms/flowbench_context.h"
+#include "flowbench/forms/form_context.h"
 #include "ui/about_box.h"
 
 namespace flowbench {
@@ -15,7 +15,7 @@ class TAboutBox : public ui::AboutBoxBase {
   Q_OBJECT
 
  public:
-  explicit TAboutBox(FlowbenchContext& context);
+  explicit TAboutBox(FormContext& context);
 
   QLabel* ProductName;
   QLabel* Version;
@@ -24,7 +24,7 @@ class TAboutBox : public ui::AboutBoxBase {
   void AboutOKClick();
 
  private:
-  FlowbenchContext& context_;
+  FormContext& context_;
 };
 
 }  // namespace flowbench

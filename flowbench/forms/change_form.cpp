@@ -28,7 +28,7 @@ QString Right10(const std::string& s) {
 
 }  // namespace
 
-TChangeForm::TChangeForm(FlowbenchContext& context) : context_(context) {
+TChangeForm::TChangeForm(FormContext& context) : context_(context) {
   setObjectName(QStringLiteral("ChangeForm"));
   setWindowTitle(QStringLiteral("Change or Remove Link Form"));
   auto* column = new QVBoxLayout(this);
@@ -117,12 +117,11 @@ TChangeForm::TChangeForm(FlowbenchContext& context) : context_(context) {
   connect(QuitButton, &QPushButton::clicked, this, &TChangeForm::QuitButtonClick);
 }
 
-void TChangeForm::showEvent(QShowEvent* event) {
+void TChangeForm::On_Show() {
   something_changed_ = removal_pending_ = false;
   RebuildList();
   LinkSelector->setCurrentIndex(LinkSelector->count() > 0 ? 0 : -1);
   ShowLink();
-  QWidget::showEvent(event);
 }
 
 int TChangeForm::Current() const {
@@ -272,7 +271,7 @@ void TChangeForm::QuitButtonClick() {
     net.Solved = false;
   }
   hide();
-  context_.navigation.ShowMainMenu();
+  context_.navigation.Show_Main_Menu();
 }
 
 }  // namespace flowbench

@@ -2,8 +2,9 @@
 // Changing or removing links: a link chosen from the list shows its data and kilter state; its
 // ends, bounds and cost can be changed and it can be marked for removal at quitting.
 #include <QWidget>
+#include "ui/step_form.h"
 
-#include "flowbench/forms/flowbench_context.h"
+#include "flowbench/forms/form_context.h"
 
 class QComboBox;
 class QLabel;
@@ -16,11 +17,11 @@ class NumericEdit;
 
 namespace flowbench {
 
-class TChangeForm : public QWidget {
+class TChangeForm : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TChangeForm(FlowbenchContext& context);
+  explicit TChangeForm(FormContext& context);
 
   QLabel* ListHeading;
   QComboBox* LinkSelector;
@@ -57,14 +58,14 @@ class TChangeForm : public QWidget {
   void QuitButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
 
  private:
   int Current() const;  // the chosen link, 0 for none
   void RebuildList();
   void ShowLink();
   void Changed();
-  FlowbenchContext& context_;
+  FormContext& context_;
   bool something_changed_ = false;
   bool removal_pending_ = false;
   bool filling_ = false;

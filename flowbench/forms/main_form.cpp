@@ -1,6 +1,5 @@
 #include "flowbench/forms/main_form.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -38,7 +37,7 @@ constexpr const char* kExitQuestion =
 
 }  // namespace
 
-TFlowBenchForm::TFlowBenchForm(FlowbenchContext& context) : QWidget(nullptr), context_(context) {
+TFlowBenchForm::TFlowBenchForm(FormContext& context) : StepForm(nullptr), context_(context) {
   setObjectName(QStringLiteral("FlowBenchForm"));
   setWindowTitle(QStringLiteral("FLOWBENCH Main Menu"));
   setAttribute(Qt::WA_StyledBackground);
@@ -138,7 +137,7 @@ void TFlowBenchForm::StopSplashTimer() {
   Splash->FinishSplash();
 }
 
-void TFlowBenchForm::EnableNetworkButtons(bool enabled) {
+void TFlowBenchForm::Enable_Network_Buttons(bool enabled) {
   for (QPushButton* b : {ChangeButton, RunButton, DisplayButton, SaveButton})
     b->setEnabled(enabled);
 }
@@ -152,9 +151,8 @@ void TFlowBenchForm::UpdateNetworkLabel() {
   NetworkLabel->setText(text);
 }
 
-void TFlowBenchForm::showEvent(QShowEvent* event) {
+void TFlowBenchForm::On_Show() {
   UpdateNetworkLabel();
-  QWidget::showEvent(event);
 }
 
 void TFlowBenchForm::ShowMenu() {
@@ -167,7 +165,7 @@ void TFlowBenchForm::ShowMenu() {
 void TFlowBenchForm::AboutButtonClick() {
   StopSplashTimer();
   hide();
-  context_.navigation.ShowAboutBox();
+  context_.navigation.Show_About_Box();
 }
 
 void TFlowBenchForm::HintsButtonClick() {
@@ -186,11 +184,11 @@ void TFlowBenchForm::LoadButtonClick() {
     case LoadOutcome::Cancelled:
       break;
     case LoadOutcome::Loaded:
-      EnableNetworkButtons(true);
+      Enable_Network_Buttons(true);
       break;
     case LoadOutcome::Refused:
     case LoadOutcome::Failed:
-      EnableNetworkButtons(false);
+      Enable_Network_Buttons(false);
       break;
   }
   UpdateNetworkLabel();
@@ -198,19 +196,19 @@ void TFlowBenchForm::LoadButtonClick() {
 
 void TFlowBenchForm::AddButtonClick() {
   hide();
-  context_.navigation.ShowAddMenu();
+  context_.navigation.Show_Add_Menu();
 }
 
 void TFlowBenchForm::ZeroButtonClick() {
   if (!Continue_Question(context_.network, context_.dialogs)) return;
   Zero_Network(context_.network);
-  EnableNetworkButtons(false);
+  Enable_Network_Buttons(false);
   UpdateNetworkLabel();
 }
 
 void TFlowBenchForm::ChangeButtonClick() {
   hide();
-  context_.navigation.ShowChangeForm();
+  context_.navigation.Show_Change_Form();
 }
 
 void TFlowBenchForm::RunButtonClick() {
@@ -218,7 +216,7 @@ void TFlowBenchForm::RunButtonClick() {
   ui::QtProgress::RunScope scope(context_.progress);
   if (!scope.Started()) return;
   const RunReport report = Run_Algorithm(context_.network, run, [this](bool solving) {
-    context_.navigation.ShowPercentComplete(solving);
+    context_.navigation.Show_Percent_Complete(solving);
     setVisible(!solving);
   });
   // After the messages: which nodes and links are at fault, and by how much.
@@ -228,7 +226,7 @@ void TFlowBenchForm::RunButtonClick() {
   if (!diagnosis.empty()) context_.dialogs.Information(suite::Diagnosis_Message(diagnosis));
   if (report.outcome == RunOutcome::CheckFailed) {
     hide();
-    context_.navigation.ShowConnectivityErrors(report.check_messages);
+    context_.navigation.Show_Connectivity_Errors(report.check_messages);
     const suite::Diagnosis faults = Diagnose_Check(context_.network);
     if (!faults.empty()) context_.dialogs.Information(suite::Diagnosis_Message(faults));
   }
@@ -237,7 +235,7 @@ void TFlowBenchForm::RunButtonClick() {
 
 void TFlowBenchForm::DisplayButtonClick() {
   hide();
-  context_.navigation.ShowResults();
+  context_.navigation.Show_Results();
 }
 
 void TFlowBenchForm::SaveButtonClick() {
@@ -250,16 +248,13 @@ void TFlowBenchForm::ExitButtonClick() {
   close();
 }
 
-void TFlowBenchForm::closeEvent(QCloseEvent* event) {
+bool TFlowBenchForm::On_Close_Box() {
   StopSplashTimer();
   context_.dialogs.Beep();
-  if (!context_.dialogs.AskYesNo(suite::MessageKind::Confirmation, kExitQuestion)) {
-    event->ignore();
-    return;
-  }
+  if (!context_.dialogs.AskYesNo(suite::MessageKind::Confirmation, kExitQuestion)) return false;
   context_.dialogs.Information("Exiting FLOWBENCH.");
-  event->accept();
   emit ExitConfirmed();
+  return true;
 }
 
 }  // namespace flowbench

@@ -3,8 +3,9 @@
 // the solver and show the results.
 #include <QWidget>
 #include <memory>
+#include "ui/step_form.h"
 
-#include "flowbench/forms/flowbench_context.h"
+#include "flowbench/forms/form_context.h"
 
 class QLabel;
 class QPushButton;
@@ -13,11 +14,11 @@ namespace flowbench {
 
 class TAboutBox;
 
-class TFlowBenchForm : public QWidget {
+class TFlowBenchForm : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TFlowBenchForm(FlowbenchContext& context);
+  explicit TFlowBenchForm(FormContext& context);
   ~TFlowBenchForm() override;
 
   QLabel* TitleLabel;
@@ -41,7 +42,7 @@ class TFlowBenchForm : public QWidget {
   void StopSplashTimer();
 
   // Change, Run, Display and Save together.
-  void EnableNetworkButtons(bool enabled);
+  void Enable_Network_Buttons(bool enabled);
   // Shows the menu again (with the network line brought up to date).
   void ShowMenu();
 
@@ -62,12 +63,12 @@ class TFlowBenchForm : public QWidget {
   void ExitConfirmed();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  bool On_Close_Box() override;
+  void On_Show() override;
 
  private:
   void UpdateNetworkLabel();
-  FlowbenchContext& context_;
+  FormContext& context_;
 };
 
 }  // namespace flowbench

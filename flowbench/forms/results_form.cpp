@@ -14,7 +14,7 @@
 
 namespace flowbench {
 
-TResultsForm::TResultsForm(FlowbenchContext& context) : context_(context) {
+TResultsForm::TResultsForm(FormContext& context) : context_(context) {
   setObjectName(QStringLiteral("ResultsForm"));
   setWindowTitle(QStringLiteral("FLOWBENCH Results Form"));
   auto* outer = new QHBoxLayout(this);
@@ -90,10 +90,9 @@ TResultsForm::TResultsForm(FlowbenchContext& context) : context_(context) {
   connect(QuitButton, &QPushButton::clicked, this, &TResultsForm::QuitButtonClick);
 }
 
-void TResultsForm::showEvent(QShowEvent* event) {
+void TResultsForm::On_Show() {
   Results_Shown(context_.network);
   ShowLists(ListOrder::Origin);
-  QWidget::showEvent(event);
 }
 
 void TResultsForm::ShowLists(ListOrder order) {
@@ -130,7 +129,7 @@ void TResultsForm::PrintButtonClick() {
 
 void TResultsForm::QuitButtonClick() {
   hide();
-  context_.navigation.ShowMainMenu();
+  context_.navigation.Show_Main_Menu();
 }
 
 }  // namespace flowbench

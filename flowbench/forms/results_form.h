@@ -2,8 +2,9 @@
 // The results: the link list with flows, kilter marks and reduced costs, the node list with the
 // potentials, the total cost, in input, origin or destination order, shown and printed.
 #include <QWidget>
+#include "ui/step_form.h"
 
-#include "flowbench/forms/flowbench_context.h"
+#include "flowbench/forms/form_context.h"
 #include "flowbench/network_lists.h"
 
 class QButtonGroup;
@@ -15,11 +16,11 @@ class QRadioButton;
 
 namespace flowbench {
 
-class TResultsForm : public QWidget {
+class TResultsForm : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TResultsForm(FlowbenchContext& context);
+  explicit TResultsForm(FormContext& context);
 
   QGroupBox* LinkSelector;
   QRadioButton* AllLinks;
@@ -49,10 +50,10 @@ class TResultsForm : public QWidget {
   void QuitButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
 
  private:
-  FlowbenchContext& context_;
+  FormContext& context_;
   ListOrder order_ = ListOrder::Origin;
   ResultsLists lists_;
 };

@@ -4,11 +4,19 @@
 #include <string_view>
 
 #include "locavant/exchange/forms/exchange_form.h"
-#include "locavant/genetic/forms/ga_forms.h"
+#include "locavant/genetic/forms/ga_inputs_form.h"
+#include "locavant/genetic/forms/ga_progress_form.h"
+#include "locavant/genetic/forms/ga_settings_form.h"
+#include "locavant/lagrangian/forms/covering_lagrangian_form.h"
+#include "locavant/lagrangian/forms/covering_lagrangian_report_form.h"
+#include "locavant/lagrangian/forms/fixed_charge_lagrangian_form.h"
+#include "locavant/lagrangian/forms/fixed_charge_lagrangian_report_form.h"
 #include "locavant/lagrangian/forms/ilm_parameter_form.h"
 #include "locavant/lagrangian/forms/ilm_search_progress_form.h"
-#include "locavant/lagrangian/forms/ilm_settings_forms.h"
-#include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
+#include "locavant/lagrangian/forms/ilm_settings_form.h"
+#include "locavant/lagrangian/forms/ilm_settings_report_form.h"
+#include "locavant/lagrangian/forms/median_lagrangian_form.h"
+#include "locavant/lagrangian/forms/median_lagrangian_report_form.h"
 #include "locavant/maps/border_file.h"
 #include "locavant/maps/forms/map_form.h"
 #include "locavant/problem/forms/editor_form.h"
@@ -27,11 +35,12 @@
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/main_form.h"
 #include "locavant/shell/forms/parameter_form.h"
-#include "locavant/shell/forms/progress_forms.h"
 #include "locavant/shell/forms/run_models_form.h"
+#include "locavant/shell/forms/run_progress_forms.h"
 #include "locavant/tradeoff/covering_median.h"
 #include "locavant/tradeoff/forms/run_tradeoff_form.h"
-#include "locavant/tradeoff/forms/tradeoff_graphs.h"
+#include "locavant/tradeoff/forms/tradeoff_bar_form.h"
+#include "locavant/tradeoff/forms/tradeoff_curves_form.h"
 
 namespace locavant {
 
@@ -301,7 +310,7 @@ std::function<void()> LocavantForms::Opener(Step step) const {
       return [this] { Save_Tradeoff_Curve(problem, dialogs, Program_File()); };
     case Step::SaveMappingData:
       return [this] { Save_Mapping_Data(problem, dialogs); };
-    case Step::KovaParams:
+    case Step::IlmParameters:
       return [this] { ShowOnTop(*KovaParamForm); };
     case Step::TradeoffGraph:
       return [this] { Trades->Open_From_Results(); };

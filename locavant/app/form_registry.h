@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/interaction.h"
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/problem.h"
 #include "ui/placement.h"
 
@@ -56,7 +56,7 @@ class LocavantForms : public Navigation {
   LocavantForms(const LocavantForms&) = delete;
   LocavantForms& operator=(const LocavantForms&) = delete;
 
-  FormServices services;
+  FormContext services;
   Problem& problem;
   suite::Dialogs& dialogs;
   // Where every window opens: centred over the main form, then where the user left it.

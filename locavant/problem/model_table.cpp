@@ -2,6 +2,10 @@
 
 namespace locavant {
 
+// The integrated inventory/location model (kIlm) is `ilm` in our code. The names ILM, Kovex and
+// Kova in the names of its forms, reports and settings (TKovaParamForm, TKovexCovSetting,
+// TKovexReport, KOVEX_MAX_ITER, ...) are the names those were given, and all mean this model.
+
 const ModelInfo* Find_Model(char code) {
   for (const auto& m : kModelTable)
     if (m.code == code) return &m;

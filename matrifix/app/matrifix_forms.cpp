@@ -25,32 +25,36 @@ MatrifixForms::MatrifixForms(MatrixState& state, suite::Dialogs& dialogs)
   AboutBox = std::make_unique<TAboutBox>(context);
   EquationForm = std::make_unique<TEquationForm>(context);
   CellForm = std::make_unique<TCellForm>(context);
+  placement.SetAnchor(MatrifixMain.get());
+  placement.Manage_All(std::initializer_list<QWidget*>{
+      MatrifixMain.get(), MatrifixMain->Splash.get(), LoadDataForm.get(), AboutBox.get(),
+      EquationForm.get(), CellForm.get()});
 }
 
 MatrifixForms::~MatrifixForms() = default;
 
-void MatrifixForms::ShowMainMenu() {
+void MatrifixForms::Show_Main_Menu() {
   Raise(MatrifixMain.get());
 }
 
-void MatrifixForms::ShowAboutBox() {
+void MatrifixForms::Show_About_Box() {
   Raise(AboutBox.get());
 }
 
-void MatrifixForms::ShowLoadForm() {
+void MatrifixForms::Show_Load_Form() {
   Raise(LoadDataForm.get());
 }
 
-void MatrifixForms::ShowEquationForm() {
+void MatrifixForms::Show_Equation_Form() {
   Raise(EquationForm.get());
 }
 
-void MatrifixForms::ShowCellForm() {
+void MatrifixForms::Show_Cell_Form() {
   Raise(CellForm.get());
 }
 
-void MatrifixForms::EnableMatrixSteps(bool enabled) {
-  MatrifixMain->EnableMatrixSteps(enabled);
+void MatrifixForms::Enable_Matrix_Steps(bool enabled) {
+  MatrifixMain->Enable_Matrix_Steps(enabled);
 }
 
 }  // namespace matrifix

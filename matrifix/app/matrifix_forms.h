@@ -4,9 +4,10 @@
 #include <memory>
 
 #include "common/interaction.h"
-#include "matrifix/forms/navigation.h"
+#include "matrifix/forms/form_context.h"
 #include "matrifix/matrix_state.h"
 #include "ui/hints.h"
+#include "ui/placement.h"
 
 namespace matrifix {
 
@@ -25,6 +26,7 @@ class MatrifixForms final : public Navigation {
 
   ui::Hints hints;
   FormContext context;
+  ui::FormPlacement placement;
 
   std::unique_ptr<TMatrifixMain> MatrifixMain;
   std::unique_ptr<TLoadDataForm> LoadDataForm;
@@ -32,12 +34,12 @@ class MatrifixForms final : public Navigation {
   std::unique_ptr<TEquationForm> EquationForm;
   std::unique_ptr<TCellForm> CellForm;
 
-  void ShowMainMenu() override;
-  void ShowAboutBox() override;
-  void ShowLoadForm() override;
-  void ShowEquationForm() override;
-  void ShowCellForm() override;
-  void EnableMatrixSteps(bool enabled) override;
+  void Show_Main_Menu() override;
+  void Show_About_Box() override;
+  void Show_Load_Form() override;
+  void Show_Equation_Form() override;
+  void Show_Cell_Form() override;
+  void Enable_Matrix_Steps(bool enabled) override;
 };
 
 }  // namespace matrifix

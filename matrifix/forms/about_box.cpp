@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include "matrifix/forms/navigation.h"
+#include "matrifix/forms/form_context.h"
 
 #ifndef MATRIFIX_VERSION
 #define MATRIFIX_VERSION "0.0.0.0"
@@ -42,7 +42,7 @@ void TAboutBox::reject() {
 }
 
 void TAboutBox::AboutOKClick() {
-  if (!IsSplash) context_.navigation.ShowMainMenu();
+  if (!IsSplash) context_.navigation.Show_Main_Menu();
 }
 
 }  // namespace matrifix

@@ -1,21 +1,19 @@
 #include "matrifix/forms/cell_form.h"
 
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "matrifix/cell_change.h"
-#include "matrifix/forms/navigation.h"
+#include "matrifix/forms/form_context.h"
 #include "ui/numeric_edit.h"
 
 namespace matrifix {
 
-TCellForm::TCellForm(FormContext& context) : QWidget(nullptr), context_(context) {
+TCellForm::TCellForm(FormContext& context) : StepForm(nullptr), context_(context) {
   setObjectName(QStringLiteral("CellForm"));
   setWindowTitle(QStringLiteral("Individual Element Changes"));
   CancelButton = new QPushButton(QStringLiteral("Ca&Ncel"), this);
@@ -71,14 +69,13 @@ TCellForm::TCellForm(FormContext& context) : QWidget(nullptr), context_(context)
   connect(QuitSave, &QPushButton::clicked, this, &TCellForm::QuitSaveClick);
 }
 
-void TCellForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TCellForm::On_Show() {
+  FormShow();
 }
 
-void TCellForm::closeEvent(QCloseEvent* event) {
-  event->accept();
+bool TCellForm::On_Close_Box() {
   CancelButtonClick();
+  return true;
 }
 
 bool TCellForm::focusNextPrevChild(bool next) {

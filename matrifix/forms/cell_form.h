@@ -2,6 +2,7 @@
 // The cell form: row and column of one element, its old value, and the new value that replaces
 // it when the field is left.
 #include <QWidget>
+#include "ui/step_form.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +16,7 @@ namespace matrifix {
 
 struct FormContext;
 
-class TCellForm : public QWidget {
+class TCellForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -42,9 +43,9 @@ class TCellForm : public QWidget {
   void QuitSaveClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
   // Closing the window is "Ca&Ncel".
-  void closeEvent(QCloseEvent* event) override;
+  bool On_Close_Box() override;
   // Tab leaves the field first, so a step its value enables is the next stop.
   bool focusNextPrevChild(bool next) override;
 

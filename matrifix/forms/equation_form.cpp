@@ -1,17 +1,15 @@
 #include "matrifix/forms/equation_form.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "matrifix/equations.h"
-#include "matrifix/forms/navigation.h"
+#include "matrifix/forms/form_context.h"
 #include "ui/field_check.h"
 #include "ui/numeric_edit.h"
 
@@ -28,7 +26,7 @@ bool Report(const ui::FieldCheck& r, suite::Dialogs& dialogs) {
 
 }  // namespace
 
-TEquationForm::TEquationForm(FormContext& context) : QWidget(nullptr), context_(context) {
+TEquationForm::TEquationForm(FormContext& context) : StepForm(nullptr), context_(context) {
   setObjectName(QStringLiteral("EquationForm"));
   setWindowTitle(QStringLiteral("Specify Distance Equations"));
   QuitSave = new QPushButton(QStringLiteral("&Quit and Save Changes"), this);
@@ -108,14 +106,13 @@ TEquationForm::TEquationForm(FormContext& context) : QWidget(nullptr), context_(
   connect(QuitSave, &QPushButton::clicked, this, &TEquationForm::QuitSaveClick);
 }
 
-void TEquationForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TEquationForm::On_Show() {
+  FormShow();
 }
 
-void TEquationForm::closeEvent(QCloseEvent* event) {
-  event->accept();
+bool TEquationForm::On_Close_Box() {
   CancelButtonClick();
+  return true;
 }
 
 void TEquationForm::FormShow() {

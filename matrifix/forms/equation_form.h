@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <vector>
+#include "ui/step_form.h"
 
 class QCheckBox;
 class QLabel;
@@ -17,7 +18,7 @@ namespace matrifix {
 
 struct FormContext;
 
-class TEquationForm : public QWidget {
+class TEquationForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -42,9 +43,9 @@ class TEquationForm : public QWidget {
   void QuitSaveClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
   // Closing the window is "Ca&Ncel".
-  void closeEvent(QCloseEvent* event) override;
+  bool On_Close_Box() override;
 
  private:
   // Writes every value back in its display format and applies the equations-enabled flag.

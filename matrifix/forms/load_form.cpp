@@ -1,7 +1,6 @@
 #include "matrifix/forms/load_form.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,10 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QShowEvent>
 
 #include "common/text_file.h"
-#include "matrifix/forms/navigation.h"
+#include "matrifix/forms/form_context.h"
 
 namespace matrifix {
 
@@ -37,7 +35,7 @@ std::string FileToRead(const std::string& path) {
 
 }  // namespace
 
-TLoadDataForm::TLoadDataForm(FormContext& context) : QWidget(nullptr), context_(context) {
+TLoadDataForm::TLoadDataForm(FormContext& context) : StepForm(nullptr), context_(context) {
   setObjectName(QStringLiteral("LoadDataForm"));
   setWindowTitle(QStringLiteral("MATRIFIX Load Data Form"));
   auto* grid = new QGridLayout(this);
@@ -140,14 +138,13 @@ TLoadDataForm::TLoadDataForm(FormContext& context) : QWidget(nullptr), context_(
   FormShow();
 }
 
-void TLoadDataForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TLoadDataForm::On_Show() {
+  FormShow();
 }
 
-void TLoadDataForm::closeEvent(QCloseEvent* event) {
-  event->accept();
+bool TLoadDataForm::On_Close_Box() {
   CancelButtonClick();
+  return true;
 }
 
 void TLoadDataForm::FormShow() {
@@ -311,12 +308,12 @@ void TLoadDataForm::ExitAndLoadDataClick() {
   }
   if (choices_.compute_distances) Offer_To_Save_Loaded(s, context_.dialogs);
   s.MATRIX_SAVED = true;
-  context_.navigation.EnableMatrixSteps(true);
+  context_.navigation.Enable_Matrix_Steps(true);
   Back_To_Menu(this, context_.navigation);
 }
 
 void TLoadDataForm::CancelButtonClick() {
-  context_.navigation.EnableMatrixSteps(Data_Loaded(context_.state));
+  context_.navigation.Enable_Matrix_Steps(Data_Loaded(context_.state));
   Back_To_Menu(this, context_.navigation);
 }
 

@@ -3,6 +3,7 @@
 // read distances. Every step is a call of the shared load steps (common/load_steps.h) with
 // the 700-node limit; the form only enables and shows.
 #include <QWidget>
+#include "ui/step_form.h"
 
 #include "matrifix/matrix_loading.h"
 
@@ -18,7 +19,7 @@ namespace matrifix {
 
 struct FormContext;
 
-class TLoadDataForm : public QWidget {
+class TLoadDataForm : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -57,8 +58,8 @@ class TLoadDataForm : public QWidget {
   void CancelButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   void ClearDistanceSource();

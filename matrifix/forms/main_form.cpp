@@ -1,13 +1,12 @@
 #include "matrifix/forms/main_form.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "matrifix/forms/about_box.h"
-#include "matrifix/forms/navigation.h"
+#include "matrifix/forms/form_context.h"
 #include "matrifix/main_menu.h"
 #include "ui/hints.h"
 
@@ -30,7 +29,7 @@ constexpr const char* kMainStyle = R"(
 
 }  // namespace
 
-TMatrifixMain::TMatrifixMain(FormContext& context) : QWidget(nullptr), context_(context) {
+TMatrifixMain::TMatrifixMain(FormContext& context) : StepForm(nullptr), context_(context) {
   setObjectName(QStringLiteral("MatrifixMain"));
   setWindowTitle(QStringLiteral("Modify Distances Program"));
   setAttribute(Qt::WA_StyledBackground);
@@ -77,7 +76,7 @@ TMatrifixMain::TMatrifixMain(FormContext& context) : QWidget(nullptr), context_(
   add(ExitMatrifix, "ExitMatrifix", "&Exit MatriFix", "Exit from MATRIFIX ... ",
       "You can always EXIT MATRIFIX");
   column->setSizeConstraint(QLayout::SetFixedSize);
-  EnableMatrixSteps(false);
+  Enable_Matrix_Steps(false);
   context_.hints.SetShown(false);
   ui::ShowHintState(HintShow, HintLabel, false);
 
@@ -103,7 +102,7 @@ void TMatrifixMain::StopSplashTimer() {
   Splash->FinishSplash();
 }
 
-void TMatrifixMain::EnableMatrixSteps(bool enabled) {
+void TMatrifixMain::Enable_Matrix_Steps(bool enabled) {
   Equations->setEnabled(enabled);
   Cells->setEnabled(enabled);
 }
@@ -111,7 +110,7 @@ void TMatrifixMain::EnableMatrixSteps(bool enabled) {
 void TMatrifixMain::AboutButtonClick() {
   StopSplashTimer();
   hide();
-  context_.navigation.ShowAboutBox();
+  context_.navigation.Show_About_Box();
 }
 
 void TMatrifixMain::HintShowClick() {
@@ -121,17 +120,17 @@ void TMatrifixMain::HintShowClick() {
 void TMatrifixMain::LoadDataClick() {
   if (!Confirm_New_Load(context_.state, context_.dialogs)) return;
   hide();
-  context_.navigation.ShowLoadForm();
+  context_.navigation.Show_Load_Form();
 }
 
 void TMatrifixMain::EquationsClick() {
   hide();
-  context_.navigation.ShowEquationForm();
+  context_.navigation.Show_Equation_Form();
 }
 
 void TMatrifixMain::CellsClick() {
   hide();
-  context_.navigation.ShowCellForm();
+  context_.navigation.Show_Cell_Form();
 }
 
 void TMatrifixMain::ExitMatrifixClick() {
@@ -139,14 +138,11 @@ void TMatrifixMain::ExitMatrifixClick() {
   close();
 }
 
-void TMatrifixMain::closeEvent(QCloseEvent* event) {
+bool TMatrifixMain::On_Close_Box() {
   StopSplashTimer();
-  if (!Confirm_Exit(context_.state, context_.dialogs)) {
-    event->ignore();
-    return;
-  }
-  event->accept();
+  if (!Confirm_Exit(context_.state, context_.dialogs)) return false;
   emit ExitConfirmed();
+  return true;
 }
 
 }  // namespace matrifix

@@ -3,6 +3,7 @@
 // cell; each button hides the menu and shows its form.
 #include <QWidget>
 #include <memory>
+#include "ui/step_form.h"
 
 class QLabel;
 class QPushButton;
@@ -12,7 +13,7 @@ namespace matrifix {
 struct FormContext;
 class TAboutBox;
 
-class TMatrifixMain : public QWidget {
+class TMatrifixMain : public ui::StepForm {
   Q_OBJECT
 
  public:
@@ -33,7 +34,7 @@ class TMatrifixMain : public QWidget {
   void StartSplash();
   void StopSplashTimer();
   // "&Matrix Modifications" and "Modify &Individual Cells".
-  void EnableMatrixSteps(bool enabled);
+  void Enable_Matrix_Steps(bool enabled);
 
   void AboutButtonClick();
   void HintShowClick();
@@ -47,7 +48,7 @@ class TMatrifixMain : public QWidget {
   void ExitConfirmed();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  bool On_Close_Box() override;
 
  private:
   FormContext& context_;

@@ -1,14 +1,6 @@
 #pragma once
-// How a matrifix form reaches the others: a small interface that app/ implements, and what
-// every form shares.
+// How a matrifix form reaches the others: a small interface that app/ implements.
 #include <QWidget>
-
-#include "common/interaction.h"
-#include "matrifix/matrix_state.h"
-
-namespace ui {
-class Hints;
-}
 
 namespace matrifix {
 
@@ -16,27 +8,20 @@ class Navigation {
  public:
   virtual ~Navigation() = default;
   // Shows the main menu again when a step form closes.
-  virtual void ShowMainMenu() = 0;
-  virtual void ShowAboutBox() = 0;
-  virtual void ShowLoadForm() = 0;
-  virtual void ShowEquationForm() = 0;
-  virtual void ShowCellForm() = 0;
+  virtual void Show_Main_Menu() = 0;
+  virtual void Show_About_Box() = 0;
+  virtual void Show_Load_Form() = 0;
+  virtual void Show_Equation_Form() = 0;
+  virtual void Show_Cell_Form() = 0;
   // "&Matrix Modifications" and "Modify &Individual Cells" of the main menu: enabled while a
   // matrix is held.
-  virtual void EnableMatrixSteps(bool enabled) = 0;
-};
-
-struct FormContext {
-  MatrixState& state;
-  suite::Dialogs& dialogs;
-  ui::Hints& hints;
-  Navigation& navigation;
+  virtual void Enable_Matrix_Steps(bool enabled) = 0;
 };
 
 // A step form closes: it hides and the main menu comes back.
 inline void Back_To_Menu(QWidget* form, Navigation& navigation) {
   form->hide();
-  navigation.ShowMainMenu();
+  navigation.Show_Main_Menu();
 }
 
 }  // namespace matrifix

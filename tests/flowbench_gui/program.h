@@ -8,8 +8,10 @@
 
 #include "common/recording.h"
 #include "flowbench/app/flowbench_forms.h"
-#include "flowbench/forms/add_forms.h"
+#include "flowbench/forms/add_menu_form.h"
+#include "flowbench/forms/link_addition_form.h"
 #include "flowbench/forms/main_form.h"
+#include "flowbench/forms/node_addition_form.h"
 #include "ui/numeric_edit.h"
 
 namespace flowbench_gui {

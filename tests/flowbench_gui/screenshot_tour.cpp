@@ -12,8 +12,9 @@
 
 #include "flowbench/forms/about_box.h"
 #include "flowbench/forms/change_form.h"
+#include "flowbench/forms/connectivity_error_form.h"
+#include "flowbench/forms/percent_complete_form.h"
 #include "flowbench/forms/results_form.h"
-#include "flowbench/forms/run_forms.h"
 #include "program.h"
 #include "ui/gauge.h"
 #include "ui/style.h"

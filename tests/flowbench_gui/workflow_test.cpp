@@ -7,8 +7,9 @@
 #include <QtTest>
 
 #include "flowbench/forms/about_box.h"
+#include "flowbench/forms/connectivity_error_form.h"
+#include "flowbench/forms/percent_complete_form.h"
 #include "flowbench/forms/results_form.h"
-#include "flowbench/forms/run_forms.h"
 #include "flowbench/network_files.h"
 #include "flowbench/solve_run.h"
 #include "program.h"

@@ -12,7 +12,8 @@
 #include "gui_fixture.h"
 #include "locavant/lagrangian/forms/ilm_parameter_form.h"
 #include "locavant/lagrangian/forms/ilm_search_progress_form.h"
-#include "locavant/lagrangian/forms/ilm_settings_forms.h"
+#include "locavant/lagrangian/forms/ilm_settings_form.h"
+#include "locavant/lagrangian/forms/ilm_settings_report_form.h"
 #include "locavant/reports/forms/ilm_costs_form.h"
 #include "locavant/reports/forms/show_results_form.h"
 
@@ -29,44 +30,44 @@ class IlmFormsTest : public QObject {
   void CostFormChecksFieldsAndChoosesPlants() {
     CityProgram p;
     p.Choose(kIlm);
-    locavant::TKovaParamForm& kova = *p.forms.KovaParamForm;
-    QVERIFY(kova.isVisible());
-    QCOMPARE(kova.Field("LEAD_TIME")->text(), QString("5.000000000"));
-    kova.Enter("LEAD_TIME", "121");
+    locavant::TKovaParamForm& ilm = *p.forms.KovaParamForm;
+    QVERIFY(ilm.isVisible());
+    QCOMPARE(ilm.Field("LEAD_TIME")->text(), QString("5.000000000"));
+    ilm.Enter("LEAD_TIME", "121");
     QVERIFY(p.dialogs.Saw("Invalid Parameter Value.  Must have 0.0000 <= X <= 120.0000"));
     QCOMPARE(p.problem.SETTINGS.LEAD_TIME, 5.0);
-    kova.Enter("DEMAND_PER_POP", "0.01");
+    ilm.Enter("DEMAND_PER_POP", "0.01");
     QCOMPARE(p.problem.SETTINGS.DEMAND_PER_POP, 0.01);
-    QCOMPARE(kova.PlantWarning->text(),
+    QCOMPARE(ilm.PlantWarning->text(),
              QString("No Cities Selected Yet... Mileage Related Costs above will be ignored... "
                      "Warning"));
 
     p.dialogs.log.clear();
-    kova.CityBox->setCurrentRow(-1);
-    kova.CityBox->clearSelection();
-    kova.SelectCity->click();
+    ilm.CityBox->setCurrentRow(-1);
+    ilm.CityBox->clearSelection();
+    ilm.SelectCity->click();
     QVERIFY(p.dialogs.Saw("You must select a node"));
-    kova.CityBox->item(2)->setSelected(true);
-    kova.CityBox->item(6)->setSelected(true);
-    kova.CityBox->setCurrentRow(6, QItemSelectionModel::NoUpdate);
-    kova.SelectCity->click();
+    ilm.CityBox->item(2)->setSelected(true);
+    ilm.CityBox->item(6)->setSelected(true);
+    ilm.CityBox->setCurrentRow(6, QItemSelectionModel::NoUpdate);
+    ilm.SelectCity->click();
     QVERIFY(p.problem.NODE[3].PLANT_SELECTED && p.problem.NODE[7].PLANT_SELECTED);
-    QCOMPARE(kova.CityBox->item(2)->text(), QString("   3       SELECTED    Cobham"));
-    QCOMPARE(kova.SelectedCities->text(), QString("   2 SELECTED Cities"));
-    QCOMPARE(kova.CityBoxDisplay->count(), 2);
-    kova.SelectCity->click();  // both again
+    QCOMPARE(ilm.CityBox->item(2)->text(), QString("   3       SELECTED    Cobham"));
+    QCOMPARE(ilm.SelectedCities->text(), QString("   2 SELECTED Cities"));
+    QCOMPARE(ilm.CityBoxDisplay->count(), 2);
+    ilm.SelectCity->click();  // both again
     QVERIFY(p.dialogs.Saw("Node 3 already selected... Request Ignored"));
     QVERIFY(p.dialogs.Saw("Node 7 already selected... Request Ignored"));
 
-    kova.QuitButton->click();
-    QVERIFY(kova.isHidden());
+    ilm.QuitButton->click();
+    QVERIFY(ilm.isHidden());
     QCOMPARE(p.problem.NODE[1].DEMAND, p.problem.NODE[1].ORIG_DEMAND * 0.01);
     QVERIFY(p.problem.NODE[3].SHIP_FIXED == p.problem.SETTINGS.SHIP_CONST);  // mileage 0
 
     // Back from the run form, restore brings every input and plant back.
     p.run.ReturnButton->click();
-    QVERIFY(kova.isVisible());
-    kova.RestoreDefaults->click();
+    QVERIFY(ilm.isVisible());
+    ilm.RestoreDefaults->click();
     QCOMPARE(p.problem.SETTINGS.DEMAND_PER_POP, 3e-6);
     QVERIFY(!p.problem.NODE[3].PLANT_SELECTED);
   }
@@ -112,11 +113,11 @@ class IlmFormsTest : public QObject {
   void RunThroughTheForms() {
     CityProgram p;
     p.Choose(kIlm);
-    locavant::TKovaParamForm& kova = *p.forms.KovaParamForm;
-    kova.Enter("DEMAND_PER_POP", "0.01");
-    kova.Enter("DELIVERY_RATE", "0.1");
-    kova.CityBoxClick(0);
-    kova.QuitButton->click();
+    locavant::TKovaParamForm& ilm = *p.forms.KovaParamForm;
+    ilm.Enter("DEMAND_PER_POP", "0.01");
+    ilm.Enter("DELIVERY_RATE", "0.1");
+    ilm.CityBoxClick(0);
+    ilm.QuitButton->click();
     p.problem.SETTINGS.SHOW_EXCHANGE_PROGRESS = true;
     p.problem.SETTINGS.KOVEX_ROOT_ITER = 20;
     p.problem.SHOW_LAG_PROGRESS = false;

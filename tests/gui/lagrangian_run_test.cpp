@@ -12,7 +12,7 @@
 #include "common/format.h"
 #include "gui_fixture.h"
 #include "locavant/lagrangian/lag_progress.h"
-#include "locavant/shell/forms/progress_forms.h"
+#include "locavant/shell/forms/run_progress_forms.h"
 #include "tests/support/objective.h"
 #include "ui/gauge.h"
 

@@ -14,7 +14,7 @@
 
 #include "common/format.h"
 #include "gui_fixture.h"
-#include "locavant/shell/forms/progress_forms.h"
+#include "locavant/shell/forms/run_progress_forms.h"
 #include "ui/gauge.h"
 
 using enum gui_test::Model;

@@ -15,8 +15,15 @@
 
 #include "common/text_file.h"
 #include "gui_fixture.h"
-#include "locavant/genetic/forms/ga_forms.h"
-#include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
+#include "locavant/genetic/forms/ga_inputs_form.h"
+#include "locavant/genetic/forms/ga_progress_form.h"
+#include "locavant/genetic/forms/ga_settings_form.h"
+#include "locavant/lagrangian/forms/covering_lagrangian_form.h"
+#include "locavant/lagrangian/forms/covering_lagrangian_report_form.h"
+#include "locavant/lagrangian/forms/fixed_charge_lagrangian_form.h"
+#include "locavant/lagrangian/forms/fixed_charge_lagrangian_report_form.h"
+#include "locavant/lagrangian/forms/median_lagrangian_form.h"
+#include "locavant/lagrangian/forms/median_lagrangian_report_form.h"
 #include "locavant/problem/assignment_file.h"
 #include "locavant/problem/forms/force_assignments_form.h"
 #include "locavant/problem/forms/show_forced_nodes_form.h"
@@ -26,7 +33,8 @@
 #include "locavant/reports/forms/show_results_form.h"
 #include "locavant/reports/report_ring.h"
 #include "locavant/reports/summary_reports.h"
-#include "locavant/tradeoff/forms/tradeoff_graphs.h"
+#include "locavant/tradeoff/forms/tradeoff_bar_form.h"
+#include "locavant/tradeoff/forms/tradeoff_curves_form.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "gui_fixture.h"
 #include "locavant/problem/coverage.h"
-#include "locavant/shell/forms/progress_forms.h"
+#include "locavant/shell/forms/run_progress_forms.h"
 
 using enum gui_test::Model;
 using gui_test::Enter;
@@ -167,10 +167,10 @@ class RunFormTest : public QObject {
     QVERIFY(s.run.NumbInput->isHidden());
 
     Program v;
-    int kova_shown = 0;
-    v.forms.StandIns[locavant::Step::KovaParams] = [&] { ++kova_shown; };
+    int ilm_shown = 0;
+    v.forms.StandIns[locavant::Step::IlmParameters] = [&] { ++ilm_shown; };
     v.Choose(kIlm);
-    QCOMPARE(kova_shown, 1);
+    QCOMPARE(ilm_shown, 1);
     QCOMPARE(v.run.CoveringAlg->ItemIndex(), 4);
     QVERIFY(!v.run.CoveringAlg->isEnabled());
     QCOMPARE(v.problem.FIXED_ALG, 'L');

@@ -22,11 +22,19 @@
 #include "gui_fixture.h"
 #include "locavant/app/form_registry.h"
 #include "locavant/exchange/forms/exchange_form.h"
-#include "locavant/genetic/forms/ga_forms.h"
+#include "locavant/genetic/forms/ga_inputs_form.h"
+#include "locavant/genetic/forms/ga_progress_form.h"
+#include "locavant/genetic/forms/ga_settings_form.h"
+#include "locavant/lagrangian/forms/covering_lagrangian_form.h"
+#include "locavant/lagrangian/forms/covering_lagrangian_report_form.h"
+#include "locavant/lagrangian/forms/fixed_charge_lagrangian_form.h"
+#include "locavant/lagrangian/forms/fixed_charge_lagrangian_report_form.h"
 #include "locavant/lagrangian/forms/ilm_parameter_form.h"
 #include "locavant/lagrangian/forms/ilm_search_progress_form.h"
-#include "locavant/lagrangian/forms/ilm_settings_forms.h"
-#include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
+#include "locavant/lagrangian/forms/ilm_settings_form.h"
+#include "locavant/lagrangian/forms/ilm_settings_report_form.h"
+#include "locavant/lagrangian/forms/median_lagrangian_form.h"
+#include "locavant/lagrangian/forms/median_lagrangian_report_form.h"
 #include "locavant/maps/forms/map_form.h"
 #include "locavant/problem/forms/editor_form.h"
 #include "locavant/problem/forms/force_assignments_form.h"
@@ -40,10 +48,11 @@
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/main_form.h"
 #include "locavant/shell/forms/parameter_form.h"
-#include "locavant/shell/forms/progress_forms.h"
 #include "locavant/shell/forms/run_models_form.h"
+#include "locavant/shell/forms/run_progress_forms.h"
 #include "locavant/tradeoff/forms/run_tradeoff_form.h"
-#include "locavant/tradeoff/forms/tradeoff_graphs.h"
+#include "locavant/tradeoff/forms/tradeoff_bar_form.h"
+#include "locavant/tradeoff/forms/tradeoff_curves_form.h"
 #include "tests/locavant/lagrangian/orlib_instances.h"
 #include "ui/chart_view.h"
 #include "ui/numeric_edit.h"
@@ -409,17 +418,17 @@ int main(int argc, char** argv) {
   dialogs.answers.push_back(true);  // "You already have results..."
   main.RunModelsClick();
   run.ProblemSelector->Item(7)->click();
-  auto& kova = *forms.KovaParamForm;
-  kova.Enter("DEMAND_PER_POP", "0.01");
-  kova.Enter("DELIVERY_RATE", "0.1");
-  kova.CityBoxClick(2);
-  kova.CityBoxClick(6);
+  auto& ilm = *forms.KovaParamForm;
+  ilm.Enter("DEMAND_PER_POP", "0.01");
+  ilm.Enter("DELIVERY_RATE", "0.1");
+  ilm.CityBoxClick(2);
+  ilm.CityBoxClick(6);
   for (int tab = 0; tab < 3; ++tab) {
-    kova.Tabs->setCurrentIndex(tab);
-    Shoot(&kova,
+    ilm.Tabs->setCurrentIndex(tab);
+    Shoot(&ilm,
           std::array{"40-ilm-cost-inputs", "41-ilm-cost-shipping", "42-ilm-cost-cities"}[tab]);
   }
-  kova.QuitButton->click();
+  ilm.QuitButton->click();
   run.ViewLag->click();
   Shoot(forms.KovexCovSetting.get(), "43-ilm-settings");
   forms.KovexCovSetting->QuitButton->click();

@@ -11,8 +11,15 @@
 
 #include "common/format.h"
 #include "gui_fixture.h"
-#include "locavant/genetic/forms/ga_forms.h"
-#include "locavant/lagrangian/forms/lagrangian_settings_forms.h"
+#include "locavant/genetic/forms/ga_inputs_form.h"
+#include "locavant/genetic/forms/ga_progress_form.h"
+#include "locavant/genetic/forms/ga_settings_form.h"
+#include "locavant/lagrangian/forms/covering_lagrangian_form.h"
+#include "locavant/lagrangian/forms/covering_lagrangian_report_form.h"
+#include "locavant/lagrangian/forms/fixed_charge_lagrangian_form.h"
+#include "locavant/lagrangian/forms/fixed_charge_lagrangian_report_form.h"
+#include "locavant/lagrangian/forms/median_lagrangian_form.h"
+#include "locavant/lagrangian/forms/median_lagrangian_report_form.h"
 #include "ui/gauge.h"
 
 using enum gui_test::Model;
@@ -75,32 +82,32 @@ class SettingsFormsTest : public QObject {
     QVERIFY(form.Row_Visible("MAX_DEPTH"));
   }
 
-  // Only the covering form keeps the percentage difference at least 50 / total demand, and it
-  // states the rule on the form; leaving a field of the median or fixed-charge form changes no
-  // other field.
-  void PercentDifferenceRuleIsTheCoveringFormsOwn_data() {
+  // The three forms keep the percentage difference at least 50 / total demand when any field is
+  // left, and state the rule on the form.
+  void PercentDifferenceRuleIsKeptAndStated_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("iterations");
     QTest::addColumn<bool>("raised");
     QTest::newRow("covering") << 0 << "MAX_ITER" << true;
-    QTest::newRow("median") << 1 << "MAX_ITER" << false;
-    QTest::newRow("fixed charge") << 2 << "FIX_MAX_ITER" << false;
+    QTest::newRow("median") << 1 << "MAX_ITER" << true;
+    QTest::newRow("fixed charge") << 2 << "FIX_MAX_ITER" << true;
   }
-  void PercentDifferenceRuleIsTheCoveringFormsOwn() {
+  void PercentDifferenceRuleIsKeptAndStated() {
     QFETCH(int, form);
     QFETCH(QString, iterations);
     QFETCH(bool, raised);
     CityProgram p;
-    locavant::SettingsForm* forms[] = {p.forms.LagCovSetting.get(), p.forms.MedCovSetting.get(),
-                                       p.forms.FixCovSetting.get()};
-    locavant::SettingsForm& f = *forms[form];
+    locavant::LagrangianSettingsForm* forms[] = {p.forms.LagCovSetting.get(),
+                                                 p.forms.MedCovSetting.get(),
+                                                 p.forms.FixCovSetting.get()};
+    locavant::LagrangianSettingsForm& f = *forms[form];
     f.show();
     p.dialogs.log.clear();
     gui_test::Enter(f.Field(iterations.toStdString()), "300");
     QCOMPARE(p.problem.SETTINGS.PCT_DIFF_COVER > 0, raised);
     QCOMPARE(p.dialogs.Saw("Minimum value for Percent Difference is "), raised);
     if (raised) {
-      QVERIFY(p.forms.LagCovSetting->PctDiffRule->text().contains(
+      QVERIFY(f.PctDiffRule->text().contains(
           QString::fromStdString(suite::FormatNumber(p.problem.SETTINGS.PCT_DIFF_COVER, 12, 10))));
       QVERIFY(qAbs(f.Field("PCT_DIFF_COVER")->text().toDouble() -
                    static_cast<double>(p.problem.SETTINGS.PCT_DIFF_COVER)) < 1e-8);

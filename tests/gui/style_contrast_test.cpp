@@ -15,7 +15,7 @@
 #include "locavant/problem/forms/initial_solution_form.h"
 #include "locavant/problem/forms/show_forced_nodes_form.h"
 #include "locavant/shell/forms/about_box.h"
-#include "locavant/shell/forms/progress_forms.h"
+#include "locavant/shell/forms/run_progress_forms.h"
 #include "tests/support/window_contrast.h"
 #include "ui/qt_dialogs.h"
 #include "ui/style.h"

@@ -10,7 +10,7 @@
 
 #include "gui_fixture.h"
 #include "locavant/problem/coverage.h"
-#include "locavant/shell/forms/progress_forms.h"
+#include "locavant/shell/forms/run_progress_forms.h"
 #include "locavant/tradeoff/forms/run_tradeoff_form.h"
 
 using gui_test::Enter;

@@ -9,7 +9,8 @@
 #include "locavant/maps/forms/map_form.h"
 #include "locavant/problem/model_table.h"
 #include "locavant/reports/forms/show_results_form.h"
-#include "locavant/tradeoff/forms/tradeoff_graphs.h"
+#include "locavant/tradeoff/forms/tradeoff_bar_form.h"
+#include "locavant/tradeoff/forms/tradeoff_curves_form.h"
 #include "ui/chart_view.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -301,6 +302,37 @@ class UiLayerTest : public QObject {
     form.show();
     QCOMPARE(form.pos(), QPoint(12, 34));
     QCOMPARE(form.size(), tall);
+  }
+
+  // A shown form whose content grows (a longer report, a step enabled) is moved back inside
+  // the screen; a form built with a size of its own opens at least that large.
+  void PlacementKeepsGrowingFormsOnScreen() {
+    ui::FormPlacement placement;
+    QWidget form;
+    auto* column = new QVBoxLayout(&form);
+    auto* text = new QLabel(QStringLiteral("one line"), &form);
+    column->addWidget(text);
+    placement.Manage(&form);
+    form.show();
+    const QRect screen = form.screen()->availableGeometry();
+    form.move(screen.left() + 10, screen.bottom() - form.frameGeometry().height() - 4);
+    const int before = form.height();
+    QStringList lines;
+    for (int i = 0; i < 16; ++i) lines << QStringLiteral("line %1").arg(i);
+    text->setText(lines.join(QLatin1Char('\n')));
+    QCoreApplication::processEvents();
+    QVERIFY(form.height() > before);
+    QVERIFY(screen.contains(form.frameGeometry()));
+
+    QWidget sized;
+    new QVBoxLayout(&sized);
+    sized.layout()->addWidget(new QLabel(QStringLiteral("small"), &sized));
+    sized.resize(std::min(700, screen.width() - 20), std::min(500, screen.height() - 20));
+    const QSize built = sized.size();
+    placement.Manage(&sized);
+    sized.show();
+    QCOMPARE(sized.size(), built);
+    QVERIFY(screen.contains(sized.frameGeometry()));
   }
 
   // A long report breaks into pages; printing to a PDF file writes them all.

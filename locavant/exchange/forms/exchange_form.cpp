@@ -1,23 +1,21 @@
 #include "locavant/exchange/forms/exchange_form.h"
 
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "locavant/exchange/site_exchange.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/coverage.h"
-#include "locavant/problem/forms/form_services.h"
 #include "ui/numeric_edit.h"
 
 namespace locavant {
 
-TExchangeForm::TExchangeForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TExchangeForm::TExchangeForm(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("ExchangeForm"));
   setWindowTitle(QStringLiteral("Exchange Facilities Form"));
   auto* column = new QVBoxLayout(this);
@@ -91,19 +89,15 @@ TExchangeForm::TExchangeForm(FormServices& forms) : QWidget(nullptr), forms_(for
   connect(CloseButton, &QPushButton::clicked, this, &TExchangeForm::CloseButtonClick);
 }
 
-void TExchangeForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormActivate();
+void TExchangeForm::On_Show() {
+  FormActivate();
 }
 
-void TExchangeForm::closeEvent(QCloseEvent* event) {
+bool TExchangeForm::On_Close_Box() {
   // The window's close box leaves the form the way "&Close" does.
-  if (!closing_) {
-    event->ignore();
-    CloseButtonClick();
-    return;
-  }
-  QWidget::closeEvent(event);
+  if (closing_) return true;
+  CloseButtonClick();
+  return false;
 }
 
 void TExchangeForm::FormActivate() {

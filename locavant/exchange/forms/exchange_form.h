@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <vector>
+#include "ui/step_form.h"
 
 class QLabel;
 class QListWidget;
@@ -18,13 +19,13 @@ class NumericEdit;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
-class TExchangeForm : public QWidget {
+class TExchangeForm : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TExchangeForm(FormServices& forms);
+  explicit TExchangeForm(FormContext& forms);
 
   QLabel* FacilitiesLabel;
   QListWidget* FacilitiesList;
@@ -66,8 +67,8 @@ class TExchangeForm : public QWidget {
   void CloseButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   // The normal state: every node listed, the buttons of the held model.
@@ -79,7 +80,7 @@ class TExchangeForm : public QWidget {
   void Enable_Actions(bool enabled);
   int Selected_Node() const;
 
-  FormServices& forms_;
+  FormContext& forms_;
   std::vector<int> listed_;
   int add_node_ = 0;
   int drop_node_ = 0;

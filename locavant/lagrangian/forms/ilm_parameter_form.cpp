@@ -5,13 +5,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "common/convert.h"
 #include "common/format.h"
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/ilm_model.h"
 #include "ui/numeric_edit.h"
 
@@ -29,7 +28,7 @@ std::string Fixed(Extended x) {
 
 }  // namespace
 
-TKovaParamForm::TKovaParamForm(FormServices& forms) : forms_(forms) {
+TKovaParamForm::TKovaParamForm(FormContext& forms) : forms_(forms) {
   setObjectName("TKovaParamForm");
   setWindowTitle("Parameter Setting Form for ILM Inventory Location Model");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -162,9 +161,8 @@ void TKovaParamForm::Field_Left(const SettingRow& row, ui::NumericEdit* edit) {
   Refresh();
 }
 
-void TKovaParamForm::showEvent(QShowEvent* event) {
+void TKovaParamForm::On_Show() {
   FormShow();
-  QWidget::showEvent(event);
 }
 
 void TKovaParamForm::FormShow() {

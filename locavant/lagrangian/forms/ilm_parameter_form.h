@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <map>
 #include <string>
+#include "ui/step_form.h"
 
 #include "locavant/problem/settings_table.h"
 
@@ -19,13 +20,13 @@ class NumericEdit;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
-class TKovaParamForm final : public QWidget {
+class TKovaParamForm final : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TKovaParamForm(FormServices& forms);
+  explicit TKovaParamForm(FormContext& forms);
 
   QTabWidget* Tabs = nullptr;
   QListWidget* CityBox = nullptr;         // every demand node, multi-select
@@ -57,14 +58,14 @@ class TKovaParamForm final : public QWidget {
   void QuitClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
 
  private:
   QWidget* Field_Tab(std::initializer_list<const char*> names);
   void Field_Left(const SettingRow& row, ui::NumericEdit* edit);
   void Mark_Selected(bool plant);
 
-  FormServices& forms_;
+  FormContext& forms_;
   std::map<std::string, ui::NumericEdit*> fields_;
   int first_touched_ = -1, last_touched_ = -1;  // lines of the last select or deselect
 };

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,12 +9,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "locavant/forms/form_context.h"
 #include "locavant/maps/relation_maps.h"
-#include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/model_table.h"
 #include "ui/chart_view.h"
 #include "ui/gauge.h"
@@ -38,7 +36,7 @@ void Keep_Choice(ui::RadioGroup& group, int index) {
 
 }  // namespace
 
-TMap::TMap(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TMap::TMap(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("Map"));
   setWindowTitle(QStringLiteral("Map of the solution"));
   auto* row = new QHBoxLayout(this);
@@ -134,9 +132,7 @@ TMap::TMap(FormServices& forms) : QWidget(nullptr), forms_(forms) {
   connect(ReturnButton, &QPushButton::clicked, this, &TMap::ReturnButtonClick);
 }
 
-void TMap::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (event->spontaneous()) return;
+void TMap::On_Show() {
   FormShow();
   FormActivate();
 }
@@ -146,10 +142,10 @@ void TMap::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
 }
 
-void TMap::closeEvent(QCloseEvent* event) {
+bool TMap::On_Close_Box() {
   // The window's close box returns the way the return button does.
-  event->ignore();
   ReturnButtonClick();
+  return false;
 }
 
 void TMap::FormShow() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <string>
 #include <vector>
+#include "ui/step_form.h"
 
 #include "locavant/maps/map_state.h"
 #include "locavant/maps/solution_map.h"
@@ -23,13 +24,13 @@ class RadioGroup;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
-class TMap : public QWidget {
+class TMap : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TMap(FormServices& forms);
+  explicit TMap(FormContext& forms);
 
   QLabel* TradeoffLabel;
   QListWidget* SolutionBox;
@@ -73,16 +74,16 @@ class TMap : public QWidget {
   void Choose_Solution_Line(int line);
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
   void hideEvent(QHideEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  bool On_Close_Box() override;
 
  private:
   void Show_Drawing(MapDrawing drawing);
   void Print(bool landscape);
   void Set_Group_Items();
 
-  FormServices& forms_;
+  FormContext& forms_;
 };
 
 }  // namespace locavant

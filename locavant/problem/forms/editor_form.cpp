@@ -1,7 +1,6 @@
 #include "locavant/problem/forms/editor_form.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -9,14 +8,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <climits>
 
 #include "common/format.h"
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "ui/field_check.h"
 #include "ui/numeric_edit.h"
 
@@ -74,7 +72,7 @@ QTableWidgetItem* HeadingItem(const QString& text) {
 
 }  // namespace
 
-TEditorForm::TEditorForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TEditorForm::TEditorForm(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("EditorForm"));
   setWindowTitle(QStringLiteral("Edit Form"));
   auto* column = new QVBoxLayout(this);
@@ -252,14 +250,13 @@ QWidget* TEditorForm::BuildDistancePage() {
   return page;
 }
 
-void TEditorForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TEditorForm::On_Show() {
+  FormShow();
 }
 
-void TEditorForm::closeEvent(QCloseEvent* event) {
-  event->ignore();
+bool TEditorForm::On_Close_Box() {
   if (ExitButton->isEnabled()) ExitButtonClick();
+  return false;
 }
 
 void TEditorForm::SetEditMode(bool on) {

@@ -5,6 +5,7 @@
 // The operations are engine calls of locavant/problem/editor_ops.h.
 #include <QWidget>
 #include <array>
+#include "ui/step_form.h"
 
 #include "locavant/problem/editor_ops.h"
 
@@ -22,13 +23,13 @@ class NumericEdit;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
-class TEditorForm : public QWidget {
+class TEditorForm : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TEditorForm(FormServices& forms);
+  explicit TEditorForm(FormContext& forms);
 
   QTabWidget* Pages;
   // Node page "Demand &Info".
@@ -85,8 +86,8 @@ class TEditorForm : public QWidget {
   void ExitButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   QWidget* BuildNodePage();
@@ -95,7 +96,7 @@ class TEditorForm : public QWidget {
   void ShowFieldValues();
   void UpdateRemoveButton();
 
-  FormServices& forms_;
+  FormContext& forms_;
   bool edit_mode_ = false;
   bool filling_ = false;
 };

@@ -1,26 +1,24 @@
 #include "locavant/problem/forms/force_assignments_form.h"
 
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/assignment_file.h"
 #include "locavant/problem/assignment_lists.h"
 #include "locavant/problem/closest_assignments.h"
 #include "locavant/problem/coverage.h"
-#include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/model_table.h"
-#include "ui/named_button.h"
+#include "ui/named_widgets.h"
 
 namespace locavant {
 
-TForceAssignments::TForceAssignments(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TForceAssignments::TForceAssignments(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("TForceAssignments"));
   setWindowTitle(QStringLiteral("Force Assignments"));
   auto* column = new QVBoxLayout(this);
@@ -53,7 +51,7 @@ TForceAssignments::TForceAssignments(FormServices& forms) : QWidget(nullptr), fo
 
   auto* buttons = new QHBoxLayout;
   auto make = [this, buttons](QPushButton*& b, const char* name, const char* caption) {
-    b = ui::AddNamedButton(this, buttons, name, caption);
+    b = ui::Add_Named_Button(this, buttons, name, caption);
   };
   make(ForceFacilities, "ForceFacilities", "&Force Facilities and Assignments");
   make(ReadAssignments, "ReadAssignments", "&Read Assignments (same locations)");
@@ -73,14 +71,13 @@ TForceAssignments::TForceAssignments(FormServices& forms) : QWidget(nullptr), fo
   connect(QuitButton, &QPushButton::clicked, this, &TForceAssignments::QuitButtonClick);
 }
 
-void TForceAssignments::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TForceAssignments::On_Show() {
+  FormShow();
 }
 
-void TForceAssignments::closeEvent(QCloseEvent* event) {
-  event->ignore();
+bool TForceAssignments::On_Close_Box() {
   QuitButtonClick();
+  return false;
 }
 
 void TForceAssignments::FormShow() {

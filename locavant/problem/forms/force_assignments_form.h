@@ -4,6 +4,7 @@
 // files (onto the same sites or forcing the file's facilities); any solution's assignments can
 // be saved to a file.
 #include <QWidget>
+#include "ui/step_form.h"
 
 class QLabel;
 class QListWidget;
@@ -11,13 +12,13 @@ class QPushButton;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
-class TForceAssignments final : public QWidget {
+class TForceAssignments final : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TForceAssignments(FormServices& forms);
+  explicit TForceAssignments(FormContext& forms);
 
   QLabel* Instruction;
   QLabel* DemandLabel;
@@ -43,14 +44,14 @@ class TForceAssignments final : public QWidget {
   void QuitButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   void Refresh();
   void Read(bool force);
 
-  FormServices& forms_;
+  FormContext& forms_;
   int selected_ = 1;
   std::vector<int> facility_sites_;  // the site of each line of the facility list
 };

@@ -1,22 +1,20 @@
 #include "locavant/problem/forms/force_nodes_menu_form.h"
 
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/node_status.h"
 
 namespace locavant {
 
-TForceNodesMenu::TForceNodesMenu(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TForceNodesMenu::TForceNodesMenu(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("ForceNodesMenu"));
   setWindowTitle(QStringLiteral("Force Nodes Menu"));
   auto* row = new QHBoxLayout(this);
@@ -79,15 +77,14 @@ TForceNodesMenu::TForceNodesMenu(FormServices& forms) : QWidget(nullptr), forms_
   connect(Cancel, &QPushButton::clicked, this, &TForceNodesMenu::CancelClick);
 }
 
-void TForceNodesMenu::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TForceNodesMenu::On_Show() {
+  FormShow();
 }
 
-void TForceNodesMenu::closeEvent(QCloseEvent* event) {
+bool TForceNodesMenu::On_Close_Box() {
   // Closing the window is the close button, and only while that button may be used.
-  event->ignore();
   if (Cancel->isEnabled()) CancelClick();
+  return false;
 }
 
 void TForceNodesMenu::FormShow() {

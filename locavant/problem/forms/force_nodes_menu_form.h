@@ -4,6 +4,7 @@
 // Every rule is an engine call of locavant/problem/node_status.h.
 #include <QWidget>
 #include <vector>
+#include "ui/step_form.h"
 
 class QLabel;
 class QListWidget;
@@ -11,13 +12,13 @@ class QPushButton;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
-class TForceNodesMenu : public QWidget {
+class TForceNodesMenu : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TForceNodesMenu(FormServices& forms);
+  explicit TForceNodesMenu(FormContext& forms);
 
   QListWidget* NodeList;
   QLabel* AllowedCount;
@@ -54,15 +55,15 @@ class TForceNodesMenu : public QWidget {
   void SelectNodes(int first, int last);
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   // Rebuilds the list and the counts and keeps the selection given.
   void Refresh(int first, int last);
   void NodeRequestClick(int request);
 
-  FormServices& forms_;
+  FormContext& forms_;
 };
 
 }  // namespace locavant

@@ -1,16 +1,14 @@
 #include "locavant/problem/forms/initial_solution_form.h"
 
-#include <QCloseEvent>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/node_status.h"
 
 namespace locavant {
 
-TInitialSolutionForm::TInitialSolutionForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TInitialSolutionForm::TInitialSolutionForm(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("InitialSolutionForm"));
   setWindowTitle(QStringLiteral("Initial Solution Form"));
   auto* column = new QVBoxLayout(this);
@@ -44,14 +42,13 @@ TInitialSolutionForm::TInitialSolutionForm(FormServices& forms) : QWidget(nullpt
   connect(CloseButton, &QPushButton::clicked, this, &TInitialSolutionForm::CloseButtonClick);
 }
 
-void TInitialSolutionForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TInitialSolutionForm::On_Show() {
+  FormShow();
 }
 
-void TInitialSolutionForm::closeEvent(QCloseEvent* event) {
-  event->ignore();
+bool TInitialSolutionForm::On_Close_Box() {
   CloseButtonClick();
+  return false;
 }
 
 void TInitialSolutionForm::FormShow() {

@@ -2,18 +2,19 @@
 // The initial-solution form: the nodes from which the heuristics start, read from a solution
 // file or cleared, the held solution written to a file, and the forced-nodes report.
 #include <QWidget>
+#include "ui/step_form.h"
 
 class QPushButton;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
-class TInitialSolutionForm : public QWidget {
+class TInitialSolutionForm : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TInitialSolutionForm(FormServices& forms);
+  explicit TInitialSolutionForm(FormContext& forms);
 
   QPushButton* ShowStatusButton;
   QPushButton* ReadInitialSoln;
@@ -32,11 +33,11 @@ class TInitialSolutionForm : public QWidget {
   void CloseButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
-  FormServices& forms_;
+  FormContext& forms_;
   // Set while the forced-nodes report opened from here is shown: coming back from it continues
   // the same visit.
   bool in_report_ = false;

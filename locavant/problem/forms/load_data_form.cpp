@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,11 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "common/text_file.h"
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 
 namespace locavant {
 
@@ -48,7 +46,7 @@ QString FileToRead(const std::string& path) {
 
 }  // namespace
 
-TLoadDataForm::TLoadDataForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TLoadDataForm::TLoadDataForm(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("LoadDataForm"));
   setWindowTitle(QStringLiteral("LOCAVANT Load Data Form"));
   auto* grid = new QGridLayout(this);
@@ -170,14 +168,13 @@ TLoadDataForm::TLoadDataForm(FormServices& forms) : QWidget(nullptr), forms_(for
   FormShow();
 }
 
-void TLoadDataForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TLoadDataForm::On_Show() {
+  FormShow();
 }
 
-void TLoadDataForm::closeEvent(QCloseEvent* event) {
-  event->accept();
+bool TLoadDataForm::On_Close_Box() {
   CancelButtonClick();
+  return true;
 }
 
 void TLoadDataForm::SetMemoLines(const QStringList& lines) {

@@ -3,6 +3,7 @@
 // computed or read distances; "E&xit and Load Data" builds the problem. Every step is an
 // engine call of locavant/problem/loading.h; the form only enables and shows.
 #include <QWidget>
+#include "ui/step_form.h"
 
 #include "locavant/problem/loading.h"
 
@@ -17,13 +18,13 @@ class QScrollBar;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
-class TLoadDataForm : public QWidget {
+class TLoadDataForm : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TLoadDataForm(FormServices& forms);
+  explicit TLoadDataForm(FormContext& forms);
 
   QGroupBox* DistanceMetric;
   QButtonGroup* MetricButtons;  // ids are indexes into File_Kinds()
@@ -63,14 +64,14 @@ class TLoadDataForm : public QWidget {
   void CancelButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   void ClearDistanceSource();
   void SetMemoLines(const QStringList& lines);
 
-  FormServices& forms_;
+  FormContext& forms_;
   LoadChoices choices_;
 };
 

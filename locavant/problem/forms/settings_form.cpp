@@ -7,11 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "common/format.h"
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "ui/numeric_edit.h"
 
 namespace locavant {
@@ -58,7 +57,7 @@ std::string Setting_Text(const Problem& p, const SettingRow& row, const ValueFor
   }
 }
 
-SettingsForm::SettingsForm(FormServices& forms, const SettingsFormPlan& plan) : forms_(forms) {
+SettingsForm::SettingsForm(FormContext& forms, const SettingsFormPlan& plan) : forms_(forms) {
   setObjectName(plan.object_name);
   setWindowTitle(plan.title);
   const bool read_only = plan.read_only_line != nullptr;
@@ -269,10 +268,9 @@ void SettingsForm::QuitClick() {
   hide();
 }
 
-void SettingsForm::showEvent(QShowEvent* event) {
+void SettingsForm::On_Show() {
   On_Activate();
   Show_Values();
-  QWidget::showEvent(event);
 }
 
 }  // namespace locavant

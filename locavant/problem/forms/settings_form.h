@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "ui/step_form.h"
 
 #include "locavant/problem/settings_table.h"
 
@@ -24,7 +25,7 @@ class NumericEdit;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 // How a form shows a real value: trimmed (up to 9 decimals, trailing zeros dropped), fixed with
 // `decimals`, or with thousands separators, `precision` significant digits and `decimals`.
@@ -54,11 +55,11 @@ struct SettingsFormPlan {
   const char* quit_caption = nullptr;  // null: the usual caption of the form's kind
 };
 
-class SettingsForm : public QWidget {
+class SettingsForm : public ui::StepForm {
   Q_OBJECT
 
  public:
-  SettingsForm(FormServices& forms, const SettingsFormPlan& plan);
+  SettingsForm(FormContext& forms, const SettingsFormPlan& plan);
 
   // Every value shown again from the settings.
   void Show_Values();
@@ -92,9 +93,9 @@ class SettingsForm : public QWidget {
     (void)row;
     return false;
   }
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
 
-  FormServices& forms_;
+  FormContext& forms_;
   QVBoxLayout* layout_ = nullptr;
 
  private:

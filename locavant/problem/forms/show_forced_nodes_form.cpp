@@ -1,15 +1,13 @@
 #include "locavant/problem/forms/show_forced_nodes_form.h"
 
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/node_status.h"
 
 namespace locavant {
@@ -23,7 +21,7 @@ void Fill(QListWidget* list, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TShowForcedNodes::TShowForcedNodes(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TShowForcedNodes::TShowForcedNodes(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("ShowForcedNodes"));
   setWindowTitle(QStringLiteral("Forced Nodes"));
   auto* column = new QVBoxLayout(this);
@@ -73,14 +71,13 @@ TShowForcedNodes::TShowForcedNodes(FormServices& forms) : QWidget(nullptr), form
   connect(PrintButton, &QPushButton::clicked, this, &TShowForcedNodes::PrintButtonClick);
 }
 
-void TShowForcedNodes::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormActivate();
+void TShowForcedNodes::On_Show() {
+  FormActivate();
 }
 
-void TShowForcedNodes::closeEvent(QCloseEvent* event) {
-  event->ignore();
+bool TShowForcedNodes::On_Close_Box() {
   CancelButtonClick();
+  return false;
 }
 
 void TShowForcedNodes::FormActivate() {

@@ -3,6 +3,7 @@
 // initial solution. Part of the results ring, and also opened from the initial-solution form.
 #include <QWidget>
 #include <functional>
+#include "ui/step_form.h"
 
 class QLabel;
 class QListWidget;
@@ -10,13 +11,13 @@ class QPushButton;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
-class TShowForcedNodes : public QWidget {
+class TShowForcedNodes : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TShowForcedNodes(FormServices& forms);
+  explicit TShowForcedNodes(FormContext& forms);
 
   QLabel* ForcedLabel;
   QListWidget* ForcedList;
@@ -43,13 +44,13 @@ class TShowForcedNodes : public QWidget {
   void PrintButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   void Go(const std::function<void()>& target);
 
-  FormServices& forms_;
+  FormContext& forms_;
 };
 
 }  // namespace locavant

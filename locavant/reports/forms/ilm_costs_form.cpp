@@ -6,10 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/reports/ilm_reports.h"
 
 namespace locavant {
@@ -53,7 +52,7 @@ void Fill(const std::vector<IlmCostField>& shown, std::vector<QLabel*>& labels,
 
 }  // namespace
 
-TKovexReport::TKovexReport(FormServices& forms) : forms_(forms) {
+TKovexReport::TKovexReport(FormContext& forms) : forms_(forms) {
   setObjectName("TKovexReport");
   setWindowTitle("Summary of Location/Inventory Costs");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -85,9 +84,8 @@ TKovexReport::TKovexReport(FormServices& forms) : forms_(forms) {
   connect(SaveColumns, &QPushButton::clicked, this, &TKovexReport::SaveColumnsClick);
 }
 
-void TKovexReport::showEvent(QShowEvent* event) {
+void TKovexReport::On_Show() {
   FormActivate();
-  QWidget::showEvent(event);
 }
 
 void TKovexReport::FormActivate() {

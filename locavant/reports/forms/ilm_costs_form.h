@@ -4,6 +4,7 @@
 // differ, the difference; the print and the column file.
 #include <QWidget>
 #include <vector>
+#include "ui/step_form.h"
 
 class QGroupBox;
 class QLabel;
@@ -12,13 +13,13 @@ class QPushButton;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
-class TKovexReport final : public QWidget {
+class TKovexReport final : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TKovexReport(FormServices& forms);
+  explicit TKovexReport(FormContext& forms);
 
   QGroupBox* LeftPanel = nullptr;   // "Costs by category"
   QGroupBox* RightPanel = nullptr;  // "Costs by Objective Function Term"
@@ -35,10 +36,10 @@ class TKovexReport final : public QWidget {
   void SaveColumnsClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void On_Show() override;
 
  private:
-  FormServices& forms_;
+  FormContext& forms_;
 };
 
 }  // namespace locavant

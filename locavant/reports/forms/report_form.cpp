@@ -1,6 +1,5 @@
 #include "locavant/reports/forms/report_form.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -9,17 +8,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
 #include <string>
 
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/reports/coverage_reports.h"
 #include "locavant/reports/results_menu.h"
 #include "locavant/reports/summary_reports.h"
-#include "ui/named_button.h"
+#include "ui/named_widgets.h"
 
 namespace locavant {
 
@@ -104,8 +102,8 @@ void Set_Text(QLabel* label, const std::string& text) {
 
 }  // namespace
 
-ReportForm::ReportForm(FormServices& forms, const RingEntry& entry)
-    : QWidget(nullptr), forms_(forms), id_(entry.id), choice_kind_(entry.choice) {
+ReportForm::ReportForm(FormContext& forms, const RingEntry& entry)
+    : StepForm(nullptr), forms_(forms), id_(entry.id), choice_kind_(entry.choice) {
   setObjectName(QString::fromLatin1(entry.form));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(16, 14, 16, 12);
@@ -166,7 +164,7 @@ ReportForm::ReportForm(FormServices& forms, const RingEntry& entry)
 
   auto* buttons = new QHBoxLayout;
   auto make = [this, buttons](QPushButton*& b, const char* name, const char* caption) {
-    b = ui::AddNamedButton(this, buttons, name, caption);
+    b = ui::Add_Named_Button(this, buttons, name, caption);
   };
   make(LastReport, "LastReport", "&Last Report");
   make(NextReport, "NextReport", "Next &Report");
@@ -215,22 +213,21 @@ void ReportForm::Build_Order_Buttons(QVBoxLayout* column) {
   const char* n2f_names[4] = {"InputOrder", "DemandAreaName", "FacilityName", "Population"};
   auto* row = new QHBoxLayout;
   for (int k = 0; k < 4; ++k) {
-    QPushButton* b = ui::AddNamedButton(this, row, fixed ? names[k] : n2f_names[k],
-                                        fixed ? captions[k] : n2f_captions[k]);
+    QPushButton* b = ui::Add_Named_Button(this, row, fixed ? names[k] : n2f_names[k],
+                                          fixed ? captions[k] : n2f_captions[k]);
     OrderButtons.push_back(b);
     connect(b, &QPushButton::clicked, this, [this, k] { OrderClick(k); });
   }
   column->addLayout(row);
 }
 
-void ReportForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormActivate();
+void ReportForm::On_Show() {
+  FormActivate();
 }
 
-void ReportForm::closeEvent(QCloseEvent* event) {
-  event->ignore();
+bool ReportForm::On_Close_Box() {
   CancelClick();
+  return false;
 }
 
 void ReportForm::FormActivate() {

@@ -5,6 +5,7 @@
 // and the ring's buttons. The content is built afresh from the held solution on every showing.
 #include <QWidget>
 #include <vector>
+#include "ui/step_form.h"
 
 #include "locavant/reports/assignment_reports.h"
 #include "locavant/reports/report.h"
@@ -20,14 +21,14 @@ class QVBoxLayout;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
-class ReportForm final : public QWidget {
+class ReportForm final : public ui::StepForm {
   Q_OBJECT
 
  public:
   // The form of ring entry `entry`; its object name is the entry's form class name.
-  ReportForm(FormServices& forms, const RingEntry& entry);
+  ReportForm(FormContext& forms, const RingEntry& entry);
 
   ReportId Id() const { return id_; }
   const Report& Shown() const { return report_; }
@@ -62,8 +63,8 @@ class ReportForm final : public QWidget {
   void ShowLagButtonClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   void Build_Selector(QWidget* parent, QVBoxLayout* column);
@@ -73,7 +74,7 @@ class ReportForm final : public QWidget {
   void Fill_Basic_Fields();
   void Go(ReportId target);
 
-  FormServices& forms_;
+  FormContext& forms_;
   const ReportId id_;
   const ReportChoice choice_kind_;
   int choice_ = 0;

@@ -1,22 +1,20 @@
 #include "locavant/reports/forms/show_results_form.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/reports/report_ring.h"
 #include "locavant/reports/results_menu.h"
-#include "ui/named_button.h"
+#include "ui/named_widgets.h"
 
 namespace locavant {
 
-TShowResultsForm::TShowResultsForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TShowResultsForm::TShowResultsForm(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("TShowResultsForm"));
   setWindowTitle(QStringLiteral("Show Model Results"));
   auto* column = new QVBoxLayout(this);
@@ -86,7 +84,7 @@ TShowResultsForm::TShowResultsForm(FormServices& forms) : QWidget(nullptr), form
   };
   for (const Button& b : table) {
     if (b.button == &SaveSolutionBitBtn) extended->addSpacing(10);  // the files apart
-    *b.button = ui::AddNamedButton(this, b.box, b.name, b.caption);
+    *b.button = ui::Add_Named_Button(this, b.box, b.name, b.caption);
     if (b.hint != nullptr) (*b.button)->setToolTip(QString::fromUtf8(b.hint));
     if (b.form != nullptr)
       connect(*b.button, &QPushButton::clicked, this, [this, form = b.form] { ReportClick(form); });
@@ -97,7 +95,7 @@ TShowResultsForm::TShowResultsForm(FormServices& forms) : QWidget(nullptr), form
 
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
-  Quit = ui::AddNamedButton(this, bottom, "Quit", "&Quit (return to main menu)");
+  Quit = ui::Add_Named_Button(this, bottom, "Quit", "&Quit (return to main menu)");
   bottom->addStretch();
   column->addLayout(bottom);
 
@@ -146,14 +144,13 @@ TShowResultsForm::TShowResultsForm(FormServices& forms) : QWidget(nullptr), form
   item(more, "&Require Assignments", RequireAssignments);
 }
 
-void TShowResultsForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TShowResultsForm::On_Show() {
+  FormShow();
 }
 
-void TShowResultsForm::closeEvent(QCloseEvent* event) {
-  event->ignore();
+bool TShowResultsForm::On_Close_Box() {
   QuitClick();
+  return false;
 }
 
 void TShowResultsForm::FormShow() {

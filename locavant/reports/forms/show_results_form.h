@@ -2,20 +2,21 @@
 // The results menu: every report of the held solution, the tradeoff report and graph, the
 // forced-assignment form and the files written from the results.
 #include <QWidget>
+#include "ui/step_form.h"
 
 class QMenuBar;
 class QPushButton;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 enum class Step;
 
-class TShowResultsForm final : public QWidget {
+class TShowResultsForm final : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TShowResultsForm(FormServices& forms);
+  explicit TShowResultsForm(FormContext& forms);
 
   QPushButton* BasicSummary;
   QPushButton* ForceSummary;
@@ -52,14 +53,14 @@ class TShowResultsForm final : public QWidget {
   void QuitClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
   // Hides the menu for the form of `step`; the menu stays when that form is not built.
   void Leave_For(Step step);
 
-  FormServices& forms_;
+  FormContext& forms_;
 };
 
 }  // namespace locavant

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/types.h"
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 
 #ifndef LOCAVANT_VERSION
 #define LOCAVANT_VERSION "0.0.0.0"
@@ -30,7 +30,7 @@ ProgramFile Program_File() {
           stamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString(), LOCAVANT_VERSION};
 }
 
-TAboutBox::TAboutBox(FormServices& forms, bool splash) : forms_(forms), splash_(splash) {
+TAboutBox::TAboutBox(FormContext& forms, bool splash) : forms_(forms), splash_(splash) {
   setWindowTitle(QStringLiteral("About LOCAVANT"));
   AddPicture(QStringLiteral(":/locavant.svg"));
   ProductName = AddTitle(QStringLiteral("LOCAVANT"));

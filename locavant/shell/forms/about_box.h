@@ -8,7 +8,7 @@
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 // "Version 0.1.0.0   <file date> at <file time>" for the program file.
 QString Version_Text();
@@ -20,7 +20,7 @@ class TAboutBox : public ui::AboutBoxBase {
 
  public:
   // The splash copy never brings the main menu back.
-  explicit TAboutBox(FormServices& forms, bool splash = false);
+  explicit TAboutBox(FormContext& forms, bool splash = false);
 
   QLabel* ProductName;
   QLabel* Version;
@@ -31,7 +31,7 @@ class TAboutBox : public ui::AboutBoxBase {
   void AboutOKClick();
 
  private:
-  FormServices& forms_;
+  FormContext& forms_;
   bool splash_;
 };
 

@@ -1,6 +1,5 @@
 #include "locavant/shell/forms/main_form.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +13,7 @@
 
 #include "common/format.h"
 #include "common/text_file.h"
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/forms/load_data_form.h"
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/parameter_form.h"
@@ -120,7 +119,7 @@ void BackgroundPicture::paintEvent(QPaintEvent*) {
   p.fillRect(r, veil);
 }
 
-TLocavantMain::TLocavantMain(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TLocavantMain::TLocavantMain(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("LocavantMain"));
   setWindowTitle(QStringLiteral("LOCAVANT (facility location software)"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -412,20 +411,19 @@ void TLocavantMain::AskAboutBorder() {
                                                "Should I ask again with this dataset?");
 }
 
-void TLocavantMain::closeEvent(QCloseEvent* event) {
+bool TLocavantMain::On_Close_Box() {
   StopAboutTimer();
   forms_.dialogs.Beep();
   if (!forms_.dialogs.AskYesNo(suite::MessageKind::Confirmation,
                                "Thanks for using LOCAVANT.\rAre you sure you want to exit now?")) {
-    event->ignore();
-    return;
+    return false;
   }
   Problem& p = forms_.problem;
   const int n = std::min<int>(p.Numbnodes, kMaxNodes);
   for (int i = 1; i <= n; ++i) Free_Node(p, i);
   forms_.dialogs.Information("Exiting LOCAVANT.");
-  event->accept();
   emit ExitConfirmed();
+  return true;
 }
 
 }  // namespace locavant

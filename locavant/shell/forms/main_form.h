@@ -5,8 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "ui/step_form.h"
 
-#include "locavant/problem/forms/form_services.h"
+#include "locavant/forms/form_context.h"
 
 class QLabel;
 class QPushButton;
@@ -27,11 +28,11 @@ class BackgroundPicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
-class TLocavantMain : public QWidget {
+class TLocavantMain : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TLocavantMain(FormServices& forms);
+  explicit TLocavantMain(FormContext& forms);
   ~TLocavantMain() override;
 
   QLabel* TitleLabel;
@@ -93,7 +94,7 @@ class TLocavantMain : public QWidget {
   void ExitConfirmed();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  bool On_Close_Box() override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
@@ -102,7 +103,7 @@ class TLocavantMain : public QWidget {
   bool OpenStep(Step step);
   bool PrepareRun();
 
-  FormServices& forms_;
+  FormContext& forms_;
 };
 
 }  // namespace locavant

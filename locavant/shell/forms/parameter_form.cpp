@@ -1,16 +1,14 @@
 #include "locavant/shell/forms/parameter_form.h"
 
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "common/format.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/coverage.h"
-#include "locavant/problem/forms/form_services.h"
 #include "locavant/shell/parameter_checks.h"
 #include "ui/numeric_edit.h"
 
@@ -33,7 +31,7 @@ std::string WithoutSeparators(const QString& text) {
 
 }  // namespace
 
-TParameterForm::TParameterForm(FormServices& forms) : QWidget(nullptr), forms_(forms) {
+TParameterForm::TParameterForm(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   setObjectName(QStringLiteral("ParameterForm"));
   setWindowTitle(QStringLiteral("Set Parameters"));
   auto* column = new QVBoxLayout(this);
@@ -120,15 +118,14 @@ TParameterForm::TParameterForm(FormServices& forms) : QWidget(nullptr), forms_(f
   connect(InitializeNodes, &QPushButton::clicked, this, &TParameterForm::InitializeNodesClick);
 }
 
-void TParameterForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormActivate();
+void TParameterForm::On_Show() {
+  FormActivate();
 }
 
-void TParameterForm::closeEvent(QCloseEvent* event) {
+bool TParameterForm::On_Close_Box() {
   // Closing the window is cancelling: the main menu must come back.
-  event->accept();
   CancelClick();
+  return true;
 }
 
 void TParameterForm::FormActivate() {

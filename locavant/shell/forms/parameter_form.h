@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <optional>
 #include <string>
+#include "ui/step_form.h"
 
 #include "common/types.h"
 
@@ -16,7 +17,7 @@ class NumericEdit;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 // The coverage field's text as COVERAGE_DISTANCE: the number times 10000 rounded half to even.
 // Nothing when the text is no number or the result does not fit 64 bits.
@@ -24,11 +25,11 @@ std::optional<suite::Int64> Coverage_From_Text(const std::string& text);
 
 inline constexpr const char* kCoverageConvertError = "Error converting data.";
 
-class TParameterForm : public QWidget {
+class TParameterForm : public ui::StepForm {
   Q_OBJECT
 
  public:
-  explicit TParameterForm(FormServices& forms);
+  explicit TParameterForm(FormContext& forms);
 
   QLabel* Instructions;
   ui::NumericEdit* CovDist;
@@ -54,11 +55,11 @@ class TParameterForm : public QWidget {
   void InitializeNodesClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
 
  private:
-  FormServices& forms_;
+  FormContext& forms_;
 };
 
 }  // namespace locavant

@@ -2,14 +2,12 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <array>
 #include <cstdint>
@@ -18,12 +16,12 @@
 
 #include "common/convert.h"
 #include "common/format.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/diagnosis/run_diagnosis.h"
 #include "locavant/problem/algorithm_table.h"
-#include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/model_table.h"
 #include "locavant/problem/settings_table.h"
-#include "locavant/shell/forms/progress_forms.h"
+#include "locavant/shell/forms/run_progress_forms.h"
 #include "locavant/shell/parameter_checks.h"
 #include "locavant/shell/run_setup.h"
 #include "locavant/shell/run_validation.h"
@@ -60,8 +58,8 @@ QString Text(const std::string& s) {
 
 // ---------------------------------------------------------------------------------------------
 
-TRunModelsForm::TRunModelsForm(FormServices& forms, RunProgressForms progress_forms)
-    : QWidget(nullptr), forms_(forms), progress_forms_(progress_forms) {
+TRunModelsForm::TRunModelsForm(FormContext& forms, RunProgressForms progress_forms)
+    : StepForm(nullptr), forms_(forms), progress_forms_(progress_forms) {
   setObjectName(QStringLiteral("RunModelsForm"));
   setWindowTitle(QStringLiteral("Run Models Form"));
   auto* column = new QVBoxLayout(this);
@@ -216,15 +214,14 @@ TRunModelsForm::TRunModelsForm(FormServices& forms, RunProgressForms progress_fo
   Rebuild();
 }
 
-void TRunModelsForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TRunModelsForm::On_Show() {
+  FormShow();
 }
 
-void TRunModelsForm::closeEvent(QCloseEvent* event) {
+bool TRunModelsForm::On_Close_Box() {
   // Closing the window is cancelling: the main menu must come back.
-  event->accept();
   CloseButtonClick();
+  return true;
 }
 
 bool TRunModelsForm::eventFilter(QObject* watched, QEvent* event) {
@@ -353,7 +350,8 @@ void TRunModelsForm::ProblemSelectorClick(int index) {
       CoverTypeSelector->show();
       break;
     case kIlm:
-      if (forms_.navigation.Available(Step::KovaParams)) forms_.navigation.Open(Step::KovaParams);
+      if (forms_.navigation.Available(Step::IlmParameters))
+        forms_.navigation.Open(Step::IlmParameters);
       CoveringAlg->SetItems(AlgorithmItems(code));
       CoveringAlg->SetItemIndex(4);
       CoveringAlg->show();
@@ -635,7 +633,7 @@ void TRunModelsForm::ViewLagClick() {
 }
 
 void TRunModelsForm::ReturnButtonClick() {
-  forms_.navigation.Open(Step::KovaParams);
+  forms_.navigation.Open(Step::IlmParameters);
 }
 
 void TRunModelsForm::CloseButtonClick() {

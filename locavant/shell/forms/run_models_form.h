@@ -6,8 +6,9 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include "ui/step_form.h"
 
-#include "locavant/shell/forms/progress_forms.h"
+#include "locavant/shell/forms/run_progress_forms.h"
 #include "ui/radio_group.h"
 
 class QAbstractButton;
@@ -23,15 +24,15 @@ class NumericEdit;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 using RunRadioGroup = ui::RadioGroup;
 
-class TRunModelsForm : public QWidget {
+class TRunModelsForm : public ui::StepForm {
   Q_OBJECT
 
  public:
-  TRunModelsForm(FormServices& forms, RunProgressForms progress_forms);
+  TRunModelsForm(FormContext& forms, RunProgressForms progress_forms);
 
   RunRadioGroup* ProblemSelector;
   RunRadioGroup* CoveringAlg;
@@ -93,8 +94,8 @@ class TRunModelsForm : public QWidget {
   void ExecuteClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -109,7 +110,7 @@ class TRunModelsForm : public QWidget {
   void BeginTyping();
   void EndTyping();
 
-  FormServices& forms_;
+  FormContext& forms_;
   RunProgressForms progress_forms_;
   bool first_show_done_ = false;
   bool typing_ = false;

@@ -2,14 +2,12 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <array>
 #include <optional>
@@ -17,8 +15,8 @@
 
 #include "common/convert.h"
 #include "common/format.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/algorithm_table.h"
-#include "locavant/problem/forms/form_services.h"
 #include "locavant/problem/locate_bounds.h"
 #include "locavant/problem/model_table.h"
 #include "locavant/shell/run_setup.h"
@@ -53,8 +51,8 @@ QString Text(const std::string& s) {
 
 }  // namespace
 
-TRunTradeoffForm::TRunTradeoffForm(FormServices& forms, TradeoffProgressForms progress_forms)
-    : QWidget(nullptr), forms_(forms), progress_forms_(progress_forms) {
+TRunTradeoffForm::TRunTradeoffForm(FormContext& forms, TradeoffProgressForms progress_forms)
+    : StepForm(nullptr), forms_(forms), progress_forms_(progress_forms) {
   setObjectName(QStringLiteral("RunTradeoffForm"));
   setWindowTitle(QStringLiteral("Run Tradeoff Form"));
   auto* column = new QVBoxLayout(this);
@@ -159,15 +157,14 @@ TRunTradeoffForm::TRunTradeoffForm(FormServices& forms, TradeoffProgressForms pr
   connect(Execute, &QPushButton::clicked, this, &TRunTradeoffForm::ExecuteClick);
 }
 
-void TRunTradeoffForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TRunTradeoffForm::On_Show() {
+  FormShow();
 }
 
-void TRunTradeoffForm::closeEvent(QCloseEvent* event) {
+bool TRunTradeoffForm::On_Close_Box() {
   // Closing the window is cancelling: the main menu must come back.
-  event->accept();
   CloseButtonClick();
+  return true;
 }
 
 bool TRunTradeoffForm::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 // P-median and fixed charge, or the covering-median tradeoff), its algorithm and inputs, and
 // "&Quit and Run" handing over to the tradeoff engine with the progress forms.
 #include <QWidget>
+#include "ui/step_form.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -17,7 +18,7 @@ class NumericEdit;
 
 namespace locavant {
 
-struct FormServices;
+struct FormContext;
 
 // The progress windows a run shows and hides (the run form's Lagrangian progress form, the
 // heuristic progress form and the running notice).
@@ -27,11 +28,11 @@ struct TradeoffProgressForms {
   QWidget& running;
 };
 
-class TRunTradeoffForm : public QWidget {
+class TRunTradeoffForm : public ui::StepForm {
   Q_OBJECT
 
  public:
-  TRunTradeoffForm(FormServices& forms, TradeoffProgressForms progress_forms);
+  TRunTradeoffForm(FormContext& forms, TradeoffProgressForms progress_forms);
 
   QGroupBox* ProblemSelector;
   QButtonGroup* ProblemButtons;
@@ -64,8 +65,8 @@ class TRunTradeoffForm : public QWidget {
   void ExecuteClick();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void On_Show() override;
+  bool On_Close_Box() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -74,7 +75,7 @@ class TRunTradeoffForm : public QWidget {
   void HideOptions();
   void SetCheck(QCheckBox* box, bool checked, const char* caption);
 
-  FormServices& forms_;
+  FormContext& forms_;
   TradeoffProgressForms progress_forms_;
   QVBoxLayout* problem_column_;
   QVBoxLayout* algorithm_column_;
