@@ -113,6 +113,9 @@ OGRLayer* Choose_Layer(GDALDataset& data, const std::string& path, const std::st
 bool Layer_Crs(OGRLayer& layer, const std::string& path, const OGRSpatialReference*& crs,
                std::string& error) {
   crs = layer.GetSpatialRef();
+  // GeoPackage layers without a CRS carry one of the two "undefined" systems of the format.
+  if (crs && crs->GetName() && std::string(crs->GetName()).rfind("Undefined ", 0) == 0)
+    crs = nullptr;
   if (crs) return true;
   // A shapefile whose .prj GDAL cannot parse comes back without a CRS: refuse it rather than
   // take its coordinates for planar ones.

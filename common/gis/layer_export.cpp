@@ -255,4 +255,18 @@ bool Write_Layers(const std::string& path, const std::vector<OutLayer>& layers,
   return ok;
 }
 
+bool Crs_From_User(const std::string& text, std::string& wkt, std::string& error) {
+  QuietGdal quiet;
+  OGRSpatialReference crs;
+  char* out = nullptr;
+  if (crs.SetFromUserInput(text.c_str()) != OGRERR_NONE || crs.exportToWkt(&out) != OGRERR_NONE) {
+    CPLFree(out);
+    error = "The coordinate reference system \"" + text + "\" cannot be read";
+    return false;
+  }
+  wkt = out;
+  CPLFree(out);
+  return true;
+}
+
 }  // namespace suite::gis

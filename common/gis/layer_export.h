@@ -28,4 +28,8 @@ std::vector<std::string> Export_Files(const std::string& path, const std::vector
 bool Write_Layers(const std::string& path, const std::vector<OutLayer>& layers, const OutCrs& crs,
                   std::string& error);
 
+// The WKT of a CRS given as "EPSG:32630", a PROJ string or WKT; false, with `error`, when GDAL
+// cannot read it.
+bool Crs_From_User(const std::string& text, std::string& wkt, std::string& error);
+
 }  // namespace suite::gis

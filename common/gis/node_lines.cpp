@@ -1,6 +1,6 @@
 #include "common/gis/node_lines.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "common/node_file.h"
 #include "common/text_file.h"
@@ -9,10 +9,11 @@ namespace suite::gis {
 
 namespace {
 
+// The shortest text that reads back as the same double.
 std::string Exact(double v) {
   char text[40];
-  std::snprintf(text, sizeof text, "%.17g", v);
-  return text;
+  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+  return std::string(text, end);
 }
 
 }  // namespace
