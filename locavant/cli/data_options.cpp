@@ -126,10 +126,9 @@ int Load_Problem(const DataOptions& o, Problem& p, suite::Dialogs& dialogs) {
       return kExitUnusableFile;
   }
   if (Load_Data(p, c, dialogs) != LoadStatus::Loaded) return kExitUnusableFile;
-  // The problem names the files the user gave, and keeps a layer's CRS for the export.
+  // The problem names the files the user gave.
   p.MAIN_FILE_NAME = suite::BaseName(o.demand);
   if (c.extra) p.EXTRA_FILE_NAME = suite::BaseName(o.extra);
-  p.CRS_WKT = staging.Crs();
   return kExitOk;
 }
 

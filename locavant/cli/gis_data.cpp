@@ -81,6 +81,16 @@ std::string GisStaging::Stage(const std::string& path, const std::string& layer,
   return node_file.string();
 }
 
+std::string Data_Crs(const std::string& demand, const GisDataOptions& o) {
+  if (!suite::gis::Is_Gis_File(demand)) return {};
+  suite::gis::PointLayer points;
+  std::string error;
+  return suite::gis::Read_Point_Layer(demand, {o.layer, o.fields, suite::kLargestNodeLimit}, points,
+                                      error)
+             ? points.crs_wkt
+             : std::string();
+}
+
 bool Read_Border_Layer(Problem& p, const std::string& path, const std::string& layer,
                        suite::Dialogs& dialogs) {
   std::vector<suite::gis::Outline> outlines;

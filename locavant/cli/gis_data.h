@@ -48,6 +48,10 @@ class GisStaging {
   int staged_ = 0;
 };
 
+// The CRS (WKT) of the data the options load: the demand layer's, empty for a node file or a
+// layer without one.
+std::string Data_Crs(const std::string& demand, const GisDataOptions& options);
+
 // A border given as a line or polygon layer: its outlines, separated by break points, become the
 // border list. False after a message.
 bool Read_Border_Layer(Problem& p, const std::string& path, const std::string& layer,

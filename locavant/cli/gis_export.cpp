@@ -21,10 +21,6 @@ gis::FieldValue Integer_Or_Null(bool present, long long value) {
 
 }  // namespace
 
-gis::OutCrs Solution_Crs(const Problem& p) {
-  return {p.METRIC == 'G', p.CRS_WKT};
-}
-
 std::vector<gis::OutLayer> Solution_Layers(const Problem& p) {
   using gis::FieldType;
   // Node files hold west-positive longitudes; GIS layers east-positive ones.
@@ -75,9 +71,10 @@ std::vector<gis::OutLayer> Solution_Layers(const Problem& p) {
   return {std::move(demand), std::move(facilities), std::move(lines)};
 }
 
-bool Export_Solution(const Problem& p, const std::string& path, suite::Dialogs& dialogs) {
+bool Export_Solution(const Problem& p, const std::string& path, const std::string& data_crs,
+                     suite::Dialogs& dialogs) {
   std::string error;
-  if (gis::Write_Layers(path, Solution_Layers(p), Solution_Crs(p), error)) return true;
+  if (gis::Write_Layers(path, Solution_Layers(p), {p.METRIC == 'G', data_crs}, error)) return true;
   dialogs.Error(error);
   return false;
 }

@@ -16,12 +16,10 @@ namespace locavant::cli {
 // line.
 std::vector<suite::gis::OutLayer> Solution_Layers(const Problem& p);
 
-// The coordinate system the layers are in: WGS 84 longitude/latitude for great-circle data, the
-// CRS of the layer the data came from, or none.
-suite::gis::OutCrs Solution_Crs(const Problem& p);
-
-// Writes the layers to `path` (and the files beside it that the format needs); false after the
-// message.
-bool Export_Solution(const Problem& p, const std::string& path, suite::Dialogs& dialogs);
+// Writes the layers to `path` (and the files beside it that the format needs) in the data's
+// coordinate system: WGS 84 longitude/latitude for great-circle data, else `data_crs` (the WKT
+// of the layer the data came from; empty: none). False after the message.
+bool Export_Solution(const Problem& p, const std::string& path, const std::string& data_crs,
+                     suite::Dialogs& dialogs);
 
 }  // namespace locavant::cli

@@ -61,7 +61,6 @@ void Reset_Problem(Problem& p) {
   p.NUMB_DEMANDS = 0;
   p.NUMB_TO_LOCATE = 0;
   p.TRADEOFF_LIST.clear();
-  p.CRS_WKT.clear();
   p.NUMB_FORCED_OUT = p.NUMB_FORCED_IN = p.NUMB_INITIAL = p.NUMB_FORCED_OR_INITIAL = 0;
   p.COVERAGE_DISTANCE = kCoverageUnset;
   p.DIST_WEIGHT = 0;

@@ -123,9 +123,6 @@ struct Problem {
   bool EXTRA_NAMES_PRESENT = false;
   std::string MAIN_FILE_NAME, EXTRA_FILE_NAME, DIST_FILE_NAME;
   std::string DIST_FILE_PATH;  // full path of the distance file read or saved (Reload_Distances)
-  // Coordinate reference system (WKT) of data read from a GIS layer; empty for node files and
-  // for layers without one. Results exported as GIS layers are written in it.
-  std::string CRS_WKT;
   bool COMPUTE_DISTANCES = true;
   bool CIRCLE_POINTS = false;
   Int32 MAX_DIST_READ = 0;

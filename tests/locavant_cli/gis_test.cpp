@@ -16,6 +16,7 @@
 #include "common/recording.h"
 #include "locavant/cli/data_options.h"
 #include "locavant/cli/gis_data.h"
+#include "locavant/maps/border_file.h"
 #include "tests/locavant_cli/tool_run.h"
 
 namespace locavant::cli {
@@ -185,6 +186,23 @@ TEST(GisImport, EveryFormatGivesTheNodeFilesProblemAndSolution) {
         EXPECT_EQ(got[key], want[key]) << key;
     }
   }
+}
+
+// The sample GeoPackage holds the island's node file and border as layers.
+TEST(GisImport, TheSampleGeoPackageIsTheIslandSample) {
+  suite::RecordingDialogs dialogs;
+  Problem text, layer;
+  ASSERT_EQ(Load(kSamples + "island36.euc", "euclidean", text, dialogs), kExitOk);
+  ASSERT_EQ(Load(kSamples + "island36.gpkg", "", layer, dialogs), kExitOk);
+  Expect_Same_Problem(text, layer);
+  ASSERT_TRUE(Read_Border_Layer(layer, kSamples + "island36.gpkg", "", dialogs));
+  ASSERT_TRUE(Read_Border_File(text, kSamples + "island36.brd", dialogs));
+  // The same points, each outline closed and the breaks in the same places.
+  std::size_t breaks = 0;
+  for (const BorderPoint& b : layer.BORDER_LIST) breaks += b.x == kBorderBreak;
+  EXPECT_EQ(breaks, 2u);
+  EXPECT_EQ(layer.BORDER_LIST.front().x, text.BORDER_LIST.front().x);
+  EXPECT_EQ(layer.BORDER_LIST.front().y, text.BORDER_LIST.front().y);
 }
 
 // Fields found by common names, or named by options.
