@@ -30,6 +30,7 @@ ENGINE_FLOORS = {
     "flowbench": {"": 10},
 }
 COMMON = 0
+COMMON_GIS = 5  # GIS layers through GDAL: above the shared file formats, below every engine
 UI_PLOT = 55  # the chart painter: Qt Gui only, below the widgets, usable by the tools
 UI = 60
 FORMS_BASE = 100
@@ -43,6 +44,8 @@ def folder_of(rel: pathlib.PurePosixPath):
     if not parts:
         return None
     if parts[0] == "common":
+        if len(parts) > 2 and parts[1] == "gis":
+            return ("", "common/gis", COMMON_GIS)
         return ("", "common", COMMON)
     if parts[0] == "ui":
         if len(parts) > 2 and parts[1] == "plot":

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "common/gis/point_import.h"
 #include "common/text_file.h"
 #include "locavant/cli/option_checks.h"
 
@@ -26,10 +27,12 @@ bool Input_File_Usable(const std::string& path, suite::Dialogs& dialogs) {
 }
 
 void Add_Data_Options(CLI::App& command, DataOptions& o) {
-  command.add_option("--metric", o.metric, "euclidean|great-circle|manhattan|network (or E|G|M|N)")
+  command.add_option("--metric", o.metric,
+                     "euclidean|great-circle|manhattan|network (or E|G|M|N); a GIS layer's "
+                     "coordinates choose it when absent");
+  command.add_option("--demand", o.demand, "demand file (node file, or .csv .geojson .gpkg .shp)")
       ->required();
-  command.add_option("--demand", o.demand, "demand file")->required();
-  command.add_option("--extra", o.extra, "file of extra candidate sites");
+  command.add_option("--extra", o.extra, "file of extra candidate sites (node file or GIS layer)");
   command.add_flag("--circle-points", o.circle_points,
                    "generate circle points as extra sites (Euclidean, few demand nodes)");
   command.add_option("--distances", o.distances, "distance file (required for network data)");
@@ -42,6 +45,7 @@ void Add_Data_Options(CLI::App& command, DataOptions& o) {
                       std::to_string(suite::kLargestNodeLimit) + ", default " +
                       std::to_string(suite::kMaxNodes) + ")")
       ->check(CLI::Range(suite::kMaxNodes, suite::kLargestNodeLimit));
+  Add_Gis_Data_Options(command, o.gis);
 }
 
 char Metric_Letter(const std::string& text) {
@@ -63,8 +67,20 @@ const char* Metric_Name(char metric) {
 }
 
 int Load_Problem(const DataOptions& o, Problem& p, suite::Dialogs& dialogs) {
-  const char metric = Metric_Letter(o.metric);
-  if (!metric) throw CLI::ValidationError("--metric", "unknown metric \"" + o.metric + "\"");
+  char metric = o.metric.empty() ? 0 : Metric_Letter(o.metric);
+  if (!o.metric.empty() && !metric)
+    throw CLI::ValidationError("--metric", "unknown metric \"" + o.metric + "\"");
+  // GIS layers become node files first; their coordinates choose the metric when none is given.
+  GisStaging staging;
+  std::string demand = o.demand;
+  std::string extra = o.extra;
+  for (auto [file, layer] :
+       {std::pair{&demand, &o.gis.layer}, std::pair{&extra, &o.gis.extra_layer}}) {
+    if (file->empty() || !suite::gis::Is_Gis_File(*file)) continue;
+    *file = staging.Stage(*file, *layer, o.gis.fields, o.max_nodes, metric, dialogs);
+    if (file->empty()) return kExitUnusableFile;
+  }
+  if (!metric) throw CLI::RequiredError("--metric");
   const bool read_distances = !o.distances.empty();
   if (metric == 'N' && !read_distances)
     throw CLI::ValidationError("--distances", "network data need a distance file");
@@ -81,13 +97,13 @@ int Load_Problem(const DataOptions& o, Problem& p, suite::Dialogs& dialogs) {
   LoadChoices c;
   Choose_Metric(c, metric);
   c.weight = o.weight;
-  if (!Input_File_Usable(o.demand, dialogs) ||
-      Select_Demand_File(c, o.demand, dialogs, o.max_nodes) != SelectStatus::Accepted)
+  if (!Input_File_Usable(demand, dialogs) ||
+      Select_Demand_File(c, demand, dialogs, o.max_nodes) != SelectStatus::Accepted)
     return kExitUnusableFile;
-  if (!o.extra.empty()) {
-    if (!Input_File_Usable(o.extra, dialogs)) return kExitUnusableFile;
+  if (!extra.empty()) {
+    if (!Input_File_Usable(extra, dialogs)) return kExitUnusableFile;
     // Too many total nodes drops the extra file, as the form does, and the load goes on.
-    if (Select_Extra_File(c, o.extra, dialogs, o.max_nodes) == SelectStatus::Unreadable)
+    if (Select_Extra_File(c, extra, dialogs, o.max_nodes) == SelectStatus::Unreadable)
       return kExitUnusableFile;
   }
   if (o.circle_points) {
@@ -106,6 +122,9 @@ int Load_Problem(const DataOptions& o, Problem& p, suite::Dialogs& dialogs) {
       return kExitUnusableFile;
   }
   if (Load_Data(p, c, dialogs) != LoadStatus::Loaded) return kExitUnusableFile;
+  // The problem names the files the user gave.
+  p.MAIN_FILE_NAME = suite::BaseName(o.demand);
+  if (c.extra) p.EXTRA_FILE_NAME = suite::BaseName(o.extra);
   return kExitOk;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "locavant/cli/cli_output.h"
+#include "locavant/cli/gis_data.h"
 #include "locavant/problem/loading.h"
 #include "locavant/problem/problem.h"
 
@@ -20,6 +21,7 @@ struct DataOptions {
   double weight = 1.0;
   std::string save_distances;
   int max_nodes = suite::kMaxNodes;  // node limit of the load (300..5000)
+  GisDataOptions gis;                // demand or extra sites given as GIS layers
 };
 
 // Adds --metric, --demand, --extra, --circle-points, --distances, --kilometers, --weight,

@@ -7,6 +7,7 @@
 #include "common/distance.h"
 #include "common/format.h"
 #include "locavant/cli/data_options.h"
+#include "locavant/cli/json_lines.h"
 #include "locavant/cli/option_checks.h"
 #include "locavant/problem/coverage.h"
 #include "locavant/problem/distance_file.h"
@@ -19,6 +20,7 @@ struct InfoOptions {
   DataOptions data;
   std::string coverage;
   bool json = false;
+  bool json_lines = false;
 };
 
 void Print_Text(std::ostream& out, const Problem& p, bool coverage,
@@ -104,9 +106,14 @@ void Register_Info(Tool& tool) {
   info->add_option("--coverage", options->coverage,
                    "coverage distance: also build the cover lists and find dominated sites");
   info->add_flag("--json", options->json, "print one JSON object");
+  Add_Json_Lines_Option(*info, options->json_lines);
   info->callback([&tool, options, info] {
     Refuse_Empty_Values(*info);
-    tool.exit_code = Run_Info(*options, tool);
+    if (options->json_lines) options->json = true;
+    tool.exit_code =
+        options->json_lines
+            ? Run_As_Json_Line(tool, options->data.demand, [&] { return Run_Info(*options, tool); })
+            : Run_Info(*options, tool);
   });
 }
 

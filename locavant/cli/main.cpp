@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "locavant/cli/cli_output.h"
+#include "locavant/cli/convert_command.h"
 #include "locavant/cli/info_command.h"
 #include "locavant/cli/solve_command.h"
 #include "locavant/cli/tradeoff_command.h"
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   locavant::cli::Register_Info(tool);
   locavant::cli::Register_Solve(tool);
   locavant::cli::Register_Tradeoff(tool);
+  locavant::cli::Register_Convert(tool);
   return tool.Run(argc, argv);
 }

@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "locavant/cli/geojson_output.h"
+#include "locavant/cli/gis_data.h"
+#include "locavant/cli/gis_export.h"
 #include "locavant/problem/assignment_file.h"
 #include "locavant/problem/status_file.h"
 #include "locavant/reports/tradeoff_files.h"
@@ -33,6 +35,8 @@ bool Save_Result_Files(const Problem& p, const SolveOptions& o, suite::Dialogs& 
     ok = Write_Node_File(p, kSolutionFile, o.save_solution, dialogs) && ok;
   if (!o.save_assignments.empty()) ok = Write_Assignment_File(p, o.save_assignments, dialogs) && ok;
   if (!o.save_geojson.empty()) ok = Write_GeoJson(p, o.save_geojson, dialogs) && ok;
+  if (!o.export_file.empty())
+    ok = Export_Solution(p, o.export_file, Data_Crs(o.data.demand, o.data.gis), dialogs) && ok;
   if (!o.save_map.empty()) ok = Write_Result_File(Mapping_File_Lines(p), o.save_map, dialogs) && ok;
   if (!o.save_tradeoff.empty()) {
     if (!p.SOLUTION_READY || p.NUMB_OPEN == 0) {

@@ -9,6 +9,7 @@
 #include "common/distance.h"
 #include "common/recording.h"
 #include "locavant/cli/data_options.h"
+#include "locavant/cli/json_lines.h"
 #include "locavant/cli/option_checks.h"
 #include "locavant/cli/parameter_setup.h"
 #include "locavant/cli/picture_options.h"
@@ -95,7 +96,10 @@ void Register_Solve(Tool& tool) {
   Add_Solve_Options(*solve, *o);
   solve->callback([&tool, o, solve] {
     Refuse_Empty_Values(*solve);
-    tool.exit_code = Run_Solve(*o, tool);
+    if (o->json_lines) o->json = true;
+    tool.exit_code =
+        o->json_lines ? Run_As_Json_Line(tool, o->data.demand, [&] { return Run_Solve(*o, tool); })
+                      : Run_Solve(*o, tool);
   });
 }
 

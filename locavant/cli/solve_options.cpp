@@ -1,5 +1,7 @@
 #include "locavant/cli/solve_options.h"
 
+#include "locavant/cli/json_lines.h"
+
 #include <cctype>
 #include <cstdint>
 #include <utility>
@@ -115,10 +117,15 @@ void Add_Output_Options(CLI::App& command, SolveOptions& o) {
                      "write the tradeoff curve (.COV, .MED, .FIX, .OMT)");
   command.add_option("--save-geojson", o.save_geojson,
                      "write the solution as a GeoJSON FeatureCollection");
-  command.add_option("--border", o.border, "border file (.brd) drawn under the --plot map");
+  command.add_option("--border", o.border,
+                     "border file (.brd, or a line or polygon layer) drawn under the --plot map");
+  command.add_option("--border-layer", o.border_layer, "layer of a GIS border file");
+  command.add_option("--export", o.export_file,
+                     "write the solution as GIS layers (.gpkg, .shp, .csv, .geojson)");
   Add_Picture_Options(command, o.picture);
   command.add_flag("--progress", o.progress, "progress lines to standard error");
   command.add_flag("--json", o.json, "print one JSON object");
+  Add_Json_Lines_Option(command, o.json_lines);
 }
 
 void Add_Solve_Options(CLI::App& solve, SolveOptions& o) {

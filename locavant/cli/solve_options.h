@@ -41,7 +41,10 @@ struct SolveOptions {
   std::string save_map;
   std::string save_tradeoff;
   std::string save_geojson;
-  std::string border;  // border file drawn under the map picture
+  std::string border;        // border file drawn under the map picture
+  std::string border_layer;  // its layer when it is a GIS file
+  std::string export_file;   // --export: GIS layers of the solution
+  bool json_lines = false;
   PictureOptions picture;
   bool progress = false;
   bool json = false;

@@ -7,6 +7,7 @@
 #include "common/convert.h"
 #include "common/recording.h"
 #include "locavant/cli/data_options.h"
+#include "locavant/cli/json_lines.h"
 #include "locavant/cli/option_checks.h"
 #include "locavant/cli/parameter_setup.h"
 #include "locavant/cli/picture_options.h"
@@ -211,7 +212,10 @@ void Register_Tradeoff(Tool& tool) {
   Add_Output_Options(*command, *o);
   command->callback([&tool, o, command] {
     Refuse_Empty_Values(*command);
-    tool.exit_code = Run_Tradeoff(*o, tool);
+    if (o->json_lines) o->json = true;
+    tool.exit_code = o->json_lines ? Run_As_Json_Line(tool, o->data.demand,
+                                                      [&] { return Run_Tradeoff(*o, tool); })
+                                   : Run_Tradeoff(*o, tool);
   });
 }
 

@@ -103,30 +103,39 @@ TEST(Picture, BadPictureOptionsAreUsageErrors) {
             std::string::npos);
 }
 
-TEST(GeoJson, OneFeatureCollectionOfNodesFacilitiesAndLines) {
+TEST(GeoJson, PointsAndAssignmentLinesInSeparateFeatureCollections) {
   const fs::path path = Temp("solution.geojson");
+  const fs::path lines_path = Assignments_GeoJson_File(path.string());
+  EXPECT_EQ(lines_path.filename(), "locavant_cli_picture_solution_assignments.geojson");
   const auto r = Run_Tool(Island({"--save-geojson", path.string(), "--json"}));
   ASSERT_EQ(r.code, 0) << r.err;
   const json run = json::parse(r.out);
-  const json g = json::parse(test_support::File_Bytes(path.string()));
+  const json points = json::parse(test_support::File_Bytes(path.string()));
+  const json lines = json::parse(test_support::File_Bytes(lines_path.string()));
   fs::remove(path);
-  EXPECT_EQ(g["type"], "FeatureCollection");
+  fs::remove(lines_path);
   std::map<std::string, int> kinds;
-  for (const json& f : g["features"]) {
-    ++kinds[f["properties"]["kind"].get<std::string>()];
-    EXPECT_EQ(f["type"], "Feature");
-    const json& geometry = f["geometry"];
-    if (geometry["type"] == "LineString") {
-      ASSERT_EQ(geometry["coordinates"].size(), 2u);
-      const int node = f["properties"]["node"];
-      EXPECT_EQ(f["properties"]["facility"], run["assignments"][node - 1]);
+  for (const json* g : {&points, &lines}) {
+    EXPECT_EQ((*g)["type"], "FeatureCollection");
+    // One geometry type per file, so that GIS programs see a point and a line layer.
+    const std::string type = g == &points ? "Point" : "LineString";
+    for (const json& f : (*g)["features"]) {
+      ++kinds[f["properties"]["kind"].get<std::string>()];
+      EXPECT_EQ(f["type"], "Feature");
+      const json& geometry = f["geometry"];
+      EXPECT_EQ(geometry["type"], type);
+      if (type == "LineString") {
+        ASSERT_EQ(geometry["coordinates"].size(), 2u);
+        const int node = f["properties"]["node"];
+        EXPECT_EQ(f["properties"]["facility"], run["assignments"][node - 1]);
+      }
     }
   }
   EXPECT_EQ(kinds["demand"], 36);
   EXPECT_EQ(kinds["facility"], 5);
   EXPECT_EQ(kinds["assignment"], 36 - 5);  // facilities serve themselves: no line
   // A demand node carries its demand and facility; coordinates as in the file.
-  const json& first = g["features"][0];
+  const json& first = points["features"][0];
   EXPECT_EQ(first["geometry"]["coordinates"], json::array({91.9, 87.2}));
   EXPECT_EQ(first["properties"]["name"], "Port Aldren");
   EXPECT_EQ(first["properties"]["demand"], 400.0);
@@ -145,11 +154,13 @@ TEST(GeoJson, WestPositiveLongitudesTurnNegativeOnlyForGreatCircleData) {
   p.NODE[2].LOCATED = true;
   for (const char metric : {'G', 'E'}) {
     p.METRIC = metric;
-    const json g = json::parse(Solution_GeoJson(p));
-    ASSERT_EQ(g["features"].size(), 4u);  // two nodes, one facility, one line
+    const json g = json::parse(Solution_GeoJson(p, GeoJsonLayer::Points));
+    const json lines = json::parse(Solution_GeoJson(p, GeoJsonLayer::Assignments));
+    ASSERT_EQ(g["features"].size(), 3u);  // two nodes, one facility
+    ASSERT_EQ(lines["features"].size(), 1u);
     const double x = metric == 'G' ? -80.0 : 80.0;
     EXPECT_EQ(g["features"][0]["geometry"]["coordinates"], json::array({x, 40.0}));
-    EXPECT_EQ(g["features"][3]["geometry"]["coordinates"][1], json::array({x * 1.5, 30.0}));
+    EXPECT_EQ(lines["features"][0]["geometry"]["coordinates"][1], json::array({x * 1.5, 30.0}));
   }
 }
 
@@ -179,6 +190,7 @@ TEST(PictureFiles, AFailedWriteKeepsTheOldFile) {
   for (const auto& [file, write] : cases) {
     test_support::Expect_Old_File_Kept(Temp(file).string(), write);
     fs::remove(Temp(file));
+    fs::remove(Assignments_GeoJson_File(Temp(file).string()));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "locavant/cli/cli_output.h"
+#include "locavant/cli/convert_command.h"
 #include "locavant/cli/info_command.h"
 #include "locavant/cli/solve_command.h"
 #include "locavant/cli/tradeoff_command.h"
@@ -23,6 +24,7 @@ inline Result Run_Tool(const std::vector<std::string>& args) {
   Register_Info(tool);
   Register_Solve(tool);
   Register_Tradeoff(tool);
+  Register_Convert(tool);
   const int code = tool.Run(args);
   return {code, out.str(), err.str()};
 }
