@@ -97,9 +97,8 @@ class SettingsFormsTest : public QObject {
     QFETCH(QString, iterations);
     QFETCH(bool, raised);
     CityProgram p;
-    locavant::LagrangianSettingsForm* forms[] = {p.forms.LagCovSetting.get(),
-                                                 p.forms.MedCovSetting.get(),
-                                                 p.forms.FixCovSetting.get()};
+    locavant::LagrangianSettingsForm* forms[] = {
+        p.forms.LagCovSetting.get(), p.forms.MedCovSetting.get(), p.forms.FixCovSetting.get()};
     locavant::LagrangianSettingsForm& f = *forms[form];
     f.show();
     p.dialogs.log.clear();

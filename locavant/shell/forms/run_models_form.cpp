@@ -16,8 +16,8 @@
 
 #include "common/convert.h"
 #include "common/format.h"
-#include "locavant/forms/form_context.h"
 #include "locavant/diagnosis/run_diagnosis.h"
+#include "locavant/forms/form_context.h"
 #include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/model_table.h"
 #include "locavant/problem/settings_table.h"
