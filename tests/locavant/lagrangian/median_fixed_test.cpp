@@ -190,7 +190,7 @@ TEST(ExactMedian, MaxDepthZeroSolvesOnlyTheRootAndAbortKeepsTheBestSolution) {
 
 // The entry points check what their callers must guarantee, in every build.
 TEST(ExactSearch, PreconditionsAreCheckedAtTheEntry) {
-  Problem p = enumeration::Random_Problem(5, 6, 6);
+  Problem p = test_support::Random_Problem(6, 6, 5, test_support::Draw::Spread);
   p.MODEL_CODE = kCoveringMedianTradeoff;  // traced by its own tradeoff, no exact solver
   Context run;
   EXPECT_THROW(Solve_Lagrangian(p, run.ctx), std::logic_error);
