@@ -48,6 +48,12 @@ Extended Lower_Bound(const Problem& p) {
   return p.SOLVED_MODEL == kPMedian ? p.BEST_LB_DD : p.BEST_LB;
 }
 
+// The integrated model's total cost as its cost breakdown gives it: true distances, without the
+// weight the solver adds beyond the coverage distance.
+Extended Ilm_Total_Cost(const Problem& p) {
+  return ILM_Cost_Breakdown(p).total_by_category;
+}
+
 struct Objective {
   Extended value;
   const char* meaning;
@@ -60,7 +66,7 @@ Objective Model_Objective(const Problem& p, std::size_t open) {
     case kFixedCharge:
       return {fixed_total_cost(p), "total cost"};
     case kIlm:
-      return {ILM_Objective(p), "total cost"};
+      return {Ilm_Total_Cost(p), "total cost"};
     case kSetCovering:
     case kPartialSetCovering:
       return {static_cast<Extended>(open), "facilities"};
@@ -136,8 +142,9 @@ void Print_Solve_Text(std::ostream& out, const Problem& p, const std::string& al
          p.COVER_TYPE == 'N' ? std::to_string(p.NODES_TO_COVER) + " demand nodes"
                              : Number(p.COVER_FRACTION) + " of the demand");
   if (cost_given) {
-    const Extended cost = p.SOLVED_MODEL == kFixedCharge
-                              ? fixed_total_cost(p)
+    const Extended cost = p.SOLVED_MODEL == kFixedCharge ? fixed_total_cost(p)
+                          : p.SOLVED_MODEL == kIlm
+                              ? Ilm_Total_Cost(p)
                               : p.COST_PER_MILE * p.WEIGHTED_DISTANCE + Open_Fixed_Cost(p);
     Line(out, "Total cost", Number(cost));
   }
@@ -173,7 +180,7 @@ void Print_Solve_Json(std::ostream& out, const Problem& p, const std::string& al
                                : ordered_json(static_cast<double>(Coverage_Distance(p)));
   j["total_cost"] = p.SOLVED_MODEL == kFixedCharge
                         ? ordered_json(static_cast<double>(fixed_total_cost(p)))
-                    : p.SOLVED_MODEL == kIlm ? ordered_json(static_cast<double>(ILM_Objective(p)))
+                    : p.SOLVED_MODEL == kIlm ? ordered_json(static_cast<double>(Ilm_Total_Cost(p)))
                                              : ordered_json(nullptr);
   const bool bounds = Has_Bounds(p);
   j["best_ub"] = bounds ? ordered_json(static_cast<double>(Upper_Bound(p))) : nullptr;

@@ -4,6 +4,7 @@
 
 #include "common/format.h"
 #include "locavant/lagrangian/lag_progress.h"
+#include "locavant/lagrangian/median_lagrangian.h"
 #include "locavant/lagrangian/subgradient.h"
 #include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/coverage.h"
@@ -55,17 +56,13 @@ void Init_ILM_Multipliers(Problem& p) {
 // Site choice, Y_COVER and the Lagrangian value.
 Extended ILM_Choice(Problem& p, LagState& s, int P) {
   Choose_Sites_By_Value(p, s, P);
-  Extended L = 0;
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
     NODE_RECORD& n = p.NODE[i];
     n.Y_COVER = 0;
     for (int j = 1; j <= p.Numbnodes; ++j)
       if (p.NODE[j].SOLN_MARK == 1) n.Y_COVER += n.ASSIGN_ROW[j];
-    L += n.LAMBDA;
   }
-  for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.NODE[j].SOLN_MARK == 1) L += s.SITE_VALUE[j];
-  return L;
+  return Median_Lag_Value(p, s);
 }
 
 // The cheapest open site for demand node i by marginal cost, in list order; with `taken` only

@@ -33,6 +33,8 @@ void Choose_Median_Sites(Problem& p, LagState& s, int P);
 Int32 Relaxed_Assignments(const Problem& p, const LagState& s, int i);
 // ASSIGN_COUNT(i) := Relaxed_Assignments(i) for every demand node.
 void Count_Assignments(Problem& p, LagState& s);
+// The Lagrangian value: the sum of LAMBDA over the demand nodes plus the sum of SITE_VALUE over
+// the sites with SOLN_MARK 1, each sum taken on its own.
 Extended Median_Lag_Value(const Problem& p, const LagState& s);
 // The smallest PRODUCT(i,j) over the chosen sites (SOLN_MARK, as packed by Mark_Chosen) j; 1e30
 // when none is chosen.
