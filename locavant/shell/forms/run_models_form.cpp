@@ -26,6 +26,7 @@
 #include "locavant/shell/run_setup.h"
 #include "locavant/shell/run_validation.h"
 #include "locavant/shell/solve.h"
+#include "ui/named_widgets.h"
 #include "ui/numeric_edit.h"
 #include "ui/radio_group.h"
 
@@ -66,38 +67,19 @@ TRunModelsForm::TRunModelsForm(FormContext& forms, RunProgressForms progress_for
   column->setContentsMargins(20, 18, 20, 16);
   column->setSpacing(12);
 
-  auto named = [](QWidget* w, const char* name, const char* hint = "") {
-    w->setObjectName(QString::fromLatin1(name));
-    if (*hint) w->setToolTip(QString::fromUtf8(hint));
-  };
-  auto label = [this, &named](const char* name, const char* text) {
-    auto* l = new QLabel(QString::fromUtf8(text), this);
-    named(l, name);
-    return l;
-  };
-  auto check = [this, &named](const char* name, const char* caption, const char* hint) {
-    auto* c = new QCheckBox(QString::fromUtf8(caption), this);
-    named(c, name, hint);
-    return c;
-  };
-  auto edit = [this, &named](const char* name, const char* hint) {
+  auto edit = [this](const char* name, const char* hint) {
     auto* e = new ui::NumericEdit(forms_.dialogs, this);
-    named(e, name, hint);
+    ui::Named(e, name, hint);
     e->SetKeys(false, false);
     e->setMaximumWidth(200);
     return e;
   };
-  auto button = [this, &named](const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), this);
-    named(b, name, hint);
-    return b;
-  };
 
   ProblemSelector = new RunRadioGroup(QStringLiteral("Select a Problem to Solve"), 3, this);
-  named(ProblemSelector, "ProblemSelector", "Select a model to solve");
+  ui::Named(ProblemSelector, "ProblemSelector", "Select a model to solve");
   column->addWidget(ProblemSelector);
   CoveringAlg = new RunRadioGroup(QStringLiteral("Select an Algorithm"), 3, this);
-  named(CoveringAlg, "CoveringAlg", "Select an algorithm to use to solve the model");
+  ui::Named(CoveringAlg, "CoveringAlg", "Select an algorithm to use to solve the model");
   column->addWidget(CoveringAlg);
 
   auto* inputs = new QGridLayout;
@@ -106,10 +88,10 @@ TRunModelsForm::TRunModelsForm(FormContext& forms, RunProgressForms progress_for
   NumbInput = edit("NumbInput",
                    "Specify the number of facilities to locate (-1 tells model to optimize of "
                    "this number)");
-  InputNumber = label("InputNumber", "Num&ber to Locate");
+  InputNumber = ui::Named_Label(this, "InputNumber", "Num&ber to Locate");
   InputNumber->setBuddy(NumbInput);
-  NumberMinusOne =
-      label("NumberMinusOne", "-1 for Number to Locate Means OPTIMIZE over number to locate");
+  NumberMinusOne = ui::Named_Label(this, "NumberMinusOne",
+                                   "-1 for Number to Locate Means OPTIMIZE over number to locate");
   NumberMinusOne->setStyleSheet(QStringLiteral("color: #b91c1c;"));
   inputs->addWidget(InputNumber, 0, 0);
   inputs->addWidget(NumbInput, 0, 1);
@@ -117,22 +99,22 @@ TRunModelsForm::TRunModelsForm(FormContext& forms, RunProgressForms progress_for
 
   CostPerMile = edit("CostPerMile", "Specify the cost per item per mile");
   CostPerMile->SetKeys(true, false);
-  CostLabel = label("CostLabel", "C&ost per mile");
+  CostLabel = ui::Named_Label(this, "CostLabel", "C&ost per mile");
   CostLabel->setBuddy(CostPerMile);
   inputs->addWidget(CostLabel, 1, 0);
   inputs->addWidget(CostPerMile, 1, 1);
 
   CovAmount = edit("CovAmount", "");
-  SpecifyAmount = label("SpecifyAmount", "Specify Amount of Desired Co&Verage");
+  SpecifyAmount = ui::Named_Label(this, "SpecifyAmount", "Specify Amount of Desired Co&Verage");
   SpecifyAmount->setBuddy(CovAmount);
   inputs->addWidget(SpecifyAmount, 2, 0);
   inputs->addWidget(CovAmount, 2, 1);
 
   UPPER = edit("UPPER", "Input an estimate of the upper bound on the coverage distance");
-  UpperLabel = label("UpperLabel", "&Upper Estimate");
+  UpperLabel = ui::Named_Label(this, "UpperLabel", "&Upper Estimate");
   UpperLabel->setBuddy(UPPER);
   LOWER = edit("LOWER", "Input an estimate of a lower bound on the coverage distance");
-  LowerLabel = label("LowerLabel", "Lo&Wer Estimate");
+  LowerLabel = ui::Named_Label(this, "LowerLabel", "Lo&Wer Estimate");
   LowerLabel->setBuddy(LOWER);
   inputs->addWidget(UpperLabel, 3, 0);
   inputs->addWidget(UPPER, 3, 1);
@@ -141,7 +123,7 @@ TRunModelsForm::TRunModelsForm(FormContext& forms, RunProgressForms progress_for
   inputs->setColumnStretch(2, 1);
 
   CoverTypeSelector = new RunRadioGroup(QStringLiteral("Select Type of Coverage"), 1, this);
-  named(CoverTypeSelector, "CoverTypeSelector", "Select the criterion for partial coverage");
+  ui::Named(CoverTypeSelector, "CoverTypeSelector", "Select the criterion for partial coverage");
   CoverTypeSelector->SetItems({QStringLiteral("&% Demand"), QStringLiteral("&# Nodes")});
 
   auto* middle = new QHBoxLayout;
@@ -152,29 +134,32 @@ TRunModelsForm::TRunModelsForm(FormContext& forms, RunProgressForms progress_for
 
   auto* checks = new QVBoxLayout;
   checks->setSpacing(4);
-  ExchangeEveryIter = check("ExchangeEveryIter", "Exc&Hange every iteration",
-                            "Decide whether the Exhange algorithm should be used each iteration");
-  NeighborhoodExchange =
-      check("NeighborhoodExchange", "Ne&Ighborhood Search on Each Iteration",
-            "Decide whether the Neighborhood Search algorithm should be used each iteration");
-  MedianExchange = check("MedianExchange", "E&Xchange every iteration",
-                         "Decide whether the Exchange algorithm should be used each iteration");
-  FirstSubsAlg = check("FirstSubsAlg", "Do ADD algorithm &First",
-                       "Decide whether the ADD or DROP algorithm should be used first");
-  ExcludeDominated = check("ExcludeDominated", "Exclude &Dominated Nodes",
-                           "Decide whether dominated nodes should be excluded");
-  DoWeighted = check("DoWeighted", "&Do Weighted", "Check if weighted distances are to be used");
+  ExchangeEveryIter =
+      ui::Named_Check(this, "ExchangeEveryIter", "Exc&Hange every iteration",
+                      "Decide whether the Exhange algorithm should be used each iteration");
+  NeighborhoodExchange = ui::Named_Check(
+      this, "NeighborhoodExchange", "Ne&Ighborhood Search on Each Iteration",
+      "Decide whether the Neighborhood Search algorithm should be used each iteration");
+  MedianExchange =
+      ui::Named_Check(this, "MedianExchange", "E&Xchange every iteration",
+                      "Decide whether the Exchange algorithm should be used each iteration");
+  FirstSubsAlg = ui::Named_Check(this, "FirstSubsAlg", "Do ADD algorithm &First",
+                                 "Decide whether the ADD or DROP algorithm should be used first");
+  ExcludeDominated = ui::Named_Check(this, "ExcludeDominated", "Exclude &Dominated Nodes",
+                                     "Decide whether dominated nodes should be excluded");
+  DoWeighted = ui::Named_Check(this, "DoWeighted", "&Do Weighted",
+                               "Check if weighted distances are to be used");
   for (QCheckBox* c : {ExchangeEveryIter, NeighborhoodExchange, MedianExchange, FirstSubsAlg,
                        ExcludeDominated, DoWeighted})
     checks->addWidget(c);
   column->addLayout(checks);
   column->addStretch();
 
-  ViewLag = button("ViewLag", "&View and Set Lagrangian Options",
-                   "Show the Lagrangian Parameter Setting Menu");
-  ReturnButton = button("ReturnButton", "&Return to Cost Setting Menu", "");
-  CloseButton = button("CloseButton", "&Cancel", "Cancel and do not run any model");
-  Execute = button("Execute", "&Quit and Run", "Quit and run the selected model");
+  ViewLag = ui::Named_Button(this, "ViewLag", "&View and Set Lagrangian Options",
+                             "Show the Lagrangian Parameter Setting Menu");
+  ReturnButton = ui::Named_Button(this, "ReturnButton", "&Return to Cost Setting Menu", "");
+  CloseButton = ui::Named_Button(this, "CloseButton", "&Cancel", "Cancel and do not run any model");
+  Execute = ui::Named_Button(this, "Execute", "&Quit and Run", "Quit and run the selected model");
   Execute->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(ViewLag);

@@ -22,6 +22,7 @@
 #include "locavant/shell/run_setup.h"
 #include "locavant/tradeoff/covering_median.h"
 #include "locavant/tradeoff/tradeoff_run.h"
+#include "ui/named_widgets.h"
 #include "ui/numeric_edit.h"
 
 namespace locavant {
@@ -59,28 +60,14 @@ TRunTradeoffForm::TRunTradeoffForm(FormContext& forms, TradeoffProgressForms pro
   column->setContentsMargins(20, 18, 20, 16);
   column->setSpacing(12);
 
-  auto named = [](QWidget* w, const char* name, const char* hint = "") {
-    w->setObjectName(QString::fromLatin1(name));
-    if (*hint) w->setToolTip(QString::fromUtf8(hint));
-  };
-  auto group = [this, &named, column](const char* name, const char* title, const char* hint,
-                                      QButtonGroup*& buttons, QVBoxLayout*& inner) {
+  auto group = [this, column](const char* name, const char* title, const char* hint,
+                              QButtonGroup*& buttons, QVBoxLayout*& inner) {
     auto* g = new QGroupBox(QString::fromUtf8(title), this);
-    named(g, name, hint);
+    ui::Named(g, name, hint);
     inner = new QVBoxLayout(g);
     buttons = new QButtonGroup(g);
     column->addWidget(g);
     return g;
-  };
-  auto check = [this, &named](const char* name, const char* caption, const char* hint) {
-    auto* c = new QCheckBox(QString::fromUtf8(caption), this);
-    named(c, name, hint);
-    return c;
-  };
-  auto button = [this, &named](const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), this);
-    named(b, name, hint);
-    return b;
   };
 
   ProblemSelector = group("ProblemSelector", "Select a Problem to Solve",
@@ -92,18 +79,18 @@ TRunTradeoffForm::TRunTradeoffForm(FormContext& forms, TradeoffProgressForms pro
   auto* inputs = new QGridLayout;
   inputs->setHorizontalSpacing(14);
   NumbInput = new ui::NumericEdit(forms_.dialogs, this);
-  named(NumbInput, "NumbInput", "Specify the number of facilities to locate");
+  ui::Named(NumbInput, "NumbInput", "Specify the number of facilities to locate");
   NumbInput->SetKeys(false, true);
   NumbInput->setMaximumWidth(200);
   InputNumber = new QLabel(QStringLiteral("Num&ber to Locate"), this);
-  named(InputNumber, "InputNumber");
+  ui::Named(InputNumber, "InputNumber");
   InputNumber->setBuddy(NumbInput);
   CostPerMile = new ui::NumericEdit(forms_.dialogs, this);
-  named(CostPerMile, "CostPerMile", "Specify the cost per item per mile");
+  ui::Named(CostPerMile, "CostPerMile", "Specify the cost per item per mile");
   CostPerMile->SetKeys(true, false);
   CostPerMile->setMaximumWidth(200);
   CostLabel = new QLabel(QStringLiteral("C&ost per mile"), this);
-  named(CostLabel, "CostLabel");
+  ui::Named(CostLabel, "CostLabel");
   CostLabel->setBuddy(CostPerMile);
   inputs->addWidget(InputNumber, 0, 0);
   inputs->addWidget(NumbInput, 0, 1);
@@ -112,25 +99,26 @@ TRunTradeoffForm::TRunTradeoffForm(FormContext& forms, TradeoffProgressForms pro
   inputs->setColumnStretch(2, 1);
   column->addLayout(inputs);
 
-  ExcludeDominated = check("ExcludeDominated", "Exclude &Dominated Nodes",
-                           "Decide whether dominated nodes should be excluded");
-  ExchangeEveryIter = check("ExchangeEveryIter", "Exc&Hange every iteration",
-                            "Decide whether substitutions are made each iteration");
-  MedianExchange = check("MedianExchange", "E&Xchange every iteration",
-                         "Decide whether the Exchange algorithm should be used each iteration");
-  NeighborhoodExchange =
-      check("NeighborhoodExchange", "Ne&Ighborhood Search on Each Iteration",
-            "Decide whether the Neighborhood Search algorithm should be used each iteration");
+  ExcludeDominated = ui::Named_Check(this, "ExcludeDominated", "Exclude &Dominated Nodes",
+                                     "Decide whether dominated nodes should be excluded");
+  ExchangeEveryIter = ui::Named_Check(this, "ExchangeEveryIter", "Exc&Hange every iteration",
+                                      "Decide whether substitutions are made each iteration");
+  MedianExchange =
+      ui::Named_Check(this, "MedianExchange", "E&Xchange every iteration",
+                      "Decide whether the Exchange algorithm should be used each iteration");
+  NeighborhoodExchange = ui::Named_Check(
+      this, "NeighborhoodExchange", "Ne&Ighborhood Search on Each Iteration",
+      "Decide whether the Neighborhood Search algorithm should be used each iteration");
   for (QCheckBox* c : {ExcludeDominated, ExchangeEveryIter, MedianExchange, NeighborhoodExchange})
     column->addWidget(c);
   column->addStretch();
 
-  ViewLag = button("ViewLag", "&View and Set Lagrangian Options",
-                   "Show the Lagrangian Parameter Setting Menu");
-  CloseButton =
-      button("CloseButton", "&Cancel", "Cancel this tradeoff run and return to the Main menu");
-  Execute = button("Execute", "&Quit and Run",
-                   "Finish specifying this tradeoff run and RUN the algorithm");
+  ViewLag = ui::Named_Button(this, "ViewLag", "&View and Set Lagrangian Options",
+                             "Show the Lagrangian Parameter Setting Menu");
+  CloseButton = ui::Named_Button(this, "CloseButton", "&Cancel",
+                                 "Cancel this tradeoff run and return to the Main menu");
+  Execute = ui::Named_Button(this, "Execute", "&Quit and Run",
+                             "Finish specifying this tradeoff run and RUN the algorithm");
   Execute->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(ViewLag);
