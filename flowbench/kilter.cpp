@@ -52,14 +52,18 @@ namespace {
 // to links with exactly one labeled end.
 //
 // The labeling walks each node's outgoing and incoming links in sorted-list order and follows
-// the first one with room towards an unlabeled node. The flags are bit sets over the positions
-// of the two sorted lists, so the links without room are skipped a word at a time.
+// the first one with room towards an unlabeled node. Each node's links sit together in one array,
+// its outgoing ones then its incoming ones; the flags are a bit set over the positions of that
+// array, so the links without room are skipped a word at a time.
 //
-// Within one labeling (one attempt to bring link i into kilter) the labels only grow. At a
-// potential change, the links of the nodes labeled since the last one are noted when their far
-// end is unlabeled; the noted links then include every link with exactly one labeled end, the
-// only links a potential change looks at, and those that have both ends labeled by now are
-// dropped. Only the links whose reduced cost reaches or passes zero have their flags redone.
+// Within one labeling (one attempt to bring link i into kilter) the labels only grow. A
+// potential change looks only at the links with exactly one labeled end. While at most half the
+// nodes are labeled, the links of the nodes labeled since the last change are noted when their
+// far end is unlabeled, and the noted links that have both ends labeled by now are dropped; past
+// half, the links are found from the unlabeled nodes, the smaller side. A link whose reduced
+// cost moves away from zero at every change is dropped too: its flags never change again in
+// this labeling. Only the links whose reduced cost reaches or passes zero have their flags
+// redone.
 //
 // A potential change raises every unlabeled node by delta. Node v's potential is held as
 // base_[v] plus, while v is unlabeled, the common rise_; labeling a node fixes its potential
@@ -79,13 +83,14 @@ class KilterSolver {
     std::int64_t lower, upper, cost, flow;
     std::int32_t origin, destination;
   };
-  struct Step {  // one entry of a node's outgoing or incoming links
-    std::int32_t link, other;
+  // One entry of a node's links: way is +k for its outgoing link k (followed along the link),
+  // -k for its incoming link k (followed against it); other is the link's far end.
+  struct Step {
+    std::int32_t way, other;
   };
   struct Frame {
     std::int32_t node;
-    std::int32_t pos;  // next position in the node's outgoing, then incoming, links
-    bool incoming;
+    std::int32_t pos;  // next position in the node's links
   };
   std::int64_t Potential(int v) const { return Labeled(v) ? base_[v] : base_[v] + rise_; }
   std::int64_t Reduced(const Arc& a) const {
@@ -97,7 +102,12 @@ class KilterSolver {
   }
   bool Labeled(int v) const { return stamp_[v] == current_; }
   bool Crossing(int k) const { return Labeled(arc_[k].origin) != Labeled(arc_[k].destination); }
-  void SetLabel(int v, int predecessor);
+  void SetLabel(int v, int predecessor) {
+    stamp_[v] = current_;
+    base_[v] += rise_;
+    predecessor_[v] = predecessor;
+    labeled_[labeled_count_++] = v;
+  }
   // Room for a flow rise along the link from its labeled origin (0: none).
   static std::int64_t ForwardRoom(const Arc& a, std::int64_t rc) {
     if (rc > 0) return a.flow < a.lower ? a.lower - a.flow : 0;
@@ -128,14 +138,22 @@ class KilterSolver {
     const Arc& a = arc_[k];
     const std::int64_t rc = Reduced(a);
     const bool along = ForwardRoom(a, rc) > 0, against = BackwardRoom(a, rc) > 0;
-    Put(roomy_out_, out_pos_[k], along);
-    Put(roomy_in_, in_pos_[k], against);
+    Put(roomy_, out_pos_[k], along);
+    Put(roomy_, in_pos_[k], against);
   }
 
   void ClearLabels();
   void NoteNewCrossings();
   void LabelFrom(int scan, int target);
+  // The best links seen so far for a potential change: one that lets the labeling go on at
+  // once, the nearest to a zero reduced cost from a labeled origin and from a labeled
+  // destination.
+  struct Choice {
+    int forward = 0, backward = 0, go_on = 0;
+    std::int64_t forward_rc = 0, backward_rc = 0;
+  };
   int PotentialChange(int i);  // the new scan node, 0 when infeasible
+  std::size_t Weigh(int k, std::size_t kept, Choice& choice);
   void Augment(int i, int target);
   void ReportProgress(int i);
 
@@ -146,25 +164,26 @@ class KilterSolver {
   std::vector<Arc> arc_;            // 1..L
   std::vector<std::int64_t> base_;  // 1..N, see above
   std::int64_t rise_ = 0;
-  // Node v's outgoing links are out_[out_start_[v] .. out_start_[v + 1] - 1], its incoming
-  // ones in_[in_start_[v] .. in_start_[v + 1] - 1], in sorted-list order.
-  std::vector<Step> out_, in_;
-  std::vector<std::int32_t> out_start_, in_start_, out_pos_, in_pos_;
-  // The position, in the other list, of the same link: in_[out_twin_[p]] is out_[p]'s link.
-  std::vector<std::int32_t> out_twin_, in_twin_;
-  // Over the positions of out_ and in_: room in the entry's direction.
-  Bits roomy_out_, roomy_in_;
+  // Node v's links are adj_[start_[v] .. start_[v + 1] - 1]: its outgoing links in sorted-list
+  // order, then its incoming ones. Link k sits at out_pos_[k] in its origin's links and at
+  // in_pos_[k] in its destination's.
+  std::vector<Step> adj_;
+  std::vector<std::int32_t> start_, out_pos_, in_pos_;
+  // Over the positions of adj_: room in the entry's direction.
+  Bits roomy_;
   // NodeLabel of each node: labeled (stamp equal to the current one) and predecessor (+k
   // reached along link k, -k against it). The amounts are taken along the cycle at the end.
   std::vector<std::uint32_t> stamp_;
   std::vector<std::int32_t> predecessor_;
   std::uint32_t current_ = 0;
   std::int64_t root_amount_ = 0;       // the required change of link i
-  std::vector<std::int32_t> labeled_;  // the labeled nodes, the first one the root
-  std::size_t noted_ = 0;              // labeled_[0 .. noted_ - 1] have their links in met_
+  std::vector<std::int32_t> labeled_;  // labeled_[0 .. labeled_count_ - 1]: the root first
+  std::size_t labeled_count_ = 0;
+  std::size_t noted_ = 0;  // labeled_[0 .. noted_ - 1] have their links in met_
   // Links noted with one end labeled (some have both by now), and at a potential change each
   // one's distance to a zero reduced cost.
-  std::vector<std::int32_t> met_;
+  std::vector<std::int32_t> met_;  // met_[0 .. met_count_ - 1]; a link is met at most once
+  std::size_t met_count_ = 0;
   std::vector<std::int64_t> gap_;
   std::vector<Frame> stack_;
   int last_paused_ = -20;
@@ -191,49 +210,43 @@ KilterSolver::KilterSolver(Network& net, suite::Progress* progress, std::vector<
   std::vector<suite::Word> by_origin(L + 1), by_destination(L + 1);
   suite::QuickSortInts(1, links_, origin_key, by_origin);
   suite::QuickSortInts(1, links_, destination_key, by_destination);
-  out_.resize(L + 1);
-  in_.resize(L + 1);
+  std::vector<std::int32_t> out_count(N + 1, 0), in_count(N + 1, 0);
+  for (int k = 1; k <= links_; ++k) {
+    ++out_count[arc_[k].origin];
+    ++in_count[arc_[k].destination];
+  }
+  start_.assign(N + 2, 0);
+  std::vector<std::int32_t> out_fill(N + 1), in_fill(N + 1);
+  for (int v = 1; v <= nodes_; ++v) {
+    out_fill[v] = start_[v];
+    in_fill[v] = start_[v] + out_count[v];
+    start_[v + 1] = start_[v] + out_count[v] + in_count[v];
+  }
+  adj_.resize(2 * L);
   out_pos_.resize(L + 1);
   in_pos_.resize(L + 1);
-  out_start_.assign(N + 2, 0);
-  in_start_.assign(N + 2, 0);
   for (int p = 1; p <= links_; ++p) {
     const int ko = by_origin[p], kd = by_destination[p];
-    out_[p] = {ko, arc_[ko].destination};
-    in_[p] = {kd, arc_[kd].origin};
-    out_pos_[ko] = p;
-    in_pos_[kd] = p;
-    ++out_start_[arc_[ko].origin + 1];
-    ++in_start_[arc_[kd].destination + 1];
+    out_pos_[ko] = out_fill[arc_[ko].origin]++;
+    adj_[out_pos_[ko]] = {ko, arc_[ko].destination};
+    in_pos_[kd] = in_fill[arc_[kd].destination]++;
+    adj_[in_pos_[kd]] = {-kd, arc_[kd].origin};
   }
-  out_start_[0] = in_start_[0] = 1;
-  for (std::size_t v = 1; v <= N + 1; ++v) {
-    out_start_[v] += out_start_[v - 1];
-    in_start_[v] += in_start_[v - 1];
-  }
-  out_twin_.resize(L + 1);
-  in_twin_.resize(L + 1);
-  for (int p = 1; p <= links_; ++p) {
-    out_twin_[p] = in_pos_[out_[p].link];
-    in_twin_[p] = out_pos_[in_[p].link];
-  }
-  const std::size_t words = L / 64 + 1;
-  roomy_out_.assign(words, 0);
-  roomy_in_.assign(words, 0);
+  roomy_.assign(2 * L / 64 + 1, 0);
   stamp_.assign(N + 1, 0);  // every node counts as labeled until the first labeling
   for (int k = 1; k <= links_; ++k) UpdateRoom(k);
   predecessor_.assign(N + 1, 0);
-  labeled_.reserve(N + 1);
-  met_.reserve(L + 1);
+  labeled_.resize(N + 1);
+  met_.resize(L + 1);
   gap_.resize(L + 1);
   stack_.reserve(N + 1);
 }
 
 // Forgets the labels: the labeled nodes take the common rise again.
 void KilterSolver::ClearLabels() {
-  for (const int v : labeled_) base_[v] -= rise_;
-  labeled_.clear();
-  met_.clear();
+  for (std::size_t t = 0; t < labeled_count_; ++t) base_[labeled_[t]] -= rise_;
+  labeled_count_ = 0;
+  met_count_ = 0;
   noted_ = 0;
   if (++current_ == 0) {  // the stamps wrapped: clear every label once
     std::fill(stamp_.begin(), stamp_.end(), 0);
@@ -246,29 +259,16 @@ void KilterSolver::ClearLabels() {
   }
 }
 
-void KilterSolver::SetLabel(int v, int predecessor) {
-  stamp_[v] = current_;
-  base_[v] += rise_;
-  predecessor_[v] = predecessor;
-  labeled_.push_back(v);
-}
-
 // Notes the links of the nodes labeled since the last call whose far end is unlabeled.
 void KilterSolver::NoteNewCrossings() {
-  for (; noted_ < labeled_.size(); ++noted_) {
+  for (; noted_ < labeled_count_; ++noted_) {
     const int v = labeled_[noted_];
-    std::size_t n = met_.size();
-    met_.resize(n + static_cast<std::size_t>(out_start_[v + 1] - out_start_[v]) +
-                static_cast<std::size_t>(in_start_[v + 1] - in_start_[v]));
-    for (int p = out_start_[v]; p < out_start_[v + 1]; ++p) {
-      met_[n] = out_[p].link;
-      n += !Labeled(out_[p].other);
+    std::size_t n = met_count_;
+    for (int p = start_[v]; p < start_[v + 1]; ++p) {
+      met_[n] = adj_[p].way < 0 ? -adj_[p].way : adj_[p].way;
+      n += !Labeled(adj_[p].other);
     }
-    for (int p = in_start_[v]; p < in_start_[v + 1]; ++p) {
-      met_[n] = in_[p].link;
-      n += !Labeled(in_[p].other);
-    }
-    met_.resize(n);
+    met_count_ = n;
   }
 }
 
@@ -278,106 +278,113 @@ void KilterSolver::NoteNewCrossings() {
 void KilterSolver::LabelFrom(int scan, int target) {
   if (Labeled(target)) return;
   stack_.clear();
-  stack_.push_back({scan, out_start_[scan], false});
+  stack_.push_back({scan, start_[scan]});
   while (!stack_.empty()) {
     Frame& f = stack_.back();
-    const int v = f.node;
-    int predecessor = 0, w = 0;
-    if (!f.incoming) {
-      const int end = out_start_[v + 1];
-      int p = Next(roomy_out_, f.pos, end);
-      while (p < end && Labeled(out_[p].other)) p = Next(roomy_out_, p + 1, end);
-      if (p < end) {
-        f.pos = p + 1;
-        predecessor = out_[p].link;
-        w = out_[p].other;
-      } else {
-        f.incoming = true;
-        f.pos = in_start_[v];
-      }
+    const int end = start_[f.node + 1];
+    int p = Next(roomy_, f.pos, end);
+    while (p < end && Labeled(adj_[p].other)) p = Next(roomy_, p + 1, end);
+    if (p == end) {
+      stack_.pop_back();
+      continue;
     }
-    if (predecessor == 0) {
-      const int end = in_start_[v + 1];
-      int p = Next(roomy_in_, f.pos, end);
-      while (p < end && Labeled(in_[p].other)) p = Next(roomy_in_, p + 1, end);
-      if (p == end) {
-        stack_.pop_back();
-        continue;
-      }
-      f.pos = p + 1;
-      predecessor = -in_[p].link;
-      w = in_[p].other;
-    }
-    SetLabel(w, predecessor);
+    f.pos = p + 1;
+    const int w = adj_[p].other;
+    SetLabel(w, adj_[p].way);
     if (w == target) return;
-    stack_.push_back({w, out_start_[w], false});
+    stack_.push_back({w, start_[w]});
   }
 }
 
-// The plain method scans every link in number order; only the links with exactly one labeled
-// end count, and those are among the links met, which are visited here with the same tie rules
-// by link number.
-int KilterSolver::PotentialChange(int i) {
-  int forward = 0, backward = 0, go_on = 0;
-  std::int64_t forward_rc = 0, backward_rc = 0;
-  NoteNewCrossings();
-  std::size_t kept = 0;
-  for (const int k : met_) {
-    const Arc& a = arc_[k];
-    const bool from_origin = Labeled(a.origin);
-    if (from_origin == Labeled(a.destination)) continue;  // never crossing again this time
-    const std::int64_t c = a.cost + base_[a.origin] - base_[a.destination];
-    const std::int64_t rc = from_origin ? c - rise_ : c + rise_;
+// Weighs crossing link k for the potential change. Keeps it (at met_[kept], with its distance to
+// a zero reduced cost) when a potential change can bring its reduced cost to zero, and returns
+// the new number kept. A link whose reduced cost already moves away from zero keeps its flags
+// whatever the change, and is dropped.
+[[gnu::always_inline]] inline std::size_t KilterSolver::Weigh(int k, std::size_t kept,
+                                                              Choice& choice) {
+  const Arc& a = arc_[k];
+  const bool from_origin = Labeled(a.origin);
+  const std::int64_t c = a.cost + base_[a.origin] - base_[a.destination];
+  const std::int64_t rc = from_origin ? c - rise_ : c + rise_;
+  const std::int64_t gap = from_origin ? rc : -rc;  // what a potential change takes off
+  if (gap >= 0) {
     met_[kept] = k;
-    gap_[kept++] = from_origin ? rc : -rc;  // what a potential change takes off
-    const bool within = a.lower <= a.flow && a.flow <= a.upper;
-    if (from_origin) {
-      if (rc > 0 && within) {
-        if (forward == 0 || rc < forward_rc || (rc == forward_rc && k < forward)) {
-          forward = k;
-          forward_rc = rc;
-        }
-      } else if (rc == 0 && a.lower <= a.flow && a.flow < a.upper) {
-        if (go_on == 0 || k < go_on) go_on = k;
+    gap_[kept++] = gap;
+  }
+  const bool within = a.lower <= a.flow && a.flow <= a.upper;
+  if (from_origin) {
+    if (rc > 0 && within) {
+      if (choice.forward == 0 || rc < choice.forward_rc ||
+          (rc == choice.forward_rc && k < choice.forward)) {
+        choice.forward = k;
+        choice.forward_rc = rc;
       }
-    } else {
-      if (rc < 0 && within) {
-        if (backward == 0 || rc > backward_rc || (rc == backward_rc && k < backward)) {
-          backward = k;
-          backward_rc = rc;
-        }
-      } else if (rc == 0 && a.lower < a.flow && a.flow <= a.upper) {
-        if (go_on == 0 || k < go_on) go_on = k;
+    } else if (rc == 0 && a.lower <= a.flow && a.flow < a.upper) {
+      if (choice.go_on == 0 || k < choice.go_on) choice.go_on = k;
+    }
+  } else {
+    if (rc < 0 && within) {
+      if (choice.backward == 0 || rc > choice.backward_rc ||
+          (rc == choice.backward_rc && k < choice.backward)) {
+        choice.backward = k;
+        choice.backward_rc = rc;
       }
+    } else if (rc == 0 && a.lower < a.flow && a.flow <= a.upper) {
+      if (choice.go_on == 0 || k < choice.go_on) choice.go_on = k;
     }
   }
-  met_.resize(kept);
-  if (go_on != 0) {
-    const int v = Labeled(arc_[go_on].origin) ? arc_[go_on].origin : arc_[go_on].destination;
+  return kept;
+}
+
+// The plain method scans every link in number order; only the links with exactly one labeled
+// end count. While few nodes are labeled those are found among the links met, noted as nodes
+// are labeled; once most nodes are labeled they are found from the unlabeled side, fewer links
+// to look at. Either way each crossing link is weighed once, with the same tie rules by link
+// number.
+int KilterSolver::PotentialChange(int i) {
+  Choice choice;
+  std::size_t kept = 0;
+  if (2 * labeled_count_ <= static_cast<std::size_t>(nodes_)) {
+    NoteNewCrossings();
+    for (std::size_t m = 0; m < met_count_; ++m)
+      if (Crossing(met_[m])) kept = Weigh(met_[m], kept, choice);
+  } else {
+    for (int v = 1; v <= nodes_; ++v) {
+      if (Labeled(v)) continue;
+      for (int p = start_[v]; p < start_[v + 1]; ++p)
+        if (Labeled(adj_[p].other))
+          kept = Weigh(adj_[p].way < 0 ? -adj_[p].way : adj_[p].way, kept, choice);
+    }
+  }
+  met_count_ = kept;  // once found from the unlabeled side, the links met are not needed again
+  if (choice.go_on != 0) {
+    const Arc& a = arc_[choice.go_on];
+    const int v = Labeled(a.origin) ? a.origin : a.destination;
     if (trace_) trace_->push_back({KilterStep::PotentialChange, i, v, 0});
     return v;
   }
+  const int forward = choice.forward, backward = choice.backward;
   if (forward == 0 && backward == 0) return 0;
   std::int64_t delta = 0;
   int node = 0;
   if (forward != 0) {
-    delta = forward_rc;
+    delta = choice.forward_rc;
     node = arc_[forward].origin;
   }
-  if (backward != 0 && (forward == 0 || -backward_rc < delta)) {
-    delta = -backward_rc;
+  if (backward != 0 && (forward == 0 || -choice.backward_rc < delta)) {
+    delta = -choice.backward_rc;
     node = arc_[backward].destination;
   }
   rise_ += delta;
   // Only a reduced cost that reaches or passes zero changes the link's flags.
   for (std::size_t m = 0; m < kept; ++m)
-    if (gap_[m] >= 0 && gap_[m] <= delta) UpdateRoom(met_[m]);
+    if (gap_[m] <= delta) UpdateRoom(met_[m]);
   if (trace_) trace_->push_back({KilterStep::PotentialChange, i, node, delta});
   return node;
 }
 
 void KilterSolver::Augment(int i, int target) {
-  const int root = labeled_.front();
+  const int root = labeled_[0];
   std::int64_t b = root_amount_;
   for (int v = target; v != root;) {
     const int p = predecessor_[v];
