@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -83,11 +84,6 @@ class KilterSolver {
     std::int64_t lower, upper, cost, flow;
     std::int32_t origin, destination;
   };
-  // One entry of a node's links: way is +k for its outgoing link k (followed along the link),
-  // -k for its incoming link k (followed against it); other is the link's far end.
-  struct Step {
-    std::int32_t way, other;
-  };
   struct Frame {
     std::int32_t node;
     std::int32_t pos;  // next position in the node's links
@@ -119,16 +115,19 @@ class KilterSolver {
     return a.flow > a.upper ? a.flow - a.upper : 0;
   }
   using Bits = std::vector<std::uint64_t>;
-  static bool Test(const Bits& b, int p) { return (b[p >> 6] >> (p & 63)) & 1; }
   static void Put(Bits& b, int p, bool on) {
     const std::uint64_t bit = std::uint64_t{1} << (p & 63);
     b[p >> 6] = on ? b[p >> 6] | bit : b[p >> 6] & ~bit;
   }
-  // The first set position in from .. end - 1, or end.
-  static int Next(const Bits& b, int from, int end) {
+  // The first position in from .. end - 1 with room towards an unlabeled node, or end.
+  int NextChild(int from, int end) const {
     while (from < end) {
-      const std::uint64_t word = b[from >> 6] >> (from & 63);
-      if (word != 0) return std::min(end, from + std::countr_zero(word));
+      std::uint64_t word = roomy_[from >> 6] >> (from & 63);
+      for (; word != 0; word &= word - 1) {
+        const int p = from + std::countr_zero(word);
+        if (p >= end) return end;
+        if (!Labeled(far_[p])) return p;
+      }
       from = (from | 63) + 1;
     }
     return end;
@@ -164,12 +163,14 @@ class KilterSolver {
   std::vector<Arc> arc_;            // 1..L
   std::vector<std::int64_t> base_;  // 1..N, see above
   std::int64_t rise_ = 0;
-  // Node v's links are adj_[start_[v] .. start_[v + 1] - 1]: its outgoing links in sorted-list
+  // Node v's links are far_[start_[v] .. start_[v + 1] - 1]: its outgoing links in sorted-list
   // order, then its incoming ones. Link k sits at out_pos_[k] in its origin's links and at
   // in_pos_[k] in its destination's.
-  std::vector<Step> adj_;
+  // far_[p] is the link's far end; way_[p] is +k for an outgoing link k (followed along it), -k
+  // for an incoming one (followed against it).
+  std::vector<std::int32_t> far_, way_;
   std::vector<std::int32_t> start_, out_pos_, in_pos_;
-  // Over the positions of adj_: room in the entry's direction.
+  // Over the positions of far_: room in the entry's direction.
   Bits roomy_;
   // NodeLabel of each node: labeled (stamp equal to the current one) and predecessor (+k
   // reached along link k, -k against it). The amounts are taken along the cycle at the end.
@@ -185,7 +186,7 @@ class KilterSolver {
   std::vector<std::int32_t> met_;  // met_[0 .. met_count_ - 1]; a link is met at most once
   std::size_t met_count_ = 0;
   std::vector<std::int64_t> gap_;
-  std::vector<Frame> stack_;
+  std::vector<Frame> stack_;  // room for every node; the frames in use are stack_[0 .. depth - 1]
   int last_paused_ = -20;
 };
 
@@ -222,15 +223,18 @@ KilterSolver::KilterSolver(Network& net, suite::Progress* progress, std::vector<
     in_fill[v] = start_[v] + out_count[v];
     start_[v + 1] = start_[v] + out_count[v] + in_count[v];
   }
-  adj_.resize(2 * L);
+  far_.resize(2 * L);
+  way_.resize(2 * L);
   out_pos_.resize(L + 1);
   in_pos_.resize(L + 1);
   for (int p = 1; p <= links_; ++p) {
     const int ko = by_origin[p], kd = by_destination[p];
     out_pos_[ko] = out_fill[arc_[ko].origin]++;
-    adj_[out_pos_[ko]] = {ko, arc_[ko].destination};
+    far_[out_pos_[ko]] = arc_[ko].destination;
+    way_[out_pos_[ko]] = ko;
     in_pos_[kd] = in_fill[arc_[kd].destination]++;
-    adj_[in_pos_[kd]] = {-kd, arc_[kd].origin};
+    far_[in_pos_[kd]] = arc_[kd].origin;
+    way_[in_pos_[kd]] = -kd;
   }
   roomy_.assign(2 * L / 64 + 1, 0);
   stamp_.assign(N + 1, 0);  // every node counts as labeled until the first labeling
@@ -239,7 +243,7 @@ KilterSolver::KilterSolver(Network& net, suite::Progress* progress, std::vector<
   labeled_.resize(N + 1);
   met_.resize(L + 1);
   gap_.resize(L + 1);
-  stack_.reserve(N + 1);
+  stack_.resize(N + 1);
 }
 
 // Forgets the labels: the labeled nodes take the common rise again.
@@ -265,8 +269,8 @@ void KilterSolver::NoteNewCrossings() {
     const int v = labeled_[noted_];
     std::size_t n = met_count_;
     for (int p = start_[v]; p < start_[v + 1]; ++p) {
-      met_[n] = adj_[p].way < 0 ? -adj_[p].way : adj_[p].way;
-      n += !Labeled(adj_[p].other);
+      met_[n] = std::abs(way_[p]);
+      n += !Labeled(far_[p]);
     }
     met_count_ = n;
   }
@@ -277,22 +281,21 @@ void KilterSolver::NoteNewCrossings() {
 // stack so that long paths cannot exhaust the call stack. Stops once the target is labeled.
 void KilterSolver::LabelFrom(int scan, int target) {
   if (Labeled(target)) return;
-  stack_.clear();
-  stack_.push_back({scan, start_[scan]});
-  while (!stack_.empty()) {
-    Frame& f = stack_.back();
+  std::size_t depth = 0;
+  stack_[depth++] = {scan, start_[scan]};
+  while (depth > 0) {
+    Frame& f = stack_[depth - 1];
     const int end = start_[f.node + 1];
-    int p = Next(roomy_, f.pos, end);
-    while (p < end && Labeled(adj_[p].other)) p = Next(roomy_, p + 1, end);
+    const int p = NextChild(f.pos, end);
     if (p == end) {
-      stack_.pop_back();
+      --depth;
       continue;
     }
     f.pos = p + 1;
-    const int w = adj_[p].other;
-    SetLabel(w, adj_[p].way);
+    const int w = far_[p];
+    SetLabel(w, way_[p]);
     if (w == target) return;
-    stack_.push_back({w, start_[w]});
+    stack_[depth++] = {w, start_[w]};
   }
 }
 
@@ -352,8 +355,7 @@ int KilterSolver::PotentialChange(int i) {
     for (int v = 1; v <= nodes_; ++v) {
       if (Labeled(v)) continue;
       for (int p = start_[v]; p < start_[v + 1]; ++p)
-        if (Labeled(adj_[p].other))
-          kept = Weigh(adj_[p].way < 0 ? -adj_[p].way : adj_[p].way, kept, choice);
+        if (Labeled(far_[p])) kept = Weigh(std::abs(way_[p]), kept, choice);
     }
   }
   met_count_ = kept;  // once found from the unlabeled side, the links met are not needed again
