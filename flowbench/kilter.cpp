@@ -97,7 +97,6 @@ class KilterSolver {
     return InKilter(Reduced(a), a.lower, a.upper, a.flow);
   }
   bool Labeled(int v) const { return stamp_[v] == current_; }
-  bool Crossing(int k) const { return Labeled(arc_[k].origin) != Labeled(arc_[k].destination); }
   void SetLabel(int v, int predecessor) {
     stamp_[v] = current_;
     base_[v] += rise_;
@@ -152,7 +151,7 @@ class KilterSolver {
     std::int64_t forward_rc = 0, backward_rc = 0;
   };
   int PotentialChange(int i);  // the new scan node, 0 when infeasible
-  std::size_t Weigh(int k, std::size_t kept, Choice& choice);
+  std::size_t Weigh(int way, int far, std::size_t kept, Choice& choice);
   void Augment(int i, int target);
   void ReportProgress(int i);
 
@@ -183,7 +182,12 @@ class KilterSolver {
   std::size_t noted_ = 0;  // labeled_[0 .. noted_ - 1] have their links in met_
   // Links noted with one end labeled (some have both by now), and at a potential change each
   // one's distance to a zero reduced cost.
-  std::vector<std::int32_t> met_;  // met_[0 .. met_count_ - 1]; a link is met at most once
+  // A link met: +k when link k leaves the labeled side, -k when it enters it; far is its
+  // unlabeled end when met. It crosses as long as that end stays unlabeled.
+  struct Met {
+    std::int32_t way, far;
+  };
+  std::vector<Met> met_;  // met_[0 .. met_count_ - 1]; a link is met at most once
   std::size_t met_count_ = 0;
   std::vector<std::int64_t> gap_;
   std::vector<Frame> stack_;  // room for every node; the frames in use are stack_[0 .. depth - 1]
@@ -269,7 +273,7 @@ void KilterSolver::NoteNewCrossings() {
     const int v = labeled_[noted_];
     std::size_t n = met_count_;
     for (int p = start_[v]; p < start_[v + 1]; ++p) {
-      met_[n] = std::abs(way_[p]);
+      met_[n] = {way_[p], far_[p]};
       n += !Labeled(far_[p]);
     }
     met_count_ = n;
@@ -299,19 +303,20 @@ void KilterSolver::LabelFrom(int scan, int target) {
   }
 }
 
-// Weighs crossing link k for the potential change. Keeps it (at met_[kept], with its distance to
-// a zero reduced cost) when a potential change can bring its reduced cost to zero, and returns
-// the new number kept. A link whose reduced cost already moves away from zero keeps its flags
-// whatever the change, and is dropped.
-[[gnu::always_inline]] inline std::size_t KilterSolver::Weigh(int k, std::size_t kept,
+// Weighs a crossing link, met as `way` with unlabeled end `far`, for the potential change. Keeps
+// it (at met_[kept], with its distance to a zero reduced cost) when a potential change can
+// bring its reduced cost to zero, and returns the new number kept. A link whose reduced cost
+// already moves away from zero keeps its flags whatever the change, and is dropped.
+[[gnu::always_inline]] inline std::size_t KilterSolver::Weigh(int way, int far, std::size_t kept,
                                                               Choice& choice) {
+  const bool from_origin = way > 0;
+  const int k = from_origin ? way : -way;
   const Arc& a = arc_[k];
-  const bool from_origin = Labeled(a.origin);
   const std::int64_t c = a.cost + base_[a.origin] - base_[a.destination];
   const std::int64_t rc = from_origin ? c - rise_ : c + rise_;
   const std::int64_t gap = from_origin ? rc : -rc;  // what a potential change takes off
   if (gap >= 0) {
-    met_[kept] = k;
+    met_[kept] = {way, far};
     gap_[kept++] = gap;
   }
   const bool within = a.lower <= a.flow && a.flow <= a.upper;
@@ -340,25 +345,27 @@ void KilterSolver::LabelFrom(int scan, int target) {
 }
 
 // The plain method scans every link in number order; only the links with exactly one labeled
-// end count. While few nodes are labeled those are found among the links met, noted as nodes
-// are labeled; once most nodes are labeled they are found from the unlabeled side, fewer links
-// to look at. Either way each crossing link is weighed once, with the same tie rules by link
-// number.
+// end count. They are the links met, noted as nodes are labeled, less those with both ends
+// labeled by now. When most nodes are already labeled at a labeling's first change, they are
+// found from the unlabeled side instead, fewer links to look at, and kept as the links met for
+// the next change. Either way each crossing link is weighed once, with the same tie rules by
+// link number.
 int KilterSolver::PotentialChange(int i) {
   Choice choice;
   std::size_t kept = 0;
-  if (2 * labeled_count_ <= static_cast<std::size_t>(nodes_)) {
+  if (noted_ > 0 || 2 * labeled_count_ <= static_cast<std::size_t>(nodes_)) {
     NoteNewCrossings();
     for (std::size_t m = 0; m < met_count_; ++m)
-      if (Crossing(met_[m])) kept = Weigh(met_[m], kept, choice);
+      if (!Labeled(met_[m].far)) kept = Weigh(met_[m].way, met_[m].far, kept, choice);
   } else {
     for (int v = 1; v <= nodes_; ++v) {
       if (Labeled(v)) continue;
       for (int p = start_[v]; p < start_[v + 1]; ++p)
-        if (Labeled(far_[p])) kept = Weigh(std::abs(way_[p]), kept, choice);
+        if (Labeled(far_[p])) kept = Weigh(-way_[p], v, kept, choice);
     }
+    noted_ = labeled_count_;  // the links kept are all the labeled nodes' crossing links
   }
-  met_count_ = kept;  // once found from the unlabeled side, the links met are not needed again
+  met_count_ = kept;
   if (choice.go_on != 0) {
     const Arc& a = arc_[choice.go_on];
     const int v = Labeled(a.origin) ? a.origin : a.destination;
@@ -380,7 +387,7 @@ int KilterSolver::PotentialChange(int i) {
   rise_ += delta;
   // Only a reduced cost that reaches or passes zero changes the link's flags.
   for (std::size_t m = 0; m < kept; ++m)
-    if (gap_[m] <= delta) UpdateRoom(met_[m]);
+    if (gap_[m] <= delta) UpdateRoom(std::abs(met_[m].way));
   if (trace_) trace_->push_back({KilterStep::PotentialChange, i, node, delta});
   return node;
 }
