@@ -144,11 +144,13 @@ class KilterSolver {
   void NoteNewCrossings();
   void LabelFrom(int scan, int target);
   // The best links seen so far for a potential change: one that lets the labeling go on at
-  // once, the nearest to a zero reduced cost from a labeled origin and from a labeled
-  // destination.
+  // once, and the nearest to a zero reduced cost (the smallest distance, then the smallest link
+  // number) from a labeled destination ([0]) and from a labeled origin ([1]).
   struct Choice {
-    int forward = 0, backward = 0, go_on = 0;
-    std::int64_t forward_rc = 0, backward_rc = 0;
+    int go_on = 0;
+    int link[2] = {0, 0};
+    std::int64_t gap[2] = {std::numeric_limits<std::int64_t>::max(),
+                           std::numeric_limits<std::int64_t>::max()};
   };
   int PotentialChange(int i);  // the new scan node, 0 when infeasible
   std::size_t Weigh(int way, int far, std::size_t kept, Choice& choice);
@@ -315,31 +317,19 @@ void KilterSolver::LabelFrom(int scan, int target) {
   const std::int64_t c = a.cost + base_[a.origin] - base_[a.destination];
   const std::int64_t rc = from_origin ? c - rise_ : c + rise_;
   const std::int64_t gap = from_origin ? rc : -rc;  // what a potential change takes off
-  if (gap >= 0) {
-    met_[kept] = {way, far};
-    gap_[kept++] = gap;
-  }
-  const bool within = a.lower <= a.flow && a.flow <= a.upper;
-  if (from_origin) {
-    if (rc > 0 && within) {
-      if (choice.forward == 0 || rc < choice.forward_rc ||
-          (rc == choice.forward_rc && k < choice.forward)) {
-        choice.forward = k;
-        choice.forward_rc = rc;
-      }
-    } else if (rc == 0 && a.lower <= a.flow && a.flow < a.upper) {
-      if (choice.go_on == 0 || k < choice.go_on) choice.go_on = k;
+  if (gap < 0) return kept;
+  met_[kept] = {way, far};
+  gap_[kept++] = gap;
+  if (gap > 0) {  // a candidate when its flow is within the bounds
+    if (a.lower <= a.flow && a.flow <= a.upper &&
+        (gap < choice.gap[from_origin] ||
+         (gap == choice.gap[from_origin] && k < choice.link[from_origin]))) {
+      choice.gap[from_origin] = gap;
+      choice.link[from_origin] = k;
     }
-  } else {
-    if (rc < 0 && within) {
-      if (choice.backward == 0 || rc > choice.backward_rc ||
-          (rc == choice.backward_rc && k < choice.backward)) {
-        choice.backward = k;
-        choice.backward_rc = rc;
-      }
-    } else if (rc == 0 && a.lower < a.flow && a.flow <= a.upper) {
-      if (choice.go_on == 0 || k < choice.go_on) choice.go_on = k;
-    }
+  } else if (from_origin ? a.lower <= a.flow && a.flow < a.upper
+                         : a.lower < a.flow && a.flow <= a.upper) {
+    if (choice.go_on == 0 || k < choice.go_on) choice.go_on = k;
   }
   return kept;
 }
@@ -372,16 +362,16 @@ int KilterSolver::PotentialChange(int i) {
     if (trace_) trace_->push_back({KilterStep::PotentialChange, i, v, 0});
     return v;
   }
-  const int forward = choice.forward, backward = choice.backward;
+  const int forward = choice.link[1], backward = choice.link[0];
   if (forward == 0 && backward == 0) return 0;
   std::int64_t delta = 0;
   int node = 0;
   if (forward != 0) {
-    delta = choice.forward_rc;
+    delta = choice.gap[1];
     node = arc_[forward].origin;
   }
-  if (backward != 0 && (forward == 0 || -choice.backward_rc < delta)) {
-    delta = -choice.backward_rc;
+  if (backward != 0 && (forward == 0 || choice.gap[0] < delta)) {
+    delta = choice.gap[0];
     node = arc_[backward].destination;
   }
   rise_ += delta;
