@@ -28,13 +28,6 @@ void AddFileArgs(CLI::App* cmd, FileArgs& f) {
   cmd->add_flag("--json", f.json, "one JSON object on standard output");
 }
 
-nlohmann::ordered_json MessagesJson(const std::vector<suite::LoggedMessage>& log) {
-  auto a = nlohmann::ordered_json::array();
-  for (const auto& m : log)
-    a.push_back({{"kind", suite::MessageKindName(m.kind)}, {"text", m.text}});
-  return a;
-}
-
 // Progress on standard error: the gauge text whenever the gauge moves.
 class StreamProgress final : public suite::Progress {
  public:
@@ -87,7 +80,7 @@ constexpr const char* kWideTotal = "(total beyond 64 bits)";
 
 int Solve(const SolveArgs& a, std::ostream& out, std::ostream& err) {
   Network net;
-  suite::RecordingDialogs dialogs;
+  ToolDialogs dialogs(out, err, ToolDialogs::Show::Nothing);
   if (!Load_Files(net, a.files.node_file, a.files.link_file, dialogs, err))
     return kExitUnusableFile;
   suite::SystemClock clock;
@@ -125,7 +118,7 @@ int Solve(const SolveArgs& a, std::ostream& out, std::ostream& err) {
     j["potentials"] = potentials;
     j["seconds"] = report.seconds;
     if (report.outcome == RunOutcome::CheckFailed) j["check"] = report.check_messages;
-    j["messages"] = MessagesJson(dialogs.log);
+    j["messages"] = suite::cli::Messages_Json(dialogs.log);
     j["diagnosis"] = suite::cli::Diagnosis_Json(diagnosis);
     std::string text = j.dump(2);
     if (wide) {
@@ -135,7 +128,7 @@ int Solve(const SolveArgs& a, std::ostream& out, std::ostream& err) {
     out << text << '\n';
   } else {
     for (const auto& m : report.check_messages) err << m << '\n';
-    Write_Messages(dialogs.log, err);
+    dialogs.Write_Log();
     for (const auto& line : suite::Diagnosis_Lines(diagnosis)) err << line << '\n';
     if (feasible) {
       const ListOrder order = a.order == "input"         ? ListOrder::Input
@@ -150,7 +143,7 @@ int Solve(const SolveArgs& a, std::ostream& out, std::ostream& err) {
 
 int Check(const FileArgs& a, std::ostream& out, std::ostream& err) {
   Network net;
-  suite::RecordingDialogs dialogs;
+  ToolDialogs dialogs(out, err, ToolDialogs::Show::Nothing);
   if (!Load_Files(net, a.node_file, a.link_file, dialogs, err)) return kExitUnusableFile;
   const std::vector<std::string> messages = Check_Network(net);
   const suite::Diagnosis diagnosis = messages.empty() ? suite::Diagnosis{} : Diagnose_Check(net);

@@ -9,7 +9,7 @@
 namespace flowbench::cli {
 
 bool Load_Files(Network& net, const std::string& node_file, const std::string& link_file,
-                suite::RecordingDialogs& dialogs, std::ostream& err) {
+                ToolDialogs& dialogs, std::ostream& err) {
   if (const std::string fault = suite::cli::Input_Path_Fault(node_file); !fault.empty()) {
     err << "flowbench-cli: " << fault << '\n';
     return false;
@@ -24,14 +24,8 @@ bool Load_Files(Network& net, const std::string& node_file, const std::string& l
     return false;
   }
   if (Load_Network(net, node_file, links, dialogs) == LoadOutcome::Loaded) return true;
-  Write_Messages(dialogs.log, err);
+  dialogs.Write_Log();
   return false;
-}
-
-void Write_Messages(const std::vector<suite::LoggedMessage>& log, std::ostream& err) {
-  for (const auto& m : log) {
-    err << suite::MessageKindName(m.kind) << ": " << suite::cli::Terminal_Text(m.text) << '\n';
-  }
 }
 
 int Run_Tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

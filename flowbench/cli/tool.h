@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/cli/command_line.h"
-#include "common/recording.h"
+#include "common/cli/tool_dialogs.h"
 #include "flowbench/network.h"
 
 namespace flowbench::cli {
@@ -16,6 +16,7 @@ using suite::cli::kExitFatal;  // the solve found no feasible circulation
 using suite::cli::kExitOk;
 using suite::cli::kExitUnusableFile;  // an input file (or network) that cannot be used
 using suite::cli::kExitUsage;
+using suite::cli::ToolDialogs;
 
 // Runs the tool on its arguments (without the program name); the exit code.
 int Run_Tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
@@ -23,8 +24,6 @@ int Run_Tool(const std::vector<std::string>& args, std::ostream& out, std::ostre
 // Loads the node file and the link file (given, or the one beside the node file as the
 // program finds it); false after writing why to `err`. Messages of the load stay in `dialogs`.
 bool Load_Files(Network& net, const std::string& node_file, const std::string& link_file,
-                suite::RecordingDialogs& dialogs, std::ostream& err);
-// Writes the logged messages for a terminal ("kind: text", line breaks as new lines).
-void Write_Messages(const std::vector<suite::LoggedMessage>& log, std::ostream& err);
+                ToolDialogs& dialogs, std::ostream& err);
 
 }  // namespace flowbench::cli

@@ -1,6 +1,5 @@
 #include "flowbench/forms/main_form.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,6 +9,7 @@
 #include "flowbench/network_files.h"
 #include "flowbench/solve_run.h"
 #include "ui/hints.h"
+#include "ui/menu_grid.h"
 #include "ui/qt_progress.h"
 #include "ui/text_printer.h"
 
@@ -43,71 +43,44 @@ TFlowBenchForm::TFlowBenchForm(FormContext& context) : StepForm(nullptr), contex
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QString::fromLatin1(kMainStyle));
 
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(28, 22, 28, 24);
-  column->setSpacing(12);
-  TitleLabel = new QLabel(QStringLiteral("FlowBench"), this);
-  TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
-  QFont title_font = TitleLabel->font();
-  title_font.setPointSizeF(title_font.pointSizeF() * 2.0);
-  title_font.setBold(true);
-  TitleLabel->setFont(title_font);
-  column->addWidget(TitleLabel);
+  ui::MenuGrid menu(this, QStringLiteral("FlowBench"), {2.0, 12, 230, 7});
+  TitleLabel = menu.Title();
   NetworkLabel = new QLabel(this);
   NetworkLabel->setObjectName(QStringLiteral("NetworkLabel"));
-  column->addWidget(NetworkLabel);
+  menu.Column()->insertWidget(1, NetworkLabel);
 
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(18);
-  grid->setVerticalSpacing(7);
-  grid->setColumnMinimumWidth(0, 230);
-  column->addLayout(grid);
-  int row = 0;
-  auto add = [&](QPushButton*& b, const char* name, const char* caption, const char* hint,
-                 bool enabled, const char* text) {
-    b = new QPushButton(QString::fromUtf8(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setEnabled(enabled);
-    auto* label = new QLabel(QString::fromUtf8(text), this);
-    grid->addWidget(b, row, 0);
-    grid->addWidget(label, row, 1);
-    ++row;
-    return label;
-  };
-  auto gap = [&] { grid->setRowMinimumHeight(row++, 8); };
-  add(AboutButton, "AboutButton", "&About", "Show the About Box", true,
-      "Display the ABOUT box for FLOWBENCH");
-  HintLabel = add(HintsButton, "HintsButton", "Hide &Hints", "Hide/show hints for buttons", true,
-                  "Hints will be shown ... Click to HIDE Hints");
-  HintLabel->setObjectName(QStringLiteral("HintLabel"));
+  menu.Add(AboutButton, "AboutButton", "&About", "Show the About Box", true,
+           "Display the ABOUT box for FLOWBENCH");
+  HintLabel = menu.Add(HintsButton, "HintsButton", "Hide &Hints", "Hide/show hints for buttons",
+                       true, "Hints will be shown ... Click to HIDE Hints", "HintLabel");
   QPalette lime = HintLabel->palette();
   lime.setColor(QPalette::WindowText, QColor(0, 255, 0));
   HintLabel->setPalette(lime);
   HintLabel->setStyleSheet(QStringLiteral("color: rgb(0, 255, 0);"));
-  add(PrinterButton, "PrinterButton", "&Printer Setup", "Set up the printer", true,
-      "You can set up the printer at any time");
-  gap();
-  add(LoadButton, "LoadButton", "&Load Data", "Read a node file and its link file", true,
-      "LOAD a network from its node and link files");
-  add(AddButton, "AddButton", "Add &New Links/Nodes", "Add nodes and links by hand", true,
-      "Or ADD nodes and links by hand");
-  add(ZeroButton, "ZeroButton", "&Zero (delete) All Data", "Empty the network", true,
-      "Or start again with an empty network");
-  add(ChangeButton, "ChangeButton", "&Change/Remove links/nodes",
-      "Change the ends, bounds and costs of links, or remove them", false,
-      "CHANGE or remove links");
-  gap();
-  add(RunButton, "RunButton", "&Run the algorithm",
-      "Check the network and solve the minimum-cost circulation", false,
-      "RUN the out-of-kilter algorithm");
-  add(DisplayButton, "DisplayButton", "&Display results", "Show and print flows and potentials",
-      false, "DISPLAY the flows and potentials");
-  add(SaveButton, "SaveButton", "&Save problem description", "Write the node and link files", false,
-      "SAVE the network to its node and link files");
-  gap();
-  add(ExitButton, "ExitButton", "&Exit FLOWBENCH", "Exit from FLOWBENCH", true,
-      "You can always EXIT FLOWBENCH");
+  menu.Add(PrinterButton, "PrinterButton", "&Printer Setup", "Set up the printer", true,
+           "You can set up the printer at any time");
+  menu.Gap();
+  menu.Add(LoadButton, "LoadButton", "&Load Data", "Read a node file and its link file", true,
+           "LOAD a network from its node and link files");
+  menu.Add(AddButton, "AddButton", "Add &New Links/Nodes", "Add nodes and links by hand", true,
+           "Or ADD nodes and links by hand");
+  menu.Add(ZeroButton, "ZeroButton", "&Zero (delete) All Data", "Empty the network", true,
+           "Or start again with an empty network");
+  menu.Add(ChangeButton, "ChangeButton", "&Change/Remove links/nodes",
+           "Change the ends, bounds and costs of links, or remove them", false,
+           "CHANGE or remove links");
+  menu.Gap();
+  menu.Add(RunButton, "RunButton", "&Run the algorithm",
+           "Check the network and solve the minimum-cost circulation", false,
+           "RUN the out-of-kilter algorithm");
+  menu.Add(DisplayButton, "DisplayButton", "&Display results",
+           "Show and print flows and potentials", false, "DISPLAY the flows and potentials");
+  menu.Add(SaveButton, "SaveButton", "&Save problem description", "Write the node and link files",
+           false, "SAVE the network to its node and link files");
+  menu.Gap();
+  menu.Add(ExitButton, "ExitButton", "&Exit FLOWBENCH", "Exit from FLOWBENCH", true,
+           "You can always EXIT FLOWBENCH");
+  QVBoxLayout* column = menu.Column();
   column->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(AboutButton, &QPushButton::clicked, this, &TFlowBenchForm::AboutButtonClick);

@@ -33,10 +33,12 @@
 #include "locavant/reports/tradeoff_files.h"
 #include "locavant/reports/tradeoff_reports.h"
 #include "locavant/shell/forms/about_box.h"
+#include "locavant/shell/forms/heuristic_progress_form.h"
+#include "locavant/shell/forms/lagrangian_progress_form.h"
 #include "locavant/shell/forms/main_form.h"
 #include "locavant/shell/forms/parameter_form.h"
 #include "locavant/shell/forms/run_models_form.h"
-#include "locavant/shell/forms/run_progress_forms.h"
+#include "locavant/shell/forms/running_form.h"
 #include "locavant/tradeoff/covering_median.h"
 #include "locavant/tradeoff/forms/run_tradeoff_form.h"
 #include "locavant/tradeoff/forms/tradeoff_bar_form.h"
@@ -65,7 +67,7 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   HeuristicProgressForm = std::make_unique<THeuristicProgressForm>(services);
   Running = std::make_unique<TRunning>(services);
   RunModelsForm = std::make_unique<TRunModelsForm>(
-      services, RunProgressForms{*LagProgForm, *HeuristicProgressForm, *Running});
+      services, ProgressForms{*LagProgForm, *HeuristicProgressForm, *Running});
   ShowForcedNodes = std::make_unique<TShowForcedNodes>(services);
   ForceNodesMenu = std::make_unique<TForceNodesMenu>(services);
   InitialSolutionForm = std::make_unique<TInitialSolutionForm>(services);
@@ -86,7 +88,7 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   SearchProgressForm = std::make_unique<TProgressForm>();
   ExchangeForm = std::make_unique<TExchangeForm>(services);
   RunTradeoffForm = std::make_unique<TRunTradeoffForm>(
-      services, TradeoffProgressForms{*LagProgForm, *HeuristicProgressForm, *Running});
+      services, ProgressForms{*LagProgForm, *HeuristicProgressForm, *Running});
   RunModelsForm->FreeTradeoffs = [this] { Free_Tradeoff_List(problem); };
   ShowResultsForm = std::make_unique<TShowResultsForm>(services);
   KovexReport = std::make_unique<TKovexReport>(services);

@@ -117,7 +117,7 @@ void Register_Convert(Tool& tool) {
       ->check(CLI::Range(suite::kMaxNodes, suite::kLargestNodeLimit));
   Add_Gis_Data_Options(*convert, o->gis);
   convert->callback([&tool, o] {
-    ToolDialogs dialogs(&tool.err);
+    ToolDialogs dialogs(tool.out, tool.err, ToolDialogs::Show::Tagged);
     tool.exit_code = gis::Is_Gis_File(o->from) ? Layer_To_Node_File(*o, dialogs)
                                                : Node_File_To_Layer(*o, dialogs);
   });

@@ -64,7 +64,8 @@ void Print_Json(std::ostream& out, const Problem& p, bool coverage,
 int Run_Info(const InfoOptions& o, Tool& tool) {
   const bool coverage = !o.coverage.empty();
   const Int64 coverage_distance = Coverage_Option(o.coverage);
-  ToolDialogs dialogs(o.json ? nullptr : &tool.err);
+  ToolDialogs dialogs(tool.out, tool.err,
+                      o.json ? ToolDialogs::Show::Nothing : ToolDialogs::Show::Tagged);
   auto p = std::make_unique<Problem>();
   const std::string out_fault = suite::cli::Output_Path_Fault(o.data.save_distances);
   if (!out_fault.empty()) dialogs.Error(out_fault);

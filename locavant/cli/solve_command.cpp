@@ -35,7 +35,8 @@ int Run_Solve(const SolveOptions& o, Tool& tool) {
   const Int64 coverage = Coverage_Option(o.coverage);
   const std::optional<Extended> cost = Cost_Option(o.cost_per_mile);
 
-  ToolDialogs dialogs(o.json ? nullptr : &tool.err);
+  ToolDialogs dialogs(tool.out, tool.err,
+                      o.json ? ToolDialogs::Show::Nothing : ToolDialogs::Show::Tagged);
   auto fail = [&](int code) { return Fail_With_Messages(o, dialogs, tool, code); };
   // Output paths first: a run that cannot write its files reads nothing.
   if (const std::string fault = suite::cli::Output_Paths_Fault(Output_Paths(o)); !fault.empty()) {

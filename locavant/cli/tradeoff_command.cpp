@@ -146,7 +146,8 @@ int Run_Tradeoff(const SolveOptions& o, Tool& tool) {
   const Int64 coverage = Coverage_Option(o.coverage);
   const std::optional<Extended> cost = Cost_Option(o.cost_per_mile);
 
-  ToolDialogs dialogs(o.json ? nullptr : &tool.err);
+  ToolDialogs dialogs(tool.out, tool.err,
+                      o.json ? ToolDialogs::Show::Nothing : ToolDialogs::Show::Tagged);
   auto fail = [&](int code) { return Fail_With_Messages(o, dialogs, tool, code); };
   // Output paths first: a run that cannot write its files reads nothing.
   if (const std::string fault = suite::cli::Output_Paths_Fault(Output_Paths(o)); !fault.empty()) {
@@ -165,8 +166,8 @@ int Run_Tradeoff(const SolveOptions& o, Tool& tool) {
   progress.echo = o.progress ? &tool.err : nullptr;
   suite::SystemClock clock;
   RunContext ctx{dialogs, progress, clock};
-  const TradeoffOutcome outcome = Execute_Tradeoff(*p, ctx);
-  if (outcome.fatal) {
+  const RunResult outcome = Execute_Tradeoff(*p, ctx);
+  if (outcome.Failed()) {
     if (o.json) Print_Tradeoff_Json(tool.out, *p, algorithm, true, dialogs);
     return fail(kExitFatal);
   }
@@ -178,7 +179,7 @@ int Run_Tradeoff(const SolveOptions& o, Tool& tool) {
         Write_Picture(Tradeoff_Line_Chart(*p, {true, suite::Stairs::Stairs}), o.picture, dialogs) &&
         saved;
   if (o.json) {
-    Print_Tradeoff_Json(tool.out, *p, algorithm, outcome.stopped_by_user, dialogs);
+    Print_Tradeoff_Json(tool.out, *p, algorithm, outcome.Stopped_By_User(), dialogs);
   } else {
     for (const std::string& line : Print_Text(Tradeoff_Report(*p).print)) tool.out << line << '\n';
     Print_Reports(tool.out, *p, reports);

@@ -140,16 +140,17 @@ Extended Fixed_Cost_Entry(const Problem& p, int i, int j) {
   return static_cast<Extended>(d) * h * p.COST_PER_MILE + h * p.DIST_WEIGHT;
 }
 
-void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& product_ready,
-                      Extended cutoff, Int32 iter_offset, int level) {
-  if (Poll_Abort(p, ctx)) return;
+CostRows Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, Extended cutoff,
+                          Int32 iter_offset, int level) {
+  if (Poll_Abort(p, ctx)) return CostRows::Unchanged;
   const Settings& set = p.SETTINGS;
   s.ITER_OFFSET = iter_offset;
   s.TREE_LEVEL = level;
 
+  CostRows rows = CostRows::Unchanged;
   if (s.AT_ROOT) {
-    product_ready = Build_Fixed_Products(p, s, ctx);
-    if (!product_ready) return;
+    if (!Build_Fixed_Products(p, s, ctx)) return CostRows::Failed;
+    rows = CostRows::Built;
     Init_Fixed_Multipliers(p);
   }
   Fixed_Site_Values(p, s);
@@ -196,6 +197,7 @@ void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& pro
     Fixed_Root_Forcing(p, s, s.SITE_VALUE, L, P);
   }
   Count_Forced(p);
+  return rows;
 }
 
 namespace {
@@ -257,7 +259,8 @@ void Fixed_Node(FixedTree& t, int parent_level, Extended& node_bound) {
       located = in;
     }
   } else {
-    Fixed_Lagrangian(p, s, ctx, P, product_ready, incumbent, p.TOTAL_LAG_ITER, level);
+    const CostRows rows = Fixed_Lagrangian(p, s, ctx, P, incumbent, p.TOTAL_LAG_ITER, level);
+    if (rows != CostRows::Unchanged) product_ready = rows == CostRows::Built;
     if (!product_ready) return;
     p.TOTAL_LAG_ITER += p.LAG_ITER;
     feasible = true;

@@ -6,13 +6,17 @@
 
 namespace locavant {
 
+// What a pass did with the cost rows: built them at the root, failed to (a message was shown;
+// the pass stopped there), or left them as they were (below the root, or aborted first).
+enum class CostRows { Unchanged, Built, Failed };
+
 // One pass on the current tree node. At the root (s.AT_ROOT) it builds the cost rows
 // c(i,j) = d(i,j) x DEMAND(i) x COST_PER_MILE (with DIST_WEIGHT beyond WEIGHT_DISTANCE) and the
-// starting multipliers; `product_ready` tells whether they exist. Stops once BEST_LB exceeds
-// `cutoff`. Leaves BEST_LB (Lagrangian bound) and BEST_UB (best total cost) in cost units, the
-// best solution in LOCATED with its assignment, and LAG_ITER.
-void Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, bool& product_ready,
-                      Extended cutoff, Int32 iter_offset, int level);
+// starting multipliers. Stops once BEST_LB exceeds `cutoff`. Leaves BEST_LB (Lagrangian bound)
+// and BEST_UB (best total cost) in cost units, the best solution in LOCATED with its
+// assignment, and LAG_ITER.
+CostRows Fixed_Lagrangian(Problem& p, LagState& s, RunContext& ctx, int P, Extended cutoff,
+                          Int32 iter_offset, int level);
 
 // Where a tree search starts: the number of facilities (-1: optimised where the model allows
 // it), the incumbent's objective (kInfinity: none yet) and the root's bound.

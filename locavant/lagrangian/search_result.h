@@ -36,6 +36,14 @@ struct SearchResult {
   bool Failed() const { return status == RunStatus::Failed || status == RunStatus::Infeasible; }
 };
 
+// The result of a whole run (a model, or a tradeoff): the search's figures (SearchResult: status,
+// bounds, incumbent, sites, tree nodes, iterations) with the run's objective and what the menus may
+// offer next.
+struct RunResult : SearchResult {
+  Extended objective = 0;         // WEIGHTED_DISTANCE (the assignment cost of the ILM model)
+  bool results_enabled = false;   // "Display Results" and "Map Results"
+  bool exchange_enabled = false;  // "Exchange Sites"
+};
 // How a search that ran to its end (or was aborted) stands: StoppedByUser when ABORT_REQUESTED,
 // else LimitReached when `gap_open`, else Proved.
 RunStatus Search_End_Status(const Problem& p, bool gap_open);

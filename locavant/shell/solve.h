@@ -26,13 +26,6 @@ inline constexpr const char* kNotAvailable =
 // heuristic run; Failed, or the search's Infeasible, when STOP_RUN is set).
 SearchResult Solve(Problem& p, RunContext& ctx);
 
-// The result of a whole run: the search's figures (SearchResult: status, bounds, incumbent,
-// sites, tree nodes, iterations) with the run's objective and what the menus may offer next.
-struct RunResult : SearchResult {
-  Extended objective = 0;         // WEIGHTED_DISTANCE (the assignment cost of the ILM model)
-  bool results_enabled = false;   // "Display Results" and "Map Results"
-  bool exchange_enabled = false;  // "Exchange Sites"
-};
 // Runs the chosen model and algorithm without any form ("&Quit and Run"): clears STOP_RUN and,
 // for heuristic runs, the progress list; Solve; then WEIGHTED_DISTANCE, the closing message,
 // FAR_CONSTANT_IN_USE and the coverage-distance note of the center models. A run that was not

@@ -80,8 +80,8 @@ void GETTRADEOFF(Problem& p, RunContext& ctx) {
     for (int k = N + 1; k <= p.Numbnodes; ++k) p.CURVE_VALUE[k] = p.CURVE_VALUE[N];
 }
 
-TradeoffOutcome Execute_Tradeoff(Problem& p, RunContext& ctx) {
-  TradeoffOutcome out;
+RunResult Execute_Tradeoff(Problem& p, RunContext& ctx) {
+  RunResult out;
   p.STOP_RUN = false;
   const bool exact = p.RUN_ALG_CLASS == kExactClass;
   if (!exact) ctx.progress.ClearLines();
@@ -93,17 +93,19 @@ TradeoffOutcome Execute_Tradeoff(Problem& p, RunContext& ctx) {
   if (p.STOP_RUN) {
     ctx.dialogs.Beep();
     ctx.dialogs.Warning(kFatalError);
-    out.fatal = true;
+    out.status = RunStatus::Failed;
     return out;
   }
-  out.stopped_by_user = exact && p.ABORT_REQUESTED;
-  if (out.stopped_by_user) {
+  out.status = exact && p.ABORT_REQUESTED ? RunStatus::StoppedByUser : RunStatus::Completed;
+  if (out.Stopped_By_User()) {
     ctx.dialogs.Beep();
     ctx.dialogs.Warning(kStoppedByUser);
   } else {
     ctx.dialogs.Information(kExecutionCompleted);
   }
   p.WEIGHTED_DISTANCE = Count_Located(p) > 0 ? static_cast<Extended>(Median_Objective(p)) : 0;
+  out.objective = p.WEIGHTED_DISTANCE;
+  out.located = Located_Sites(p);
   out.results_enabled = true;
   out.exchange_enabled = p.MODEL_CODE != kCoveringMedianTradeoff;
   if (p.MODEL_CODE == kCoveringMedianTradeoff) Tradeoff_Measures(p);

@@ -1,6 +1,7 @@
 #pragma once
 // The tradeoff runs: the per-count curves of maximum covering, P-median and fixed charge, and
 // the covering-median tradeoff, with the engine side of the tradeoff form's "&Quit and Run".
+#include "locavant/lagrangian/search_result.h"
 #include "locavant/problem/problem.h"
 #include "locavant/problem/run_context.h"
 
@@ -13,16 +14,12 @@ namespace locavant {
 // tradeoff for NUMB_TO_LOCATE facilities. Sets STOP_RUN when the run cannot be made.
 void GETTRADEOFF(Problem& p, RunContext& ctx);
 
-struct TradeoffOutcome {
-  bool fatal = false;             // "Fatal Error in execution of algorithm."
-  bool stopped_by_user = false;   // an exact run aborted by the user
-  bool results_enabled = false;   // "Display Results" and "Map Results"
-  bool exchange_enabled = false;  // "Exchange Sites"
-};
 // The run without the forms: STOP_RUN cleared, the progress list cleared for the heuristics,
 // GETTRADEOFF, FAR_CONSTANT_IN_USE cleared, the closing message, WEIGHTED_DISTANCE of the held
 // solution and, for the covering-median tradeoff, Tradeoff_Measures. Times the run through
-// ctx.clock in RUN_START_TIME / RUN_NOW_TIME.
-TradeoffOutcome Execute_Tradeoff(Problem& p, RunContext& ctx);
+// ctx.clock in RUN_START_TIME / RUN_NOW_TIME. Status: Failed ("Fatal Error in execution of
+// algorithm." shown, STOP_RUN set), StoppedByUser (an exact run the user aborted), Completed
+// otherwise, with the sites and the objective of the solution held at the end.
+RunResult Execute_Tradeoff(Problem& p, RunContext& ctx);
 
 }  // namespace locavant

@@ -139,7 +139,8 @@ Cell Parse_Cell(const std::string& text, int n) {
 // Runs one command: load, change, write; prints JSON when asked.
 template <typename Change>
 void Run_Command(Tool& tool, const CommonOptions& o, const char* command, Change change) {
-  TextDialogs dialogs(tool.out, tool.err, o.json);
+  ToolDialogs dialogs(tool.out, tool.err,
+                      o.json ? ToolDialogs::Show::Nothing : ToolDialogs::Show::Text);
   MatrixState s;
   const std::string out_fault = suite::cli::Output_Path_Fault(o.out);
   if (!out_fault.empty()) dialogs.Error(out_fault);
@@ -159,9 +160,7 @@ void Run_Command(Tool& tool, const CommonOptions& o, const char* command, Change
     j["out"] = o.out;
     j["written"] = written;
     j["records"] = written ? static_cast<long long>(s.Numbnodes) * s.Numbnodes : 0;
-    j["messages"] = nlohmann::ordered_json::array();
-    for (const auto& m : dialogs.log)
-      j["messages"].push_back({{"kind", suite::MessageKindName(m.kind)}, {"text", m.text}});
+    j["messages"] = suite::cli::Messages_Json(dialogs.log);
     tool.out << j.dump(2) << '\n';
   }
   tool.exit_code = rc;

@@ -1,6 +1,5 @@
 #include "matrifix/forms/main_form.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -9,6 +8,7 @@
 #include "matrifix/forms/form_context.h"
 #include "matrifix/main_menu.h"
 #include "ui/hints.h"
+#include "ui/menu_grid.h"
 
 namespace matrifix {
 
@@ -34,47 +34,24 @@ TMatrifixMain::TMatrifixMain(FormContext& context) : StepForm(nullptr), context_
   setWindowTitle(QStringLiteral("Modify Distances Program"));
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QString::fromLatin1(kMainStyle));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(28, 22, 28, 24);
-  column->setSpacing(14);
-  TitleLabel = new QLabel(QStringLiteral("MatriFix Main Menu"), this);
-  TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
-  QFont title = TitleLabel->font();
-  title.setPointSizeF(title.pointSizeF() * 1.8);
-  title.setBold(true);
-  TitleLabel->setFont(title);
-  column->addWidget(TitleLabel);
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(18);
-  grid->setVerticalSpacing(8);
-  grid->setColumnMinimumWidth(0, 210);
-  column->addLayout(grid);
-  int row = 0;
-  const auto add = [&](QPushButton*& b, const char* name, const char* caption, const char* hint,
-                       const char* text) {
-    b = new QPushButton(QString::fromUtf8(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(QString::fromUtf8(hint));
-    auto* l = new QLabel(QString::fromUtf8(text), this);
-    l->setProperty("instruction", true);
-    grid->addWidget(b, row, 0);
-    grid->addWidget(l, row++, 1);
-    return l;
-  };
-  add(AboutButton, "AboutButton", "&About", "Show the About Box",
-      "Display the ABOUT box for MATRIFIX");
-  HintLabel = add(HintShow, "HintShow", "Show &Hints", "Hide/show hints for buttons etc.", "");
-  HintLabel->setObjectName(QStringLiteral("HintLabel"));
+  ui::MenuGrid menu(this, QStringLiteral("MatriFix Main Menu"), {1.8, 14, 210, 8});
+  TitleLabel = menu.Title();
+  menu.Add(AboutButton, "AboutButton", "&About", "Show the About Box", true,
+           "Display the ABOUT box for MATRIFIX");
+  HintLabel = menu.Add(HintShow, "HintShow", "Show &Hints", "Hide/show hints for buttons etc.",
+                       true, "", "HintLabel");
   HintLabel->setProperty("instruction", false);  // coloured by the hints toggle
-  add(LoadData, "LoadData", "&Load Data",
-      "Load demand and candidate location data as well as distance file",
-      "First you have to LOAD the data");
-  add(Equations, "Equations", "&Matrix Modifications",
-      "Transform every distance by the distance equations", "Then change the whole MATRIX");
-  add(Cells, "Cells", "Modify &Individual Cells", "Change single distances",
-      "Or change single CELLS");
-  add(ExitMatrifix, "ExitMatrifix", "&Exit MatriFix", "Exit from MATRIFIX ... ",
-      "You can always EXIT MATRIFIX");
+  menu.Add(LoadData, "LoadData", "&Load Data",
+           "Load demand and candidate location data as well as distance file", true,
+           "First you have to LOAD the data");
+  menu.Add(Equations, "Equations", "&Matrix Modifications",
+           "Transform every distance by the distance equations", true,
+           "Then change the whole MATRIX");
+  menu.Add(Cells, "Cells", "Modify &Individual Cells", "Change single distances", true,
+           "Or change single CELLS");
+  menu.Add(ExitMatrifix, "ExitMatrifix", "&Exit MatriFix", "Exit from MATRIFIX ... ", true,
+           "You can always EXIT MATRIFIX");
+  QVBoxLayout* column = menu.Column();
   column->setSizeConstraint(QLayout::SetFixedSize);
   Enable_Matrix_Steps(false);
   context_.hints.SetShown(false);

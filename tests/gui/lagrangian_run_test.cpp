@@ -12,7 +12,9 @@
 #include "common/format.h"
 #include "gui_fixture.h"
 #include "locavant/lagrangian/lag_progress.h"
-#include "locavant/shell/forms/run_progress_forms.h"
+#include "locavant/shell/forms/heuristic_progress_form.h"
+#include "locavant/shell/forms/lagrangian_progress_form.h"
+#include "locavant/shell/forms/running_form.h"
 #include "tests/support/objective.h"
 #include "ui/gauge.h"
 

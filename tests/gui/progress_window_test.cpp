@@ -14,7 +14,9 @@
 
 #include "common/format.h"
 #include "gui_fixture.h"
-#include "locavant/shell/forms/run_progress_forms.h"
+#include "locavant/shell/forms/heuristic_progress_form.h"
+#include "locavant/shell/forms/lagrangian_progress_form.h"
+#include "locavant/shell/forms/running_form.h"
 #include "ui/gauge.h"
 
 using enum gui_test::Model;

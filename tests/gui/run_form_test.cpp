@@ -8,7 +8,9 @@
 
 #include "gui_fixture.h"
 #include "locavant/problem/coverage.h"
-#include "locavant/shell/forms/run_progress_forms.h"
+#include "locavant/shell/forms/heuristic_progress_form.h"
+#include "locavant/shell/forms/lagrangian_progress_form.h"
+#include "locavant/shell/forms/running_form.h"
 
 using enum gui_test::Model;
 using gui_test::Enter;

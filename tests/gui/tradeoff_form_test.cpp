@@ -10,7 +10,9 @@
 
 #include "gui_fixture.h"
 #include "locavant/problem/coverage.h"
-#include "locavant/shell/forms/run_progress_forms.h"
+#include "locavant/shell/forms/heuristic_progress_form.h"
+#include "locavant/shell/forms/lagrangian_progress_form.h"
+#include "locavant/shell/forms/running_form.h"
 #include "locavant/tradeoff/forms/run_tradeoff_form.h"
 
 using gui_test::Enter;

@@ -1,6 +1,5 @@
 #include "locavant/shell/forms/main_form.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -18,6 +17,7 @@
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/parameter_form.h"
 #include "ui/hints.h"
+#include "ui/menu_grid.h"
 
 namespace locavant {
 
@@ -141,85 +141,47 @@ TLocavantMain::TLocavantMain(FormContext& forms) : StepForm(nullptr), forms_(for
   outer->addWidget(content);
   outer->setSizeConstraint(QLayout::SetFixedSize);
 
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(28, 22, 28, 24);
-  column->setSpacing(14);
-  TitleLabel = new QLabel(QStringLiteral("Locavant Main Menu "), content);
-  TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
-  QFont title_font = TitleLabel->font();
-  title_font.setPointSizeF(title_font.pointSizeF() * 2.0);
-  title_font.setBold(true);
-  TitleLabel->setFont(title_font);
-  column->addWidget(TitleLabel);
+  ui::MenuGrid menu(content, QStringLiteral("Locavant Main Menu "), {2.0, 14, 190, 7});
+  TitleLabel = menu.Title();
+  menu.Column()->addStretch();
 
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(18);
-  grid->setVerticalSpacing(7);
-  grid->setColumnMinimumWidth(0, 190);
-  column->addLayout(grid);
-  column->addStretch();
-
-  int row = 0;
-  auto button = [&](QPushButton*& b, const char* name, const char* caption, const char* hint,
-                    bool enabled) {
-    b = new QPushButton(QString::fromUtf8(caption), content);
-    b->setObjectName(QString::fromLatin1(name));
-    if (*hint) b->setToolTip(QString::fromUtf8(hint));
-    b->setEnabled(enabled);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-  };
-  auto label = [&](const char* name, const char* text) {
-    auto* l = new QLabel(QString::fromUtf8(text), content);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-  };
-  auto add_row = [&](QWidget* left, QLabel* right) {
-    grid->addWidget(left, row, 0);
-    grid->addWidget(right, row, 1);
-    ++row;
-  };
-  auto gap = [&] { grid->setRowMinimumHeight(row++, 8); };
-
-  add_row(button(AboutButton, "AboutButton", "&About", "Show the About Box", true),
-          label("AboutLabel", "Display the ABOUT box for LOCAVANT"));
-  add_row(button(HintShow, "HintShow", "Hide &Hints", "Hide/show hints for buttons etc.", true),
-          HintLabel = label("HintLabel", "Hints will be shown... Click to Hide"));
-  add_row(button(PrintSetter, "PrintSetter", "&Print Setup", "Setup the printer", true),
-          label("PrintLabel", "You can set up the printer at any time"));
-  gap();
-  add_row(button(LoadData, "LoadData", "&Load Data",
-                 "Load demand and candidate location data as well as distance file", true),
-          label("LoadLabel", "First you have to LOAD the data"));
+  menu.Add(AboutButton, "AboutButton", "&About", "Show the About Box", true,
+           "Display the ABOUT box for LOCAVANT", "AboutLabel");
+  HintLabel = menu.Add(HintShow, "HintShow", "Hide &Hints", "Hide/show hints for buttons etc.",
+                       true, "Hints will be shown... Click to Hide", "HintLabel");
+  menu.Add(PrintSetter, "PrintSetter", "&Print Setup", "Setup the printer", true,
+           "You can set up the printer at any time", "PrintLabel");
+  menu.Gap();
+  menu.Add(LoadData, "LoadData", "&Load Data",
+           "Load demand and candidate location data as well as distance file", true,
+           "First you have to LOAD the data", "LoadLabel");
   auto* edit_pair = new QWidget(content);
   auto* pair = new QHBoxLayout(edit_pair);
   pair->setContentsMargins(0, 0, 0, 0);
   pair->setSpacing(6);
-  pair->addWidget(button(EditButton, "EditButton", "Ed&It Data", "", false));
-  pair->addWidget(button(ViewData, "ViewData", "&View Data", "", false));
-  add_row(edit_pair, label("EditLabel", "Edit or View the data"));
-  add_row(button(SetParameters, "SetParameters", "&Set Parameters",
-                 "Set the coverage distance and the cost per mile", false),
-          label("ParameterLabel", "Then you have to SET some parameters"));
-  gap();
-  add_row(button(RunModels, "RunModels", "&Run Models",
-                 "Select a model to run and set appropriate parameters", false),
-          label("RunLabel", "Next you can RUN the models"));
-  add_row(button(TradeoffCurves, "TradeoffCurves", "&Tradeoff Curves",
-                 "Select a model to run for tradeoff curves", false),
-          label("TradeoffLabel", "Or generate TRADEOFF curves"));
-  gap();
-  add_row(
-      button(DisplayResults, "DisplayResults", "&Display Results", "Display the results", false),
-      label("DisplayLabel", "Then you can DISPLAY the results"));
-  add_row(button(MapResults, "MapResults", "&Map Results", "Map the results", false),
-          label("MapLabel", "Or MAP the results"));
-  add_row(button(ExchangeSites, "ExchangeSites", "E&Xchange Sites", "Exchange sites on your own",
-                 false),
-          label("ExchangeLabel", "Or EXCHANGE Sites Manually"));
-  gap();
-  add_row(button(ExitLocavant, "ExitLocavant", "&Exit LOCAVANT", "Exit from LOCAVANT ... ", true),
-          label("ExitLabel", "You can always EXIT LOCAVANT"));
+  pair->addWidget(EditButton = menu.Make_Button("EditButton", "Ed&It Data", "", false));
+  pair->addWidget(ViewData = menu.Make_Button("ViewData", "&View Data", "", false));
+  menu.Add_Row(edit_pair, menu.Make_Label("EditLabel", "Edit or View the data"));
+  menu.Add(SetParameters, "SetParameters", "&Set Parameters",
+           "Set the coverage distance and the cost per mile", false,
+           "Then you have to SET some parameters", "ParameterLabel");
+  menu.Gap();
+  menu.Add(RunModels, "RunModels", "&Run Models",
+           "Select a model to run and set appropriate parameters", false,
+           "Next you can RUN the models", "RunLabel");
+  menu.Add(TradeoffCurves, "TradeoffCurves", "&Tradeoff Curves",
+           "Select a model to run for tradeoff curves", false, "Or generate TRADEOFF curves",
+           "TradeoffLabel");
+  menu.Gap();
+  menu.Add(DisplayResults, "DisplayResults", "&Display Results", "Display the results", false,
+           "Then you can DISPLAY the results", "DisplayLabel");
+  menu.Add(MapResults, "MapResults", "&Map Results", "Map the results", false, "Or MAP the results",
+           "MapLabel");
+  menu.Add(ExchangeSites, "ExchangeSites", "E&Xchange Sites", "Exchange sites on your own", false,
+           "Or EXCHANGE Sites Manually", "ExchangeLabel");
+  menu.Gap();
+  menu.Add(ExitLocavant, "ExitLocavant", "&Exit LOCAVANT", "Exit from LOCAVANT ... ", true,
+           "You can always EXIT LOCAVANT", "ExitLabel");
   ui::ShowHintState(HintShow, HintLabel, true);
 
   connect(AboutButton, &QPushButton::clicked, this, &TLocavantMain::AboutButtonClick);

@@ -18,10 +18,10 @@
 #include "common/format.h"
 #include "locavant/diagnosis/run_diagnosis.h"
 #include "locavant/forms/form_context.h"
+#include "locavant/forms/run_with_progress.h"
 #include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/model_table.h"
 #include "locavant/problem/settings_table.h"
-#include "locavant/shell/forms/run_progress_forms.h"
 #include "locavant/shell/parameter_checks.h"
 #include "locavant/shell/run_setup.h"
 #include "locavant/shell/run_validation.h"
@@ -59,7 +59,7 @@ QString Text(const std::string& s) {
 
 // ---------------------------------------------------------------------------------------------
 
-TRunModelsForm::TRunModelsForm(FormContext& forms, RunProgressForms progress_forms)
+TRunModelsForm::TRunModelsForm(FormContext& forms, ProgressForms progress_forms)
     : StepForm(nullptr), forms_(forms), progress_forms_(progress_forms) {
   setObjectName(QStringLiteral("RunModelsForm"));
   setWindowTitle(QStringLiteral("Run Models Form"));
@@ -628,29 +628,13 @@ void TRunModelsForm::CloseButtonClick() {
 }
 
 void TRunModelsForm::ExecuteClick() {
-  // A run started from a pause of another run would share its state: refuse it.
-  ui::QtProgress::RunScope scope(forms_.progress);
-  if (!scope.Started()) return;
   Problem& p = forms_.problem;
   Navigation& nav = forms_.navigation;
-  progress_forms_.lagrangian.setWindowTitle(
-      Text("Lagrangian Progress Form " + Progress_Caption_Suffix(p.MODEL_CODE)));
-  p.STOP_RUN = false;
-  hide();
-  const bool running_shown = !p.SHOW_LAG_PROGRESS;
-  if (running_shown) {
-    progress_forms_.running.show();
-    forms_.progress.Pause(0, 100);
-  }
-  const bool heuristic = p.RUN_ALG_CLASS != kExactClass;
-  if (heuristic) progress_forms_.heuristic.show();
-
+  RunResult out;
   RunContext ctx = forms_.Context();
-  const RunResult out = Run_Model(p, ctx);
-  // Solve brackets an exact solver with the Lagrangian progress form: it goes with the run.
-  if (!heuristic) progress_forms_.lagrangian.hide();
-  if (running_shown) progress_forms_.running.hide();
-  if (heuristic) progress_forms_.heuristic.hide();
+  if (!Run_With_Progress_Forms(forms_, *this, progress_forms_, RunningNotice::AnyRun,
+                               [&] { out = Run_Model(p, ctx); }))
+    return;
 
   if (out.Failed()) {
     nav.Enable_Results(false);

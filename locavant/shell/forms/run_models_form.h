@@ -8,7 +8,7 @@
 #include <functional>
 #include "ui/step_form.h"
 
-#include "locavant/shell/forms/run_progress_forms.h"
+#include "locavant/forms/run_with_progress.h"
 #include "ui/radio_group.h"
 
 class QAbstractButton;
@@ -32,7 +32,7 @@ class TRunModelsForm : public ui::StepForm {
   Q_OBJECT
 
  public:
-  TRunModelsForm(FormContext& forms, RunProgressForms progress_forms);
+  TRunModelsForm(FormContext& forms, ProgressForms progress_forms);
 
   RunRadioGroup* ProblemSelector;
   RunRadioGroup* CoveringAlg;
@@ -111,7 +111,7 @@ class TRunModelsForm : public ui::StepForm {
   void EndTyping();
 
   FormContext& forms_;
-  RunProgressForms progress_forms_;
+  ProgressForms progress_forms_;
   bool first_show_done_ = false;
   bool typing_ = false;
   bool execute_before_typing_ = false;

@@ -16,6 +16,7 @@
 #include "common/convert.h"
 #include "common/format.h"
 #include "locavant/forms/form_context.h"
+#include "locavant/forms/run_with_progress.h"
 #include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/locate_bounds.h"
 #include "locavant/problem/model_table.h"
@@ -52,7 +53,7 @@ QString Text(const std::string& s) {
 
 }  // namespace
 
-TRunTradeoffForm::TRunTradeoffForm(FormContext& forms, TradeoffProgressForms progress_forms)
+TRunTradeoffForm::TRunTradeoffForm(FormContext& forms, ProgressForms progress_forms)
     : StepForm(nullptr), forms_(forms), progress_forms_(progress_forms) {
   setObjectName(QStringLiteral("RunTradeoffForm"));
   setWindowTitle(QStringLiteral("Run Tradeoff Form"));
@@ -352,28 +353,14 @@ void TRunTradeoffForm::CloseButtonClick() {
 }
 
 void TRunTradeoffForm::ExecuteClick() {
-  // A run started from a pause of another run would share its state: refuse it.
-  ui::QtProgress::RunScope scope(forms_.progress);
-  if (!scope.Started()) return;
   Problem& p = forms_.problem;
   Navigation& nav = forms_.navigation;
-  progress_forms_.lagrangian.setWindowTitle(
-      Text("Lagrangian Progress Form " + Progress_Caption_Suffix(p.MODEL_CODE)));
-  p.STOP_RUN = false;
-  hide();
-  const bool heuristic = p.RUN_ALG_CLASS != kExactClass;
-  const bool running_shown = !heuristic && !p.SHOW_LAG_PROGRESS;
-  if (heuristic) progress_forms_.heuristic.show();
-  if (running_shown) {
-    progress_forms_.running.show();
-    forms_.progress.Pause(0, 100);
-  }
+  RunResult out;
   RunContext ctx = forms_.Context();
-  const TradeoffOutcome out = Execute_Tradeoff(p, ctx);
-  if (running_shown) progress_forms_.running.hide();
-  if (heuristic) progress_forms_.heuristic.hide();
-  nav.Enable_Results(!out.fatal && out.results_enabled, !out.fatal && out.exchange_enabled);
-  progress_forms_.lagrangian.hide();
+  if (!Run_With_Progress_Forms(forms_, *this, progress_forms_, RunningNotice::ExactRunOnly,
+                               [&] { out = Execute_Tradeoff(p, ctx); }))
+    return;
+  nav.Enable_Results(!out.Failed() && out.results_enabled, !out.Failed() && out.exchange_enabled);
   nav.Show_Main_Menu();
 }
 

@@ -3,6 +3,7 @@
 // P-median and fixed charge, or the covering-median tradeoff), its algorithm and inputs, and
 // "&Quit and Run" handing over to the tradeoff engine with the progress forms.
 #include <QWidget>
+#include "locavant/forms/run_with_progress.h"
 #include "ui/step_form.h"
 
 class QButtonGroup;
@@ -20,19 +21,11 @@ namespace locavant {
 
 struct FormContext;
 
-// The progress windows a run shows and hides (the run form's Lagrangian progress form, the
-// heuristic progress form and the running notice).
-struct TradeoffProgressForms {
-  QWidget& lagrangian;
-  QWidget& heuristic;
-  QWidget& running;
-};
-
 class TRunTradeoffForm : public ui::StepForm {
   Q_OBJECT
 
  public:
-  TRunTradeoffForm(FormContext& forms, TradeoffProgressForms progress_forms);
+  TRunTradeoffForm(FormContext& forms, ProgressForms progress_forms);
 
   QGroupBox* ProblemSelector;
   QButtonGroup* ProblemButtons;
@@ -76,7 +69,7 @@ class TRunTradeoffForm : public ui::StepForm {
   void SetCheck(QCheckBox* box, bool checked, const char* caption);
 
   FormContext& forms_;
-  TradeoffProgressForms progress_forms_;
+  ProgressForms progress_forms_;
   QVBoxLayout* problem_column_;
   QVBoxLayout* algorithm_column_;
   bool execute_before_cost_ = false;

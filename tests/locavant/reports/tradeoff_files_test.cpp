@@ -62,7 +62,7 @@ TEST(TradeoffFiles, EachCurveModelMatchesItsPinnedFileAndReport) {
     p.RUN_ALG_CLASS = c.model == kCoveringMedianTradeoff ? kExactClass : kHeuristicClass;
     p.NUMB_TO_LOCATE = 2;
     testing::ScriptedRun run;
-    ASSERT_FALSE(Execute_Tradeoff(p, run.ctx).fatal);
+    ASSERT_FALSE(Execute_Tradeoff(p, run.ctx).Failed());
     ASSERT_TRUE(Tradeoff_Exists(p));
 
     std::string text = suite::JoinCrLf(Tradeoff_File_Lines(p, kProgram));
@@ -99,7 +99,7 @@ TEST(TradeoffFiles, SaveDialogsAndMessages) {
     EXPECT_EQ(dialogs.beeps, 1);
   }
   testing::ScriptedRun run;
-  ASSERT_FALSE(Execute_Tradeoff(p, run.ctx).fatal);
+  ASSERT_FALSE(Execute_Tradeoff(p, run.ctx).Failed());
   {
     suite::RecordingDialogs dialogs;  // cancelled
     EXPECT_FALSE(Save_Tradeoff_Curve(p, dialogs, kProgram));

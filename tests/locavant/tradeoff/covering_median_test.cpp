@@ -44,8 +44,8 @@ TEST_P(CoveringMedianRandom, PointsAreNonDominatedAndEndAtBothOptima) {
   const Instance inst = GetParam();
   Problem p = Covering_Median_Problem(inst.seed, inst.nodes, inst.coverage, inst.facilities);
   Context run;
-  const TradeoffOutcome out = Execute_Tradeoff(p, run.ctx);
-  ASSERT_FALSE(out.fatal) << ::testing::PrintToString(run.dialogs.Texts());
+  const RunResult out = Execute_Tradeoff(p, run.ctx);
+  ASSERT_FALSE(out.Failed()) << ::testing::PrintToString(run.dialogs.Texts());
   const auto& list = p.TRADEOFF_LIST;
   ASSERT_FALSE(list.empty());
   EXPECT_TRUE(p.SOLUTION_READY);
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Instances, CoveringMedianRandom,
 TEST(CoveringMedian, EndPointsMatchTheExactSolvers) {
   Problem p = Covering_Median_Problem(11, 12, 30, 3);
   Context run;
-  ASSERT_FALSE(Execute_Tradeoff(p, run.ctx).fatal);
+  ASSERT_FALSE(Execute_Tradeoff(p, run.ctx).Failed());
   const auto list = p.TRADEOFF_LIST;
 
   Problem cover = Covering_Median_Problem(11, 12, 30, 3);
@@ -121,8 +121,8 @@ TEST(CoveringMedian, PointsOfNoCoverageAreOrderedAndTheRunEnds) {
   p.SHOW_LAG_PROGRESS = false;
   p.COVERAGE_DISTANCE = kCoverageUnset;
   Context run;
-  const TradeoffOutcome out = Execute_Tradeoff(p, run.ctx);
-  ASSERT_FALSE(out.fatal) << ::testing::PrintToString(run.dialogs.Texts());
+  const RunResult out = Execute_Tradeoff(p, run.ctx);
+  ASSERT_FALSE(out.Failed()) << ::testing::PrintToString(run.dialogs.Texts());
   ASSERT_EQ(p.TRADEOFF_LIST.size(), 2u);
   for (const TRADEOFF_POINT& t : p.TRADEOFF_LIST) EXPECT_EQ(t.coverage, 0);
   EXPECT_EQ(p.ICP_VALUE, 1);
@@ -157,9 +157,9 @@ TEST(CoveringMedian, AbortKeepsThePointsFound) {
   p.SHOW_LAG_PROGRESS = true;
   Context run;
   run.progress.abort_after_polls = 40;
-  const TradeoffOutcome out = Execute_Tradeoff(p, run.ctx);
-  EXPECT_FALSE(out.fatal);
-  EXPECT_TRUE(out.stopped_by_user);
+  const RunResult out = Execute_Tradeoff(p, run.ctx);
+  EXPECT_FALSE(out.Failed());
+  EXPECT_TRUE(out.Stopped_By_User());
   EXPECT_EQ(run.dialogs.Texts().back(), "Program Stopped at User Request");
   for (std::size_t k = 1; k < p.TRADEOFF_LIST.size(); ++k)
     EXPECT_LE(p.TRADEOFF_LIST[k - 1].coverage, p.TRADEOFF_LIST[k].coverage);

@@ -23,8 +23,8 @@ TEST(TradeoffCurves, MedianExchangeCurveOnPmed1IsNearTheOptimumOfEveryCount) {
   p.MEDIAN_ALG = 'E';
   p.EXCHANGE_WHEN = 'E';
   ScriptedRun run;
-  const TradeoffOutcome out = Execute_Tradeoff(p, run.ctx);
-  ASSERT_FALSE(out.fatal);
+  const RunResult out = Execute_Tradeoff(p, run.ctx);
+  ASSERT_FALSE(out.Failed());
   ASSERT_EQ(p.NUMB_OPEN, p.Numbnodes);
   EXPECT_TRUE(p.SOLUTION_READY);
   EXPECT_EQ(p.CURVE_VALUE[p.Numbnodes], 0);
