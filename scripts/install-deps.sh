@@ -9,7 +9,7 @@ PACKAGES=(
   libqt6svg6 qt6-qpa-plugins libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev liblemon-dev
   xvfb xauth fonts-dejavu-core poppler-utils
-  libgdal-dev gdal-bin
+  libgdal-dev gdal-bin parallel
 )
 
 missing=()

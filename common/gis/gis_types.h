@@ -22,6 +22,14 @@ struct ImportRequest {
   long max_nodes = 300;
 };
 
+// A layer as a choice of fields shows it: its fields, and the ones the common names find.
+struct LayerFields {
+  std::string name;
+  std::vector<std::string> fields;
+  bool point_geometry = false;  // coordinates come from the geometry, not from columns
+  FieldNames found;             // empty where no field has a common name
+};
+
 // One point of a layer, with the node file's fields. Geographic data already follow the node
 // files' convention: x is the longitude with west positive, y the latitude, both in degrees.
 struct GisNode {

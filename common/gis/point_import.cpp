@@ -128,6 +128,46 @@ bool Is_Gis_File(const std::string& path) {
   return ext == ".csv" || ext == ".geojson" || ext == ".json" || ext == ".gpkg" || ext == ".shp";
 }
 
+bool Read_Layer_Fields(const std::string& path, std::vector<LayerFields>& layers,
+                       std::string& error) {
+  QuietGdal quiet;
+  DatasetPtr data = Open_Vector(path, error);
+  if (!data) return false;
+  std::vector<LayerFields> found;
+  for (OGRLayer* layer : data->GetLayers()) {
+    const OGRwkbGeometryType type = layer->GetGeomType();
+    if (type != wkbNone && type != wkbUnknown && !Is_Point_Type(type)) continue;
+    OGRFeatureDefn& defn = *layer->GetLayerDefn();
+    LayerFields l;
+    l.name = layer->GetName();
+    for (int k = 0; k < defn.GetFieldCount(); ++k)
+      l.fields.emplace_back(defn.GetFieldDefn(k)->GetNameRef());
+    l.point_geometry = type != wkbNone && defn.GetGeomFieldCount() > 0;
+    const auto field = [&](int index) {
+      return index >= 0 ? l.fields[static_cast<std::size_t>(index)] : std::string();
+    };
+    l.found.name = field(Find_Common(defn, kNameFields));
+    l.found.demand1 = field(Find_Common(defn, kDemand1Fields));
+    l.found.demand2 = field(Find_Common(defn, kDemand2Fields));
+    l.found.fixed_cost = field(Find_Common(defn, kCostFields));
+    for (const auto& c : kCoordinateColumns) {
+      const int xi = Find_Named(defn, c.x), yi = Find_Named(defn, c.y);
+      if (xi < 0 || yi < 0) continue;
+      l.found.x = field(xi);
+      l.found.y = field(yi);
+      l.found.geographic_columns = c.geographic;
+      break;
+    }
+    found.push_back(std::move(l));
+  }
+  if (found.empty()) {
+    error = "File [" + File_Name(path) + "] holds no layer of points";
+    return false;
+  }
+  layers = std::move(found);
+  return true;
+}
+
 bool Read_Point_Layer(const std::string& path, const ImportRequest& request, PointLayer& out,
                       std::string& error) {
   QuietGdal quiet;

@@ -1,6 +1,7 @@
 #pragma once
 // Point layers (CSV, GeoJSON, GeoPackage, Shapefile) read as node data.
 #include <string>
+#include <vector>
 
 #include "common/gis/gis_types.h"
 
@@ -15,6 +16,11 @@ namespace suite::gis {
 // that cannot be read.
 bool Read_Point_Layer(const std::string& path, const ImportRequest& request, PointLayer& out,
                       std::string& error);
+
+// The layers of `path` that may hold points (point layers, layers without geometry) with their
+// fields. False, with `error`, when the file cannot be read or holds no such layer.
+bool Read_Layer_Fields(const std::string& path, std::vector<LayerFields>& layers,
+                       std::string& error);
 
 // The file's extension names a format read through GDAL (.csv, .geojson, .json, .gpkg, .shp).
 bool Is_Gis_File(const std::string& path);

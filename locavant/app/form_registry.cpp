@@ -139,7 +139,7 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
     Map->Choose_Solution_Line(number);
   };
   LocavantMain->ReadBorderFile = [this](const std::string& name) {
-    Read_Border_File(problem, name, dialogs);
+    Read_Border_Source(problem, name, "", dialogs);
   };
 
   placement.SetAnchor(LocavantMain.get());

@@ -1,16 +1,6 @@
 #include "locavant/cli/gis_data.h"
 
-#include <unistd.h>
-
-#include "common/gis/border_import.h"
-#include "common/gis/node_lines.h"
-#include "common/gis/point_import.h"
-#include "common/load_steps.h"
-#include "common/text_file.h"
-
 namespace locavant::cli {
-
-namespace fs = std::filesystem;
 
 void Add_Gis_Data_Options(CLI::App& command, GisDataOptions& o) {
   command.add_option("--layer", o.layer, "layer of a GIS demand file holding several");
@@ -25,89 +15,8 @@ void Add_Gis_Data_Options(CLI::App& command, GisDataOptions& o) {
   command.add_option("--cost-field", o.fields.fixed_cost, "GIS field of fixed costs");
 }
 
-GisStaging::~GisStaging() {
-  std::error_code ec;
-  if (!folder_.empty()) fs::remove_all(folder_, ec);
-}
-
-std::string GisStaging::Stage(const std::string& path, const std::string& layer,
-                              const suite::gis::FieldNames& fields, long max_nodes, char& metric,
-                              suite::Dialogs& dialogs) {
-  suite::gis::ImportRequest request{layer, fields, max_nodes};
-  suite::gis::PointLayer points;
-  std::string error;
-  if (!suite::gis::Read_Point_Layer(path, request, points, error)) {
-    dialogs.Error(error);
-    return {};
-  }
-  const std::string where =
-      "Layer [" + points.layer_name + "] of file [" + suite::BaseName(path) + "]";
-  if (!metric) metric = points.geographic ? 'G' : 'E';
-  if (points.geographic != (metric == 'G')) {
-    dialogs.Error(where + (points.geographic
-                               ? " holds longitudes and latitudes: use the great-circle metric"
-                               : " holds planar coordinates: the great-circle metric needs "
-                                 "longitudes and latitudes"));
-    return {};
-  }
-  if (staged_ > 0 && points.crs_wkt != crs_) {
-    dialogs.Error(where + " has another coordinate reference system than the demand layer");
-    return {};
-  }
-  crs_ = points.crs_wkt;
-  std::error_code ec;
-  if (folder_.empty()) {
-    for (int k = 0; k < 1000 && folder_.empty(); ++k) {
-      fs::path f = fs::temp_directory_path(ec) /
-                   ("locavant-gis-" + std::to_string(::getpid()) + "-" + std::to_string(k));
-      if (fs::create_directory(f, ec)) folder_ = f;
-    }
-    if (folder_.empty()) {
-      dialogs.Error("No temporary folder for the node file of " + where);
-      return {};
-    }
-  }
-  // The node file is named for the layer, so that the loader's messages name the layer and the
-  // line number is the feature number.
-  const suite::FileKind* kind = suite::Find_File_Kind(metric);
-  const fs::path sub = folder_ / std::to_string(++staged_);
-  fs::create_directory(sub, ec);
-  const fs::path node_file = sub / (points.layer_name + "." + (kind ? kind->node_ext : "euc"));
-  if (!suite::WriteFileAtomically(node_file.string(),
-                                  suite::JoinCrLf(suite::gis::Node_File_Lines(points)))) {
-    suite::ShowWriteError(dialogs, node_file.string());
-    return {};
-  }
-  return node_file.string();
-}
-
 std::string Data_Crs(const std::string& demand, const GisDataOptions& o) {
-  if (!suite::gis::Is_Gis_File(demand)) return {};
-  suite::gis::PointLayer points;
-  std::string error;
-  return suite::gis::Read_Point_Layer(demand, {o.layer, o.fields, suite::kLargestNodeLimit}, points,
-                                      error)
-             ? points.crs_wkt
-             : std::string();
-}
-
-bool Read_Border_Layer(Problem& p, const std::string& path, const std::string& layer,
-                       suite::Dialogs& dialogs) {
-  std::vector<suite::gis::Outline> outlines;
-  std::string error;
-  p.BORDER_LIST.clear();
-  p.BORDER_LOADED = false;
-  if (!suite::gis::Read_Border_Layer(path, layer, outlines, error)) {
-    dialogs.Error(error);
-    return false;
-  }
-  for (const auto& outline : outlines) {
-    if (!p.BORDER_LIST.empty()) p.BORDER_LIST.push_back({kBorderBreak, kBorderBreak});
-    for (const auto& [x, y] : outline) p.BORDER_LIST.push_back({x, y});
-  }
-  p.BORDER_FILE_NAME = suite::BaseName(path);
-  p.BORDER_LOADED = true;
-  return true;
+  return locavant::Data_Crs(demand, o.layer, o.fields);
 }
 
 }  // namespace locavant::cli

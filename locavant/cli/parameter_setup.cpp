@@ -1,6 +1,5 @@
 #include "locavant/cli/parameter_setup.h"
 
-#include "common/gis/point_import.h"
 #include "locavant/cli/data_options.h"
 #include "locavant/cli/gis_data.h"
 #include "locavant/maps/border_file.h"
@@ -15,9 +14,7 @@ int Set_Up_Problem(const SolveOptions& o, Int64 coverage, std::optional<Extended
     if (!file->empty() && !Input_File_Usable(*file, dialogs)) return kExitUnusableFile;
   const int rc = Load_Problem(o.data, p, dialogs);
   if (rc != kExitOk) return rc;
-  if (!o.border.empty() &&
-      !(suite::gis::Is_Gis_File(o.border) ? Read_Border_Layer(p, o.border, o.border_layer, dialogs)
-                                          : Read_Border_File(p, o.border, dialogs)))
+  if (!o.border.empty() && !Read_Border_Source(p, o.border, o.border_layer, dialogs))
     return kExitUnusableFile;
 
   // The parameter form: coverage distance, cost per mile, cover lists.

@@ -5,9 +5,9 @@
 
 #include "locavant/cli/geojson_output.h"
 #include "locavant/cli/gis_data.h"
-#include "locavant/cli/gis_export.h"
 #include "locavant/problem/assignment_file.h"
 #include "locavant/problem/status_file.h"
+#include "locavant/reports/gis_export.h"
 #include "locavant/reports/tradeoff_files.h"
 
 namespace locavant::cli {

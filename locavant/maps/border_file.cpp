@@ -7,7 +7,9 @@
 
 #include "common/convert.h"
 #include "common/format.h"
+#include "common/gis/point_import.h"
 #include "common/text_file.h"
+#include "locavant/problem/gis_layers.h"
 
 namespace locavant {
 
@@ -85,6 +87,21 @@ bool Read_Border_File(Problem& p, const std::string& name, suite::Dialogs& dialo
   p.BORDER_FILE_NAME = name;
   p.BORDER_LOADED = true;
   return true;
+}
+
+bool Read_Border_Source(Problem& p, const std::string& name, const std::string& layer,
+                        suite::Dialogs& dialogs) {
+  if (!name.empty() && suite::gis::Is_Gis_File(name))
+    return Read_Border_Layer(p, name, layer, dialogs);
+  return Read_Border_File(p, name, dialogs);
+}
+
+suite::FileDialogRequest Border_File_Request() {
+  suite::FileDialogRequest request;
+  request.title = "Input the name of the border file";
+  request.filter = "Border File|*.brd|All Files|*.*";
+  request.default_ext = "*.brd";
+  return With_Gis_Layers(request, "GIS Line or Polygon Layers");
 }
 
 void Draw_Border(const Problem& p, int x_factor, suite::ChartSeries& border) {

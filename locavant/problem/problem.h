@@ -122,6 +122,7 @@ struct Problem {
   bool NAMES_PRESENT = false;
   bool EXTRA_NAMES_PRESENT = false;
   std::string MAIN_FILE_NAME, EXTRA_FILE_NAME, DIST_FILE_NAME;
+  std::string DATA_CRS;  // the coordinate system (WKT) of data read from a GIS layer, else empty
   std::string DIST_FILE_PATH;  // full path of the distance file read or saved (Reload_Distances)
   bool COMPUTE_DISTANCES = true;
   bool CIRCLE_POINTS = false;

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdio>
 
+#include "common/gis/point_import.h"
 #include "gui_fixture.h"
 #include "locavant/app/form_registry.h"
 #include "locavant/exchange/forms/exchange_form.h"
@@ -37,6 +38,7 @@
 #include "locavant/lagrangian/forms/median_lagrangian_report_form.h"
 #include "locavant/maps/forms/map_form.h"
 #include "locavant/problem/forms/editor_form.h"
+#include "locavant/problem/forms/field_mapping_form.h"
 #include "locavant/problem/forms/force_assignments_form.h"
 #include "locavant/problem/forms/force_nodes_menu_form.h"
 #include "locavant/problem/forms/initial_solution_form.h"
@@ -457,13 +459,15 @@ int main(int argc, char** argv) {
   forms.Map->ReturnButton->click();
   // The island sample with its border: the map of a five-facility median solution, with
   // names, then the demand and coverage maps.
-  {
-    dialogs.answers.push_back(true);  // "You are about to LOAD new data..."
+  // A sample with Euclidean distances computed, coverage 30 and the five-median solved by the
+  // first algorithm; the load form is pictured before "E&xit and Load Data" when a name is given.
+  const auto solve_five_median = [&](const char* sample, const char* load_shot) {
     main.LoadDataClick();
     load.MetricButtons->button(0)->click();
-    dialogs.file_names.push_back(gui_test::Sample("island36.euc"));
+    dialogs.file_names.push_back(gui_test::Sample(sample));
     load.SpecifyDemand->click();
     load.ComputeDistances->click();
+    if (load_shot) Shoot(&load, load_shot);
     dialogs.answers.push_back(false);  // "Do you want to save distances?"
     load.ExitAndLoadData->click();
     main.SetParametersClick();
@@ -475,6 +479,10 @@ int main(int argc, char** argv) {
     run.CoveringAlg->Item(0)->click();
     gui_test::Enter(run.NumbInput, "5");
     run.Execute->click();
+  };
+  {
+    dialogs.answers.push_back(true);  // "You are about to LOAD new data..."
+    solve_five_median("island36.euc", nullptr);
     dialogs.answers.push_back(true);   // "Do you want to read a border file?"
     dialogs.answers.push_back(false);  // "Should I ask again with this dataset?"
     dialogs.file_names.push_back(gui_test::Sample("island36.brd"));
@@ -559,5 +567,56 @@ int main(int argc, char** argv) {
   main.LoadDataClick();
   Where(&load, "load form after a network load");
   Shoot(&load, "27-load-after-network");
+  load.CancelButton->click();
+
+  // GIS layers: the island sample as a GeoPackage (a towns layer and a coastline layer), the
+  // field-mapping form of a CSV file whose names are not recognised, the export of the results
+  // (GeoJSON refused for planar data, then a GeoPackage) and the map over the coastline layer.
+  {
+    solve_five_median("island36.gpkg", "64-load-geopackage");
+
+    const QString csv = g_out.filePath(QStringLiteral("stores.csv"));
+    {
+      QFile f(csv);
+      f.open(QIODevice::WriteOnly);
+      f.write(
+          "east,north,store,customers,rent\n12.5,40.0,Harbour,120,900\n30.0,22.5,Mill,80,650\n");
+    }
+    std::vector<suite::gis::LayerFields> layers;
+    std::string error;
+    if (suite::gis::Read_Layer_Fields(csv.toStdString(), layers, error)) {
+      locavant::TFieldMappingForm mapping(layers, "stores.csv", &load);
+      Shoot(&mapping, "65-field-mapping");
+      ShootScreen("65-field-mapping");
+      mapping.hide();
+    } else {
+      std::fprintf(stderr, "%s\n", error.c_str());
+    }
+    QFile::remove(csv);
+
+    main.DisplayResultsClick();
+    auto& results = *forms.ShowResultsForm;
+    Shoot(&results, "66-results-export");
+    for (const char* file : {"island36-solution.geojson", "island36-solution.gpkg"}) {
+      const QString path = g_out.filePath(QString::fromLatin1(file));
+      dialogs.file_names.push_back(path.toStdString());
+      dialogs.log.clear();
+      results.ExportLayersBitBtn->click();
+      if (dialogs.log.empty()) continue;
+      const bool refused = dialogs.log.back().kind == suite::MessageKind::Error;
+      ShootMessage(&results, dialogs.log.back().kind, dialogs.Texts().back().c_str(),
+                   refused ? "67-export-geojson-refused" : "68-export-geopackage");
+      QFile::remove(path);
+    }
+    results.Quit->click();
+    dialogs.answers.push_back(true);   // "Do you want to read a border file?"
+    dialogs.answers.push_back(false);  // "Should I ask again with this dataset?"
+    dialogs.file_names.push_back(gui_test::Sample("island36.gpkg"));
+    main.MapResults->click();
+    auto& map = *forms.Map;
+    map.resize(1280, 820);
+    Shoot(&map, "69-map-geopackage-coastline");
+    map.ReturnButton->click();
+  }
   return 0;
 }

@@ -18,6 +18,7 @@
 #include "locavant/cli/gis_data.h"
 #include "locavant/maps/border_file.h"
 #include "tests/locavant_cli/tool_run.h"
+#include "tests/support/gis_fixture.h"
 
 namespace locavant::cli {
 namespace {
@@ -41,72 +42,22 @@ struct Folder {
   std::string operator/(const std::string& file) const { return (path / file).string(); }
 };
 
-struct Row {
-  double x, y, d1, d2, cost;
-  std::string name;
-};
+using test_support::Coordinates;
+using test_support::Row;
 
 // The rows of a node file, read with the loader's own reader.
 std::vector<Row> Rows_Of(const std::string& node_file) {
-  suite::RecordingDialogs dialogs;
-  std::vector<gis::GisNode> nodes;
-  bool named = false;
-  EXPECT_TRUE(gis::Read_Node_File_Nodes(node_file, 300, dialogs, nodes, named));
-  std::vector<Row> rows;
-  for (const auto& n : nodes)
-    rows.push_back({n.x, n.y, n.demand1, n.demand2, n.fixed_cost, n.name});
+  std::vector<Row> rows = test_support::Node_Rows(node_file);
+  EXPECT_FALSE(rows.empty()) << node_file;
   return rows;
 }
 
-enum class Coordinates { Geometry, XyColumns, LonLatColumns, Wkt };
-
-// Writes rows as a point layer straight through GDAL (not through the code under test).
-// Geographic rows hold west-positive longitudes, as node files do; the layer gets east-positive
-// ones in WGS 84.
 void Write_Fixture(const std::string& path, const char* driver, const std::vector<Row>& rows,
                    bool geographic, Coordinates how, const std::string& layer_name = "towns",
                    const std::string& demand_field = "population") {
-  GDALAllRegister();
-  GDALDriver* d = GetGDALDriverManager()->GetDriverByName(driver);
-  ASSERT_NE(d, nullptr) << driver;
-  GDALDataset* data = d->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
-  ASSERT_NE(data, nullptr) << path;
-  OGRSpatialReference wgs84;
-  wgs84.SetWellKnownGeogCS("WGS84");
-  wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-  const bool columns = how == Coordinates::XyColumns || how == Coordinates::LonLatColumns;
-  const char* wkt_options[] = {"GEOMETRY=AS_WKT", nullptr};
-  OGRLayer* layer = data->CreateLayer(
-      layer_name.c_str(), geographic && !columns ? &wgs84 : nullptr, columns ? wkbNone : wkbPoint,
-      how == Coordinates::Wkt ? const_cast<char**>(wkt_options) : nullptr);
-  ASSERT_NE(layer, nullptr);
-  std::vector<std::pair<std::string, OGRFieldType>> fields = {
-      {"name", OFTString}, {demand_field, OFTReal}, {"demand2", OFTReal}, {"cost", OFTReal}};
-  if (how == Coordinates::XyColumns)
-    fields.insert(fields.begin(), {{"x", OFTReal}, {"y", OFTReal}});
-  if (how == Coordinates::LonLatColumns)
-    fields.insert(fields.begin(), {{"longitude", OFTReal}, {"latitude", OFTReal}});
-  for (const auto& [name, type] : fields) {
-    OGRFieldDefn f(name.c_str(), type);
-    ASSERT_EQ(layer->CreateField(&f), OGRERR_NONE);
-  }
-  for (const Row& r : rows) {
-    OGRFeature f(layer->GetLayerDefn());
-    const double x = geographic ? -r.x : r.x;
-    int k = 0;
-    if (columns) {
-      f.SetField(k++, x);
-      f.SetField(k++, r.y);
-    } else {
-      f.SetGeometry(std::make_unique<OGRPoint>(x, r.y).get());
-    }
-    f.SetField(k++, r.name.c_str());
-    f.SetField(k++, r.d1);
-    f.SetField(k++, r.d2);
-    f.SetField(k++, r.cost);
-    ASSERT_EQ(layer->CreateFeature(&f), OGRERR_NONE);
-  }
-  GDALClose(data);
+  ASSERT_EQ(test_support::Write_Point_Layer(path, driver, rows, geographic, how, layer_name,
+                                            demand_field),
+            "");
 }
 
 std::vector<std::string> Solve_Args(const std::string& demand, std::vector<std::string> more) {

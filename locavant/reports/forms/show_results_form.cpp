@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "locavant/forms/form_context.h"
+#include "locavant/reports/gis_export.h"
 #include "locavant/reports/report_ring.h"
 #include "locavant/reports/results_menu.h"
 #include "ui/named_widgets.h"
@@ -81,6 +82,8 @@ TShowResultsForm::TShowResultsForm(FormContext& forms) : StepForm(nullptr), form
       {&SaveTradeoffBitBtn, extended, "SaveTradeoffBitBtn", "Sa&Ve Tradeoff Curve", nullptr,
        nullptr},
       {&SaveMapBitBtn, extended, "SaveMapBitBtn", "Save Ma&Pping Data", nullptr, nullptr},
+      {&ExportLayersBitBtn, extended, "ExportLayersBitBtn", "Export GI&S Layers",
+       "Save the solution as GeoPackage, Shapefile, CSV or GeoJSON layers", nullptr},
   };
   for (const Button& b : table) {
     if (b.button == &SaveSolutionBitBtn) extended->addSpacing(10);  // the files apart
@@ -108,6 +111,8 @@ TShowResultsForm::TShowResultsForm(FormContext& forms) : StepForm(nullptr), form
   connect(SaveTradeoffBitBtn, &QPushButton::clicked, this,
           &TShowResultsForm::SaveTradeoffBitBtnClick);
   connect(SaveMapBitBtn, &QPushButton::clicked, this, &TShowResultsForm::SaveMapBitBtnClick);
+  connect(ExportLayersBitBtn, &QPushButton::clicked, this,
+          &TShowResultsForm::ExportLayersBitBtnClick);
   connect(Quit, &QPushButton::clicked, this, &TShowResultsForm::QuitClick);
 
   // The menu bar repeats the buttons; each item clicks its button.
@@ -136,6 +141,7 @@ TShowResultsForm::TShowResultsForm(FormContext& forms) : StepForm(nullptr), form
   item(more, "Save Solution to Dis&K", SaveSolutionBitBtn);
   item(more, "Sa&Ve Tradeoff Curve", SaveTradeoffBitBtn);
   item(more, "Save Ma&Pping Data", SaveMapBitBtn);
+  item(more, "Export GI&S Layers", ExportLayersBitBtn);
   item(more, "Assi&Gnment to Sites", AssignmentSummary);
   item(more, "Fi&Xed Costs", FixedButton);
   item(more, "&@ Node to Facility Report", NodeToFacility);
@@ -206,6 +212,10 @@ void TShowResultsForm::SaveTradeoffBitBtnClick() {
 
 void TShowResultsForm::SaveMapBitBtnClick() {
   forms_.navigation.Open(Step::SaveMappingData);
+}
+
+void TShowResultsForm::ExportLayersBitBtnClick() {
+  Export_Solution_Layers(forms_.problem, forms_.dialogs);
 }
 
 void TShowResultsForm::QuitClick() {

@@ -38,6 +38,7 @@ class TShowResultsForm final : public ui::StepForm {
   QPushButton* SaveSolutionBitBtn;
   QPushButton* SaveTradeoffBitBtn;
   QPushButton* SaveMapBitBtn;
+  QPushButton* ExportLayersBitBtn;
   QPushButton* Quit;
   QMenuBar* MainMenu;
 
@@ -50,6 +51,7 @@ class TShowResultsForm final : public ui::StepForm {
   void SaveSolutionBitBtnClick();
   void SaveTradeoffBitBtnClick();
   void SaveMapBitBtnClick();
+  void ExportLayersBitBtnClick();
   void QuitClick();
 
  protected:

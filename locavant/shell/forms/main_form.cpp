@@ -13,6 +13,7 @@
 #include "common/format.h"
 #include "common/text_file.h"
 #include "locavant/forms/form_context.h"
+#include "locavant/maps/border_file.h"
 #include "locavant/problem/forms/load_data_form.h"
 #include "locavant/shell/forms/about_box.h"
 #include "locavant/shell/forms/parameter_form.h"
@@ -362,11 +363,7 @@ void TLocavantMain::AskAboutBorder() {
   if (forms_.dialogs.AskYesNo(
           suite::MessageKind::Confirmation,
           "Main File Name is " + p.MAIN_FILE_NAME + "\r" + "Do you want to read a border file?")) {
-    suite::FileDialogRequest request;
-    request.title = "Input the name of the border file";
-    request.filter = "Border File|*.brd|All Files|*.*";
-    request.default_ext = "*.brd";
-    const auto name = suite::ChooseExistingFile(forms_.dialogs, request);
+    const auto name = suite::ChooseExistingFile(forms_.dialogs, Border_File_Request());
     if (ReadBorderFile) ReadBorderFile(name.value_or(std::string()));
   }
   p.ASK_ABOUT_BORDER = forms_.dialogs.AskYesNo(suite::MessageKind::Confirmation,

@@ -1,5 +1,5 @@
 #pragma once
-// --export FILE: the held solution as GIS layers (GeoPackage, Shapefile, CSV or GeoJSON by the
+// The held solution as GIS layers (GeoPackage, Shapefile, CSV or GeoJSON by the
 // file's extension): demand nodes with their facility, distance and coverage; open
 // facilities; a line from each demand node to its facility.
 #include <string>
@@ -9,7 +9,7 @@
 #include "common/interaction.h"
 #include "locavant/problem/problem.h"
 
-namespace locavant::cli {
+namespace locavant {
 
 // The three layers ("demand", "facilities", "assignments") in the data's coordinates:
 // great-circle data as east-positive longitude and latitude. Nodes served by themselves get no
@@ -22,4 +22,12 @@ std::vector<suite::gis::OutLayer> Solution_Layers(const Problem& p);
 bool Export_Solution(const Problem& p, const std::string& path, const std::string& data_crs,
                      suite::Dialogs& dialogs);
 
-}  // namespace locavant::cli
+// The save dialog of an export: GeoPackage, Shapefile, CSV and GeoJSON, GeoPackage first.
+suite::FileDialogRequest Export_Request();
+
+// The export of the results menu: the save dialog, then the layers in the loaded data's
+// coordinate system (DATA_CRS), and a message naming the files written. False when the dialog
+// was cancelled or the export refused (its message shown).
+bool Export_Solution_Layers(const Problem& p, suite::Dialogs& dialogs);
+
+}  // namespace locavant

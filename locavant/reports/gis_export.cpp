@@ -1,8 +1,9 @@
-#include "locavant/cli/gis_export.h"
+#include "locavant/reports/gis_export.h"
 
 #include "common/gis/layer_export.h"
+#include "common/text_file.h"
 
-namespace locavant::cli {
+namespace locavant {
 
 namespace gis = suite::gis;
 
@@ -79,4 +80,33 @@ bool Export_Solution(const Problem& p, const std::string& path, const std::strin
   return false;
 }
 
-}  // namespace locavant::cli
+suite::FileDialogRequest Export_Request() {
+  suite::FileDialogRequest request;
+  request.title = "Export the solution as GIS layers";
+  request.filter =
+      "GeoPackage|*.gpkg|Shapefile|*.shp|CSV (one file per layer)|*.csv|GeoJSON (longitude/"
+      "latitude)|*.geojson|All Files|*.*";
+  request.default_ext = "gpkg";
+  return request;
+}
+
+bool Export_Solution_Layers(const Problem& p, suite::Dialogs& dialogs) {
+  const auto name = dialogs.SaveFileName(Export_Request());
+  if (!name || name->empty()) return false;
+  gis::ExportFormat format;
+  if (!gis::Export_Format_Of(*name, format)) {
+    dialogs.Error("File [" + *name +
+                  "]: choose a GeoPackage (.gpkg), Shapefile (.shp), CSV (.csv) or GeoJSON "
+                  "(.geojson) file");
+    return false;
+  }
+  const std::vector<gis::OutLayer> layers = Solution_Layers(p);
+  if (!Export_Solution(p, *name, p.DATA_CRS, dialogs)) return false;
+  std::string files;
+  for (const std::string& f : gis::Export_Files(*name, layers))
+    files += (files.empty() ? "" : "\r") + suite::BaseName(f);
+  dialogs.Information("Solution exported to\r" + files);
+  return true;
+}
+
+}  // namespace locavant
