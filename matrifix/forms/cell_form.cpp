@@ -67,6 +67,8 @@ TCellForm::TCellForm(FormContext& context) : StepForm(nullptr), context_(context
   connect(NewValue, &ui::NumericEdit::ValueAccepted, this, &TCellForm::NewValueExit);
   connect(CancelButton, &QPushButton::clicked, this, &TCellForm::CancelButtonClick);
   connect(QuitSave, &QPushButton::clicked, this, &TCellForm::QuitSaveClick);
+  // Controls appear as the steps enable: their room is kept from the start.
+  Keep_Room_For_Later_Steps();
 }
 
 void TCellForm::On_Show() {

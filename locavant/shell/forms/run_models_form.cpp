@@ -197,6 +197,8 @@ TRunModelsForm::TRunModelsForm(FormContext& forms, RunProgressForms progress_for
   connect(Execute, &QPushButton::clicked, this, &TRunModelsForm::ExecuteClick);
 
   Rebuild();
+  // Controls appear as the steps enable: their room is kept from the start.
+  Keep_Room_For_Later_Steps();
 }
 
 void TRunModelsForm::On_Show() {
