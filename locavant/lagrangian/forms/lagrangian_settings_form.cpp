@@ -50,10 +50,10 @@ void LagrangianSettingsForm::After_Change(const SettingRow& row) {
   const Extended before = forms_.problem.SETTINGS.PCT_DIFF_COVER;
   if (const auto raised = Raise_Pct_Diff(forms_.problem)) {
     // The rule changed a field the user did not touch: the form says which and why.
-    Show_Note(QString::fromStdString("Critical Percentage Difference raised from " +
-                                     suite::FormatGeneral(before) + " to " +
-                                     suite::FormatGeneral(forms_.problem.SETTINGS.PCT_DIFF_COVER) +
-                                     ": it is kept at least 50 / total demand"));
+    Show_Note(QString::fromStdString(
+        "Critical Percentage Difference raised from " + suite::FormatGeneral(before) + " to " +
+        suite::FormatNumber(forms_.problem.SETTINGS.PCT_DIFF_COVER, 12, 10) +
+        ": it is kept at least 50 / total demand"));
     forms_.dialogs.Warning(*raised);
   }
 }
