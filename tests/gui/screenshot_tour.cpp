@@ -424,6 +424,11 @@ int main(int argc, char** argv) {
     const std::string name = "38-report-" + std::string(report_number < 10 ? "0" : "") +
                              std::to_string(report_number) + "-" + entry.form;
     Shoot(report, name.c_str());
+    // The first report of the ring, the basic results, on the whole screen: all of it inside.
+    if (report_number == 1) {
+      ShootScreen(name.c_str());
+      Where(report, name.c_str());
+    }
     report->hide();
   }
   forms.Open(locavant::Step::ForceAssignments);
