@@ -49,6 +49,18 @@ void RadioGroup::SetItemIndex(int index) {
   }
 }
 
+void RadioGroup::Reserve_Room(const QStringList& items) {
+  const QStringList held = [this] {
+    QStringList texts;
+    for (int i = 0; i < Count(); ++i) texts << Item(i)->text();
+    return texts;
+  }();
+  SetItems(items);
+  grid_->activate();
+  setMinimumSize(minimumSize().expandedTo(sizeHint()));
+  SetItems(held);
+}
+
 QAbstractButton* RadioGroup::Item(int index) const {
   return buttons_->button(index);
 }

@@ -19,6 +19,9 @@ class RadioGroup : public QGroupBox {
   int ItemIndex() const;
   void SetItemIndex(int index);
   QAbstractButton* Item(int index) const;
+  // Keeps room for `items` from now on, whatever the group holds: a group whose items change
+  // from step to step then never grows and moves the controls below it.
+  void Reserve_Room(const QStringList& items);
   // Emits idClicked(index) when the user picks an item.
   QButtonGroup* Buttons() const { return buttons_; }
 

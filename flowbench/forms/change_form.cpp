@@ -115,6 +115,8 @@ TChangeForm::TChangeForm(FormContext& context) : context_(context) {
   connect(UpperEdit, &ui::NumericEdit::Left, this, &TChangeForm::UpperEditExit);
   connect(CostEdit, &ui::NumericEdit::Left, this, &TChangeForm::CostEditExit);
   connect(QuitButton, &QPushButton::clicked, this, &TChangeForm::QuitButtonClick);
+  // Controls appear as the steps enable: their room is kept from the start.
+  Keep_Room_For_Later_Steps();
 }
 
 void TChangeForm::On_Show() {

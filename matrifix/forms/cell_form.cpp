@@ -49,6 +49,10 @@ TCellForm::TCellForm(FormContext& context) : StepForm(nullptr), context_(context
   form->addRow(OldLabel, OldValue);
   form->addRow(NewLabel, NewValue);
   column->addLayout(form);
+  // The old and new value rows appear once a cell is chosen: the form is sized for them from the
+  // start (a form layout gives up a hidden row's room) and the buttons keep their place.
+  column->addStretch();
+  column->addWidget(Note_Line());
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(CancelButton);
   buttons->addStretch();
@@ -67,6 +71,7 @@ TCellForm::TCellForm(FormContext& context) : StepForm(nullptr), context_(context
   connect(NewValue, &ui::NumericEdit::ValueAccepted, this, &TCellForm::NewValueExit);
   connect(CancelButton, &QPushButton::clicked, this, &TCellForm::CancelButtonClick);
   connect(QuitSave, &QPushButton::clicked, this, &TCellForm::QuitSaveClick);
+  setMinimumHeight(sizeHint().height());
 }
 
 void TCellForm::On_Show() {

@@ -95,6 +95,19 @@ TEquationForm::TEquationForm(FormContext& context) : StepForm(nullptr), context_
   buttons->addWidget(ResetButton);
   buttons->addWidget(QuitSave);
   column->addLayout(buttons);
+  // Tab follows the layout: the fields, then the buttons from left to right (the save button is
+  // made first, for the fields' leave rule, and would otherwise come first).
+  QWidget* order[] = {CovDist, ScaleDist, ScaleCheck};
+  QWidget* previous = order[2];
+  setTabOrder(order[0], order[1]);
+  setTabOrder(order[1], order[2]);
+  for (ui::NumericEdit* value : Values) {
+    setTabOrder(previous, value);
+    previous = value;
+  }
+  setTabOrder(previous, CancelButton);
+  setTabOrder(CancelButton, ResetButton);
+  setTabOrder(ResetButton, QuitSave);
 
   connect(CovDist, &ui::NumericEdit::Left, this, &TEquationForm::CovDistExit);
   connect(ScaleDist, &ui::NumericEdit::Left, this, &TEquationForm::ScaleDistExit);

@@ -5,12 +5,14 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QtTest>
 #include <string>
 
 #include "common/recording.h"
+#include "common/wait_clock.h"
 #include "locavant/app/form_registry.h"
 #include "locavant/problem/forms/load_data_form.h"
 #include "locavant/shell/forms/main_form.h"
@@ -23,13 +25,49 @@ namespace gui_test {
 // Items of the run form's model list in list order.
 enum Model { kCovering, kMedian, kFixed, kSetCover, kCenter, kPartialCover, kPartialCenter, kIlm };
 
+// Messages and questions that keep the user `answer_seconds` on the fixed clock before they are
+// answered (none by default), passed on to the recording dialogs.
+class SlowAnswers final : public suite::Dialogs {
+ public:
+  SlowAnswers(suite::Dialogs& inner, suite::FixedClock& clock) : inner_(inner), clock_(clock) {}
+  double answer_seconds = 0;
+
+  void Message(suite::MessageKind kind, const std::string& text) override {
+    inner_.Message(kind, text);
+    clock_.now += answer_seconds;
+  }
+  bool AskYesNo(suite::MessageKind kind, const std::string& text) override {
+    clock_.now += answer_seconds;
+    return inner_.AskYesNo(kind, text);
+  }
+  bool AskOkCancel(suite::MessageKind kind, const std::string& text) override {
+    clock_.now += answer_seconds;
+    return inner_.AskOkCancel(kind, text);
+  }
+  void Beep() override { inner_.Beep(); }
+  std::optional<std::string> OpenFileName(const suite::FileDialogRequest& request) override {
+    return inner_.OpenFileName(request);
+  }
+  std::optional<std::string> SaveFileName(const suite::FileDialogRequest& request) override {
+    return inner_.SaveFileName(request);
+  }
+
+ private:
+  suite::Dialogs& inner_;
+  suite::FixedClock& clock_;
+};
+
 // The program as it starts: nothing shown, nothing loaded. Tests derive from it and add the
-// forms they drive.
+// forms they drive. As in the program, the forms read a clock that stands still while a message
+// waits for its answer.
 struct TestProgram {
   locavant::Problem problem;
   suite::RecordingDialogs dialogs;
   suite::FixedClock clock;
-  locavant::LocavantForms forms{problem, dialogs, clock};
+  SlowAnswers slow_answers{dialogs, clock};
+  suite::WaitExcludingClock run_clock{clock};
+  suite::WaitTimingDialogs timed_dialogs{slow_answers, run_clock};
+  locavant::LocavantForms forms{problem, timed_dialogs, run_clock};
   locavant::TLocavantMain& main = *forms.LocavantMain;
   locavant::TRunModelsForm& run = *forms.RunModelsForm;
 
@@ -92,6 +130,21 @@ struct CityProgram : TestProgram {
     LoadComputed(Sample("city25.euc"));
     SetParameters("20", "1");
     forms.ParameterForm->DoneAndRun->click();
+    dialogs.log.clear();
+  }
+};
+
+// The island sample after a five-median run by exchange: every form has something to show. The
+// dialog log starts empty.
+struct IslandRunDone : TestProgram {
+  IslandRunDone() {
+    main.show();
+    LoadComputed(Sample("island36.euc"));
+    SetParameters("20", "1");
+    forms.ParameterForm->DoneAndRun->click();
+    Choose(kMedian, 1);
+    Enter(run.NumbInput, "5");
+    run.Execute->click();
     dialogs.log.clear();
   }
 };

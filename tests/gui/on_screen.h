@@ -1,7 +1,9 @@
 #pragma once
 // The check that a program's windows open inside the screen, centred over the main window
 // (moved no further than the screen's edge requires).
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
@@ -66,6 +68,47 @@ inline int Check_Windows_On_Screen(QWidget& main, const QList<QWidget*>& windows
     main.show();
   }
   return checked;
+}
+
+// The windows of `windows` named in `names`, in that order.
+inline QList<QWidget*> Named(const QList<QWidget*>& windows, const QStringList& names) {
+  QList<QWidget*> named;
+  for (const QString& name : names)
+    for (QWidget* w : windows)
+      if (w->objectName() == name) named << w;
+  return named;
+}
+
+// Shows each window of `windows` in turn, then every control its layouts hold that is hidden
+// (every step enabled at once): the window keeps its size and no button moves. Returns the
+// windows that changed, each with what changed.
+inline QStringList Windows_Changed_By_Steps(const QList<QWidget*>& windows) {
+  QStringList changed;
+  for (QWidget* form : windows) {
+    form->show();
+    QCoreApplication::processEvents();
+    if (!form->isVisible()) continue;
+    const QSize size = form->size();
+    QList<QPair<QAbstractButton*, QPoint>> buttons;
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+      if (b->isVisible()) buttons.append({b, b->mapTo(form, QPoint(0, 0))});
+    for (QWidget* w : form->findChildren<QWidget*>())
+      if (w->isHidden() && !w->isWindow() && w->parentWidget() && w->parentWidget()->layout())
+        w->show();
+    QCoreApplication::processEvents();
+    if (form->size() != size)
+      changed << QStringLiteral("%1 %2x%3 -> %4x%5")
+                     .arg(form->objectName())
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(form->width())
+                     .arg(form->height());
+    for (const auto& [b, at] : buttons)
+      if (b->mapTo(form, QPoint(0, 0)) != at)
+        changed << QStringLiteral("%1: %2 moved").arg(form->objectName(), b->objectName());
+    form->hide();
+  }
+  return changed;
 }
 
 }  // namespace gui_test

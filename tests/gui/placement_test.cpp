@@ -11,18 +11,25 @@ class PlacementTest : public QObject {
 
  private slots:
   void EveryFormOpensOnScreen() {
-    gui_test::TestProgram program;
-    program.main.show();
-    program.LoadComputed(gui_test::Sample("island36.euc"));
-    program.SetParameters("20", "1");
-    program.forms.ParameterForm->DoneAndRun->click();
-    program.Choose(gui_test::kMedian, 1);
-    gui_test::Enter(program.run.NumbInput, "5");
-    program.run.Execute->click();
-    program.dialogs.log.clear();
+    gui_test::IslandRunDone program;
     const int checked = gui_test::Check_Windows_On_Screen(
         program.main, gui_test::Program_Windows(&program.main), false);
     QVERIFY2(checked >= 20, qPrintable(QString::number(checked)));
+  }
+
+  // A form keeps its size while its steps enable: the controls that appear later had their room
+  // from the start, so no button moves under the mouse.
+  void EveryFormKeepsItsSizeWhileStepsEnable() {
+    gui_test::IslandRunDone program;
+    const QStringList step_forms = {"ParameterForm",  "RunModelsForm",    "RunTradeoffForm",
+                                    "ExchangeForm",   "TLagCovSetting",   "TMedCovSetting",
+                                    "TFixCovSetting", "TKovexCovSetting", "TKovaParamForm",
+                                    "TShowGAInputs",  "LagProgForm"};
+    const QList<QWidget*> forms =
+        gui_test::Named(gui_test::Program_Windows(&program.main), step_forms);
+    QCOMPARE(forms.size(), step_forms.size());
+    const QStringList changed = gui_test::Windows_Changed_By_Steps(forms);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
   }
 };
 

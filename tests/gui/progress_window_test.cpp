@@ -10,10 +10,12 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/format.h"
 #include "gui_fixture.h"
+#include "locavant/reports/summary_reports.h"
 #include "locavant/shell/forms/heuristic_progress_form.h"
 #include "locavant/shell/forms/lagrangian_progress_form.h"
 #include "locavant/shell/forms/running_form.h"
@@ -105,6 +107,51 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(p.ResultsEnabled(), !abort);
     QVERIFY(p.main.isVisible());
     QVERIFY(p.lag.isHidden());  // gone with the run, as always
+  }
+
+  // The abort question left open in the middle of a run is no part of its time: answered No
+  // after half a minute (or over midnight), the run reports the time it reports when the
+  // question is answered at once, in the form and in the basic report alike.
+  void RunTimeLeavesOutTheQuestionsWait_data() {
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("answer");
+    QTest::newRow("half a minute") << 1000.0 << 30.0;
+    QTest::newRow("over midnight") << 86390.0 << 30.0;
+    QTest::newRow("long wait") << 500.0 << 3600.0;
+  }
+  void RunTimeLeavesOutTheQuestionsWait() {
+    QFETCH(double, start);
+    QFETCH(double, answer);
+    // Each refresh stands for a second of work; the question is asked once the tree is searched.
+    auto timed_run = [](double at, double answer_seconds) {
+      CityRun p;
+      p.clock.now = at;
+      p.slow_answers.answer_seconds = answer_seconds;
+      bool asked = false;
+      p.on_refresh = [&](const suite::LagrangianDisplay& d) {
+        p.clock.now += 1;
+        if (asked || !d.abort_enabled || !p.lag.AbortButton->isVisible()) return;
+        asked = true;
+        p.dialogs.answers.push_back(false);
+        CloseButton(p.lag);
+      };
+      p.MedianTree("2");
+      p.run.Execute->click();
+      std::string reported;
+      for (const locavant::BasicRow& row : locavant::Basic_Rows(p.problem))
+        if (row.label == "Solution Time") reported = row.field;
+      return std::tuple{asked,
+                        suite::Elapsed_Fix(p.problem.RUN_NOW_TIME - p.problem.RUN_START_TIME),
+                        p.lag.TimeDone->text(), reported};
+    };
+    const auto [asked_at_once, seconds_at_once, shown_at_once, report_at_once] =
+        timed_run(1000.0, 0.0);
+    const auto [asked, seconds, shown, report] = timed_run(start, answer);
+    QVERIFY(asked_at_once && asked);
+    QVERIFY2(seconds_at_once > 0, qPrintable(QString::number(seconds_at_once)));
+    QCOMPARE(seconds, seconds_at_once);
+    QCOMPARE(shown, shown_at_once);
+    QCOMPARE(report, report_at_once);
   }
 
   // At the root the abort button cannot be used: the close is refused with a beep and a note,

@@ -133,6 +133,31 @@ class RunFormTest : public QObject {
     QCOMPARE(f.dialogs.beeps, 0);
   }
 
+  // The form keeps the size it opened with through every model and algorithm choice: the lists
+  // and the fields that appear had their room from the start, so nothing moves under the mouse.
+  void SizeKeptThroughEveryChoice() {
+    gui_test::CityProgram p;
+    p.main.RunModelsClick();
+    QCoreApplication::processEvents();
+    const QSize opened = p.run.size();
+    QStringList changed;
+    for (int m = 0; m < p.run.ProblemSelector->Count(); ++m) {
+      p.run.CloseButton->click();
+      p.Choose(m);
+      for (int a = 0; a < p.run.CoveringAlg->Count(); ++a) {
+        p.run.CoveringAlg->Item(a)->click();
+        QCoreApplication::processEvents();
+        if (p.run.size() != opened)
+          changed << QStringLiteral("model %1 algorithm %2: %3x%4")
+                         .arg(m)
+                         .arg(a)
+                         .arg(p.run.width())
+                         .arg(p.run.height());
+      }
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
+  }
+
   // One model per visit; the algorithm's options follow the choice.
   void ModelAndAlgorithmChoices() {
     Program p;

@@ -175,6 +175,7 @@ int main(int argc, char** argv) {
   // A minus sign is refused: the beep comes with a note under the field saying what it takes.
   params.CovDist->setFocus();
   QTest::keyClicks(params.CovDist, "-");
+  Grab(&params, "07-parameters-refused-key");
   ShootScreen("07-parameters-refused-key");
   QTest::keyClicks(params.CovDist, "20");
   params.CovDist->Leave();
@@ -205,6 +206,12 @@ int main(int argc, char** argv) {
     if (!mid_run_shot && d.tree_path.size() >= 3 && d.tree_path.find('+') != std::string::npos) {
       mid_run_shot = true;
       Shoot(&lag, "11-lagrangian-running");
+      // The close box asks whether to abort; the question stays open half a minute and is
+      // answered No: the time at the end leaves that half minute out.
+      program.slow_answers.answer_seconds = 30;
+      dialogs.answers.push_back(false);
+      lag.close();
+      program.slow_answers.answer_seconds = 0;
     }
   });
   clock.step = 0.0137;  // each reading a little later, so the time so far moves
@@ -218,6 +225,8 @@ int main(int argc, char** argv) {
   gui_test::Enter(run.NumbInput, "3");
   run.Execute->click();
   Grab(&lag, "12-lagrangian-end");
+  std::printf("  run time %.2f s, of which the abort question waited 30 s outside the run\n",
+              suite::Elapsed_Fix(problem.RUN_NOW_TIME - problem.RUN_START_TIME));
   // A maximum covering run as its last refresh left the form: the covering rows.
   dialogs.answers.push_back(true);  // "You already have results..."
   main.RunModelsClick();
@@ -253,6 +262,8 @@ int main(int argc, char** argv) {
   // The run form: a P-median by exchange, run; then a partial P-center being set up.
   dialogs.answers.push_back(true);  // "You already have results..."
   main.RunModelsClick();
+  // Before a model is chosen: the form already has the size of its last step.
+  Shoot(&run, "17-run-start");
   run.ProblemSelector->Item(1)->click();
   run.CoveringAlg->Item(1)->click();
   run.NumbInput->clear();
@@ -348,6 +359,11 @@ int main(int argc, char** argv) {
     for (QWidget* w : std::initializer_list<QWidget*>{
              forms.LagCovSetting.get(), forms.MedCovSetting.get(), forms.FixCovSetting.get()})
       if (w->isVisible()) settings = w;
+    if (settings == forms.MedCovSetting.get()) {
+      // Leaving a field applies the percentage-difference rule; the form says what it changed.
+      problem.SETTINGS.PCT_DIFF_COVER = 0;
+      forms.MedCovSetting->Enter("MAX_ITER", std::to_string(problem.SETTINGS.MAX_ITER));
+    }
     Shoot(settings, lagrangian_shots[k]);
     settings->hide();
     run.CloseButton->click();
@@ -412,6 +428,11 @@ int main(int argc, char** argv) {
     const std::string name = "38-report-" + std::string(report_number < 10 ? "0" : "") +
                              std::to_string(report_number) + "-" + entry.form;
     Shoot(report, name.c_str());
+    // The first report of the ring, the basic results, on the whole screen: all of it inside.
+    if (report_number == 1) {
+      ShootScreen(name.c_str());
+      Where(report, name.c_str());
+    }
     report->hide();
   }
   forms.Open(locavant::Step::ForceAssignments);

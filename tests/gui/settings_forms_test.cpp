@@ -106,6 +106,9 @@ class SettingsFormsTest : public QObject {
     QCOMPARE(p.problem.SETTINGS.PCT_DIFF_COVER > 0, raised);
     QCOMPARE(p.dialogs.Saw("Minimum value for Percent Difference is "), raised);
     if (raised) {
+      // The change is said on the form itself, under the field that caused it.
+      QVERIFY2(f.Note().startsWith("Critical Percentage Difference raised from 0 to "),
+               qPrintable(f.Note()));
       QVERIFY(f.PctDiffRule->text().contains(
           QString::fromStdString(suite::FormatNumber(p.problem.SETTINGS.PCT_DIFF_COVER, 12, 10))));
       QVERIFY(qAbs(f.Field("PCT_DIFF_COVER")->text().toDouble() -
@@ -113,6 +116,65 @@ class SettingsFormsTest : public QObject {
     } else {
       QCOMPARE(f.Field("PCT_DIFF_COVER")->text().toDouble(), 0.0);
     }
+  }
+
+  // A key a numeric field refuses beeps and is named on the form's note line, whether or not
+  // hints are shown; the text typed around it stays, and the next showing starts without it.
+  void RefusedKeyIsNotedOnTheForm_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("note");
+    const QString digits = "this field takes digits only";
+    const QString point = "this field takes digits and '.' only";
+    const QString signed_real = "this field takes digits, '.' and '-' only";
+    QTest::newRow("coverage minus") << 0 << "-5"
+                                    << "5"
+                                    << "'-' cannot be typed here: " + point;
+    QTest::newRow("cost letter") << 1 << "1a"
+                                 << "1"
+                                 << "'a' cannot be typed here: " + point;
+    QTest::newRow("facilities point") << 2 << "3.5"
+                                      << "35"
+                                      << "'.' cannot be typed here: " + digits;
+    QTest::newRow("iterations letters")
+        << 3 << "ab12"
+        << "12"
+        << "'b' cannot be typed here: this field takes digits and '-' only";
+    QTest::newRow("damping letter") << 4 << ".5x"
+                                    << ".5"
+                                    << "'x' cannot be typed here: " + signed_real;
+  }
+  void RefusedKeyIsNotedOnTheForm() {
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QString, note);
+    CityProgram p;
+    p.Choose(kMedian, 3);
+    p.main.HintShow->click();  // hints off: the note does not depend on them
+    QVERIFY(!p.forms.services.hints.Shown());
+    locavant::LagrangianSettingsForm& settings = *p.forms.MedCovSetting;
+    const std::pair<ui::StepForm*, ui::NumericEdit*> fields[] = {
+        {p.forms.ParameterForm.get(), p.forms.ParameterForm->CovDist},
+        {p.forms.ParameterForm.get(), p.forms.ParameterForm->CostPerMile},
+        {&p.run, p.run.NumbInput},
+        {&settings, settings.Field("MAX_ITER")},
+        {&settings, settings.Field("DAMPING")},
+    };
+    auto [form, edit] = fields[field];
+    form->show();
+    edit->clear();
+    edit->setFocus();
+    p.dialogs.beeps = 0;
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), kept);
+    QVERIFY(p.dialogs.beeps >= 1);
+    QCOMPARE(form->Note(), note);
+    QVERIFY(form->Note_Line()->isVisible());
+    form->hide();
+    form->show();
+    QCOMPARE(form->Note(), QString());
   }
 
   // The weight rule of the median and fixed-charge forms.

@@ -87,6 +87,8 @@ TExchangeForm::TExchangeForm(FormContext& forms) : StepForm(nullptr), forms_(for
   connect(LimitedButton, &QPushButton::clicked, this, &TExchangeForm::LimitedButtonClick);
   connect(NoToExchange, &ui::NumericEdit::Left, this, &TExchangeForm::NoToExchangeExit);
   connect(CloseButton, &QPushButton::clicked, this, &TExchangeForm::CloseButtonClick);
+  // Controls appear as the steps enable: their room is kept from the start.
+  Keep_Room_For_Later_Steps();
 }
 
 void TExchangeForm::On_Show() {

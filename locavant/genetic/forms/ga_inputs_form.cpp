@@ -45,6 +45,8 @@ TShowGAInputs::TShowGAInputs(FormContext& forms) : forms_(forms) {
     for (const auto& line : GA_Inputs_Report(forms_.problem)) doc.lines.push_back({line});
     forms_.printer.Print(doc);
   });
+  // Controls appear as the steps enable: their room is kept from the start.
+  Keep_Room_For_Later_Steps();
 }
 
 void TShowGAInputs::Fill() {

@@ -104,6 +104,8 @@ TKovaParamForm::TKovaParamForm(FormContext& forms) : forms_(forms) {
   connect(RestoreDefaults, &QPushButton::clicked, this, &TKovaParamForm::RestoreDefaultsClick);
   connect(QuitButton, &QPushButton::clicked, this, &TKovaParamForm::QuitClick);
   for (auto& [name, edit] : fields_) edit->SetLeaveButtons({QuitButton});
+  // Controls appear as the steps enable: their room is kept from the start.
+  Keep_Room_For_Later_Steps();
 }
 
 QWidget* TKovaParamForm::Field_Tab(std::initializer_list<const char*> names) {

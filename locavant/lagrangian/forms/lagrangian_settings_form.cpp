@@ -47,7 +47,15 @@ void LagrangianSettingsForm::On_Activate() {
 
 void LagrangianSettingsForm::After_Change(const SettingRow& row) {
   if (Is_Row(row, "DO_BRANCH")) Follow_Branching();
-  if (const auto raised = Raise_Pct_Diff(forms_.problem)) forms_.dialogs.Warning(*raised);
+  const Extended before = forms_.problem.SETTINGS.PCT_DIFF_COVER;
+  if (const auto raised = Raise_Pct_Diff(forms_.problem)) {
+    // The rule changed a field the user did not touch: the form says which and why.
+    Show_Note(QString::fromStdString(
+        "Critical Percentage Difference raised from " + suite::FormatGeneral(before) + " to " +
+        suite::FormatNumber(forms_.problem.SETTINGS.PCT_DIFF_COVER, 12, 10) +
+        ": it is kept at least 50 / total demand"));
+    forms_.dialogs.Warning(*raised);
+  }
 }
 
 void WeightedLagrangianForm::Apply_Weight_Rule() {

@@ -128,6 +128,8 @@ QWidget* TEditorForm::BuildNodePage() {
   column->setSpacing(8);
 
   DemandGrid = new QTableWidget(kNodeRows, 5, page);
+  // The arrow keys move from cell to cell; Tab goes on to the next control, as everywhere.
+  DemandGrid->setTabKeyNavigation(false);
   DemandGrid->setObjectName(QStringLiteral("DemandGrid"));
   DemandGrid->setHorizontalHeaderLabels({QStringLiteral("Node Name"), QStringLiteral("Longitude"),
                                          QStringLiteral("Latitude"), QStringLiteral("Demand"),
@@ -190,6 +192,8 @@ QWidget* TEditorForm::BuildDistancePage() {
   column->addLayout(boxes);
 
   DistanceGrid = new QTableWidget(kMatrixCells + 1, kMatrixCells + 1, page);
+  // The arrow keys move from cell to cell; Tab goes on to the next control, as everywhere.
+  DistanceGrid->setTabKeyNavigation(false);
   DistanceGrid->setObjectName(QStringLiteral("DistanceGrid"));
   DistanceGrid->horizontalHeader()->hide();
   DistanceGrid->verticalHeader()->hide();

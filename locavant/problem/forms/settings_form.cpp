@@ -97,6 +97,8 @@ SettingsForm::SettingsForm(FormContext& forms, const SettingsFormPlan& plan) : f
   std::vector<QWidget*> leave = {QuitButton};
   for (auto& [name, w] : rows_)
     if (w.edit != nullptr) w.edit->SetLeaveButtons(leave);
+  // Controls appear as the steps enable: their room is kept from the start.
+  Keep_Room_For_Later_Steps();
 }
 
 void SettingsForm::Add_Row(QGridLayout* grid, int line, const FormRow& form_row,

@@ -145,6 +145,8 @@ TLagProgForm::TLagProgForm(FormContext& forms) : StepForm(nullptr), forms_(forms
   connect(AbortButton, &QPushButton::clicked, this, &TLagProgForm::AbortButtonClick);
   connect(OKButton, &QPushButton::clicked, this, &TLagProgForm::OKButtonClick);
   setMinimumWidth(640);
+  // The counters and the abort button appear once the tree is searched: their room is kept.
+  Keep_Room_For_Later_Steps();
 }
 
 QLabel* TLagProgForm::AddRow(QGridLayout* grid, int row, int column, const char* name,

@@ -116,6 +116,8 @@ TParameterForm::TParameterForm(FormContext& forms) : StepForm(nullptr), forms_(f
   connect(Cancel, &QPushButton::clicked, this, &TParameterForm::CancelClick);
   connect(ForceNodes, &QPushButton::clicked, this, &TParameterForm::ForceNodesClick);
   connect(InitializeNodes, &QPushButton::clicked, this, &TParameterForm::InitializeNodesClick);
+  // Controls appear as the steps enable: their room is kept from the start.
+  Keep_Room_For_Later_Steps();
 }
 
 void TParameterForm::On_Show() {

@@ -197,6 +197,11 @@ TRunModelsForm::TRunModelsForm(FormContext& forms, ProgressForms progress_forms)
   connect(Execute, &QPushButton::clicked, this, &TRunModelsForm::ExecuteClick);
 
   Rebuild();
+  // Controls appear as the steps enable: their room is kept from the start, the algorithm list's
+  // for the model with the most algorithms.
+  for (std::size_t k = 0; k < kRunFormModels; ++k)
+    CoveringAlg->Reserve_Room(AlgorithmItems(kModelTable[k].code));
+  Keep_Room_For_Later_Steps();
 }
 
 void TRunModelsForm::On_Show() {

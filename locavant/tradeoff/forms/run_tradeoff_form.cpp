@@ -144,6 +144,8 @@ TRunTradeoffForm::TRunTradeoffForm(FormContext& forms, ProgressForms progress_fo
   connect(ViewLag, &QPushButton::clicked, this, &TRunTradeoffForm::ViewLagClick);
   connect(CloseButton, &QPushButton::clicked, this, &TRunTradeoffForm::CloseButtonClick);
   connect(Execute, &QPushButton::clicked, this, &TRunTradeoffForm::ExecuteClick);
+  // Controls appear as the steps enable: their room is kept from the start.
+  Keep_Room_For_Later_Steps();
 }
 
 void TRunTradeoffForm::On_Show() {

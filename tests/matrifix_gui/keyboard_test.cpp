@@ -1,0 +1,25 @@
+// matrifix with the keyboard alone: in every window Tab reaches every
+// control.
+#include <QPushButton>
+#include <QtTest>
+
+#include "program_fixture.h"
+#include "tests/gui/keyboard_reach.h"
+#include "tests/gui/on_screen.h"
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void EveryWindowWorksFromTheKeyboard() {
+    matrifix_test::Program program;
+    program.main.show();
+    program.LoadNetwork();
+    const QStringList faults =
+        gui_test::Keyboard_Faults(gui_test::Program_Windows(&program.main) << &program.main);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+  }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
