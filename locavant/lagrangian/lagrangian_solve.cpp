@@ -18,11 +18,6 @@
 
 namespace locavant {
 
-namespace {
-
-// The number of facilities must fit the statuses: at least the forced-in sites (and one), at
-// most the sites not forced out (the initial solution does not count for an exact run). Shows
-// the run form's message otherwise.
 bool Check_Number(Problem& p, RunContext& ctx, int P) {
   Count_Status_Short(p);
   const LocateBounds bounds = Number_To_Locate_Bounds(p, false);
@@ -31,6 +26,8 @@ bool Check_Number(Problem& p, RunContext& ctx, int P) {
   p.STOP_RUN = true;
   return false;
 }
+
+namespace {
 
 void Start_Tree(Problem& p, LagState& s, RunContext& ctx) {
   p.BB_NODES = 0;
@@ -159,8 +156,6 @@ SearchResult Solve_ILM_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
 
 }  // namespace
 
-// The figures every exact run reports, from the problem as the search left it; a status that
-// says nothing of STOP_RUN's failure becomes Failed.
 void Complete_Result(const Problem& p, SearchResult& r) {
   if (p.STOP_RUN && r.status != RunStatus::Infeasible && r.status != RunStatus::StoppedByUser)
     r.status = RunStatus::Failed;
