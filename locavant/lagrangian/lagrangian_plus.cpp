@@ -9,7 +9,6 @@
 #include "locavant/lagrangian/lagrangian_solve.h"
 #include "locavant/lagrangian/median_lagrangian.h"
 #include "locavant/lagrangian/site_search.h"
-#include "locavant/problem/coverage.h"
 
 namespace locavant {
 
@@ -72,13 +71,7 @@ SearchResult Solve_Lagrangian_Plus(Problem& p, RunContext& ctx) {
   SUITE_EXPECTS(model == kFixedCharge || model == kPMedian, "the fixed-charge or P-median model");
   SearchResult result;
   result.status = RunStatus::Failed;
-  if (p.Numbnodes == 0 || p.NUMB_DEMANDS == 0) {
-    p.STOP_RUN = true;
-    return result;
-  }
-  if (!p.COVER_LISTS_BUILT) Prepare_Coverage(p);
-  if (p.STOP_RUN) return result;
-  Count_Status(p);
+  if (!Ready_For_Exact_Run(p)) return result;
   StatusSnapshot statuses;
   statuses.Take(p);
   if (Check_Number(p, ctx, model == kPMedian ? p.NUMB_TO_LOCATE : p.NUMB_FIXED_TO_LOCATE))

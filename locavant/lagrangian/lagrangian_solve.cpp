@@ -27,6 +27,17 @@ bool Check_Number(Problem& p, RunContext& ctx, int P) {
   return false;
 }
 
+bool Ready_For_Exact_Run(Problem& p) {
+  if (p.Numbnodes == 0 || p.NUMB_DEMANDS == 0) {
+    p.STOP_RUN = true;
+    return false;
+  }
+  if (!p.COVER_LISTS_BUILT) Prepare_Coverage(p);
+  if (p.STOP_RUN) return false;
+  Count_Status(p);
+  return true;
+}
+
 namespace {
 
 void Start_Tree(Problem& p, LagState& s, RunContext& ctx) {
@@ -174,13 +185,7 @@ SearchResult Solve_Lagrangian(Problem& p, RunContext& ctx) {
   SUITE_EXPECTS(Has_Exact_Solver(model), "a model with an exact solver");
   SearchResult result;
   result.status = RunStatus::Failed;
-  if (p.Numbnodes == 0 || p.NUMB_DEMANDS == 0) {
-    p.STOP_RUN = true;
-    return result;
-  }
-  if (!p.COVER_LISTS_BUILT) Prepare_Coverage(p);
-  if (p.STOP_RUN) return result;
-  Count_Status(p);
+  if (!Ready_For_Exact_Run(p)) return result;
 
   StatusSnapshot statuses;
   statuses.Take(p);

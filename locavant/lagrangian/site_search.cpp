@@ -202,11 +202,11 @@ class Search {
     const std::vector<double>& share = bound_.Share();
     const std::vector<double>& rho = bound_.Reduced();
     int best = -1;
-    double best_score = -1;
+    double best_score = -kNone;
     for (int k = 0; k < c_.sites; ++k) {
       if (status[k] != kStatusFree) continue;
       const double score = std::min(share[k], 1 - share[k]) - 1e-12 * std::abs(rho[k]);
-      if (score > best_score) {
+      if (best < 0 || score > best_score) {
         best_score = score;
         best = k;
       }

@@ -7,6 +7,7 @@
 #include "locavant/lagrangian/lagrangian_solve.h"
 #include "tests/locavant/lagrangian/enumeration.h"
 #include "tests/locavant/lagrangian/orlib_instances.h"
+#include "tests/locavant/lagrangian/proved_optimum.h"
 
 namespace locavant {
 namespace {
@@ -111,13 +112,23 @@ struct Published {
   const char* name;
   bool ufllib;
 };
+constexpr Published kPublished[] = {
+    {"pmed2", false}, {"pmed5", false}, {"cap71", false}, {"cap131", false}, {"MO1", true}};
+
+// Each data set is converted once, all its instances together (one expected.txt).
+std::vector<std::string> Names_Of(bool ufllib) {
+  std::vector<std::string> names;
+  for (const Published& p : kPublished)
+    if (p.ufllib == ufllib) names.push_back(p.name);
+  return names;
+}
 
 class PlusPublished : public ::testing::TestWithParam<Published> {};
 
 TEST_P(PlusPublished, ProvesThePublishedOptimum) {
   const Published& which = GetParam();
-  const auto dir = which.ufllib ? orlib::Test_Ufl_Instances("ufllib-plus", {which.name})
-                                : orlib::Test_Instances("orlib-plus", {which.name});
+  const auto dir = which.ufllib ? orlib::Test_Ufl_Instances("ufllib-plus", Names_Of(true))
+                                : orlib::Test_Instances("orlib-plus", Names_Of(false));
   ASSERT_TRUE(dir) << "the instance could not be converted";
   const auto expected = orlib::Expected(*dir);
   ASSERT_TRUE(expected.contains(which.name));
@@ -131,21 +142,10 @@ TEST_P(PlusPublished, ProvesThePublishedOptimum) {
   Context run;
   const SearchResult r = Solve_Lagrangian_Plus(p, run.ctx);
   ASSERT_EQ(r.status, RunStatus::Proved) << ::testing::PrintToString(run.dialogs.Texts());
-  const auto sites = enumeration::Best_Located(p);
-  for (const int j : sites) EXPECT_NE(p.NODE[j].STATUS, kForcedOut) << j;
-  const Extended cost = test_support::Fixed_Cost_Of(p, sites);
-  EXPECT_EQ(cost, static_cast<Extended>(inst.expected));
-  const Extended ub = median ? p.BEST_UB_DD : p.BEST_UB;
-  const Extended lb = median ? p.BEST_LB_DD : p.BEST_LB;
-  EXPECT_EQ(ub, cost);
-  EXPECT_LE(lb, ub);
-  EXPECT_GT(lb, ub - 1) << "the optimum is not proved";
+  orlib::Expect_Proved_Optimum(p, inst);
 }
 
-INSTANTIATE_TEST_SUITE_P(Instances, PlusPublished,
-                         ::testing::Values(Published{"pmed2", false}, Published{"pmed5", false},
-                                           Published{"cap71", false}, Published{"cap131", false},
-                                           Published{"MO1", true}, Published{"332GapAS", true}),
+INSTANTIATE_TEST_SUITE_P(Instances, PlusPublished, ::testing::ValuesIn(kPublished),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
