@@ -6,13 +6,15 @@ usage: exact_bench.py CLI FOLDER [--algorithm NAME] [--timeout SECONDS] [NAME ..
 FOLDER holds the converted instances and their expected.txt (one line per instance:
 `name model nodes= demand_nodes= p= expected= published= files=...`, as the converters of the
 OR-Library and UflLib data write it). Prints one line per instance: the solver's seconds (its
-JSON `seconds`), the process wall time, the value found, whether it is proven (lower bound within
+JSON `seconds`), the process wall time and CPU time, the value found, whether it is proven (lower bound within
 1 of the value: the converted data are whole numbers), the published value and whether they
-agree; then a summary line. Exit status 1 when a run fails, is not proven or disagrees.
+agree; then a summary line. `cpu` is the process's user + system time, the figure to compare on a
+busy machine. Exit status 1 when a run fails, is not proven or disagrees.
 """
 import argparse
 import json
 import os
+import resource
 import subprocess
 import sys
 import time
@@ -58,10 +60,11 @@ def main():
     rows = [r for r in instances(a.folder) if not a.names or r["name"] in a.names]
     bad = 0
     total = 0.0
-    print(f"{'instance':<10} {'seconds':>9} {'wall':>8} {'value':>12} {'lower bound':>14} "
+    print(f"{'instance':<10} {'seconds':>9} {'wall':>8} {'cpu':>8} {'value':>12} {'lower bound':>14} "
           f"{'proven':>6} {'published':>12} {'agrees':>6} {'iterations':>10} {'nodes':>8}")
     for inst in rows:
         start = time.monotonic()
+        cpu_start = resource.getrusage(resource.RUSAGE_CHILDREN)
         try:
             p = subprocess.run(command(a.cli, a.folder, inst, a.algorithm), capture_output=True,
                                text=True, timeout=a.timeout)
@@ -70,6 +73,8 @@ def main():
             bad += 1
             continue
         wall = time.monotonic() - start
+        used = resource.getrusage(resource.RUSAGE_CHILDREN)
+        cpu = used.ru_utime + used.ru_stime - cpu_start.ru_utime - cpu_start.ru_stime
         try:
             out = json.loads(p.stdout)
         except ValueError:
@@ -86,7 +91,7 @@ def main():
         better = value < expected - 1e-6 * max(1, expected)
         total += out["seconds"]
         bad += not (proven and (agrees or better))
-        print(f"{inst['name']:<10} {out['seconds']:>9.3f} {wall:>8.2f} {value:>12.0f} "
+        print(f"{inst['name']:<10} {out['seconds']:>9.3f} {wall:>8.2f} {cpu:>8.2f} {value:>12.0f} "
               f"{lb if lb is not None else float('nan'):>14.1f} {'yes' if proven else 'no':>6} "
               f"{expected:>12} {'yes' if agrees else 'better' if better else 'no':>6} "
               f"{out['lag_iterations']:>10} {out['bb_nodes']:>8}", flush=True)

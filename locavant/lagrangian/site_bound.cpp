@@ -21,7 +21,8 @@ SiteBound::SiteBound(const SiteCosts& c)
       share_(c.sites),
       g_(c.customers),
       chosen_(c.sites),
-      best_chosen_(c.sites) {}
+      best_chosen_(c.sites),
+      reach_(c.customers) {}
 
 // L(v) = sum of v + the reduced costs of the chosen columns: the forced-in ones and either every
 // free one below zero or, for a given number of sites, the cheapest free ones that complete it.
@@ -33,13 +34,14 @@ double SiteBound::Value(const std::vector<double>& v, const std::vector<std::int
     const double vr = v[r];
     total += vr;
     const std::uint32_t* order = c_.Order(r);
-    const double* row = &c_.cost[static_cast<std::size_t>(r) * m];
-    for (int q = 0; q < m; ++q) {
-      const std::uint32_t k = order[q];
-      const double d = row[k] - vr;
+    const double* sorted = c_.Sorted(r);
+    int q = 0;
+    for (; q < m; ++q) {
+      const double d = sorted[q] - vr;
       if (d >= 0) break;
-      rho_[k] += d;
+      rho_[order[q]] += d;
     }
+    reach_[r] = q;
   }
   int forced_in = 0;
   free_cols_.clear();
@@ -107,15 +109,9 @@ double SiteBound::Improve(std::vector<double>& v, const std::vector<std::int8_t>
     }
     double norm = 0;
     for (int r = 0; r < c_.customers; ++r) {
-      const double vr = v[r];
       const std::uint32_t* order = c_.Order(r);
-      const double* row = &c_.cost[static_cast<std::size_t>(r) * m];
       int served = 0;
-      for (int q = 0; q < m; ++q) {
-        const std::uint32_t k = order[q];
-        if (row[k] >= vr) break;
-        served += chosen_[k];
-      }
+      for (int q = 0; q < reach_[r]; ++q) served += chosen_[order[q]];
       g_[r] = 1 - served;
       norm += g_[r] * g_[r];
     }

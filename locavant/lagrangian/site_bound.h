@@ -50,6 +50,7 @@ class SiteBound {
   std::vector<double> rho_, best_rho_, share_, g_;
   std::vector<char> chosen_, best_chosen_;
   std::vector<int> free_cols_;
+  std::vector<int> reach_;  // per row: how many of its columns cost less than its multiplier
   double last_in_ = 0, first_out_ = 0, cur_last_in_ = 0, cur_first_out_ = 0;
   bool exact_ = false;
   long long steps_ = 0;

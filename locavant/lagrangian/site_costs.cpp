@@ -27,6 +27,7 @@ SiteCosts Build(const Problem& p, ProductEntry entry, bool with_fixed, int P) {
   const std::size_t cells = static_cast<std::size_t>(c.customers) * c.sites;
   c.cost.resize(cells);
   c.by_cost.resize(cells);
+  c.sorted.resize(cells);
   for (int r = 0; r < c.customers; ++r) {
     double* row = &c.cost[static_cast<std::size_t>(r) * c.sites];
     for (int k = 0; k < c.sites; ++k) {
@@ -37,6 +38,8 @@ SiteCosts Build(const Problem& p, ProductEntry entry, bool with_fixed, int P) {
     std::iota(order, order + c.sites, 0u);
     std::stable_sort(order, order + c.sites,
                      [row](std::uint32_t a, std::uint32_t b) { return row[a] < row[b]; });
+    for (int q = 0; q < c.sites; ++q)
+      c.sorted[static_cast<std::size_t>(r) * c.sites + q] = row[order[q]];
   }
   return c;
 }

@@ -18,11 +18,13 @@ struct SiteCosts {
   std::vector<double> fixed;           // per column
   std::vector<std::int8_t> root;       // per column: kForcedIn or kStatusFree
   std::vector<std::uint32_t> by_cost;  // row-major: each row's columns by increasing cost
+  std::vector<double> sorted;          // row-major: each row's costs in that order
   int P = -1;                          // the number of sites to open; -1: any number
   bool integral = true;                // every cost and fixed cost is a whole number
 
   double Cost(int r, int k) const { return cost[static_cast<std::size_t>(r) * sites + k]; }
   const std::uint32_t* Order(int r) const { return &by_cost[static_cast<std::size_t>(r) * sites]; }
+  const double* Sorted(int r) const { return &sorted[static_cast<std::size_t>(r) * sites]; }
   // Total cost of serving every row from its cheapest open column plus the open fixed costs;
   // open holds one flag per column.
   double Total(const std::vector<char>& open) const;

@@ -196,8 +196,8 @@ class Search {
     return fixed;
   }
 
-  // The free column the steps chose nearest half the time; among columns always or never
-  // chosen, the chosen one of least negative reduced cost.
+  // The free column the recent steps chose most often short of always; when every free column
+  // was chosen always or never, the one of most negative reduced cost.
   int Branch_Column(const std::vector<std::int8_t>& status) const {
     const std::vector<double>& share = bound_.Share();
     const std::vector<double>& rho = bound_.Reduced();
@@ -205,7 +205,7 @@ class Search {
     double best_score = -kNone;
     for (int k = 0; k < c_.sites; ++k) {
       if (status[k] != kStatusFree) continue;
-      const double score = std::min(share[k], 1 - share[k]) - 1e-12 * std::abs(rho[k]);
+      const double score = share[k] < 1 ? share[k] : -1 - 1e-9 * rho[k];
       if (best < 0 || score > best_score) {
         best_score = score;
         best = k;
