@@ -135,8 +135,10 @@ void Add_Solve_Options(CLI::App& solve, SolveOptions& o) {
                   "max-covering|p-median|fixed-charge|set-covering|p-center|"
                   "partial-set-covering|partial-p-center|ilm (or C M F S P & % V)")
       ->required();
-  solve.add_option("--algorithm", o.algorithm,
-                   "greedy|substitution|lagrangian|myopic|exchange|neighborhood|genetic|add|drop");
+  solve.add_option(
+      "--algorithm", o.algorithm,
+      "greedy|substitution|lagrangian|lagrangian-plus|myopic|exchange|neighborhood|genetic|add|"
+      "drop");
   solve.add_option("--facilities", o.facilities,
                    "number to locate (-1 optimises it for fixed charge and ILM; default 1)");
   solve.add_option("--exchange-when", o.exchange_when,

@@ -18,11 +18,6 @@
 
 namespace locavant {
 
-namespace {
-
-// The number of facilities must fit the statuses: at least the forced-in sites (and one), at
-// most the sites not forced out (the initial solution does not count for an exact run). Shows
-// the run form's message otherwise.
 bool Check_Number(Problem& p, RunContext& ctx, int P) {
   Count_Status_Short(p);
   const LocateBounds bounds = Number_To_Locate_Bounds(p, false);
@@ -31,6 +26,19 @@ bool Check_Number(Problem& p, RunContext& ctx, int P) {
   p.STOP_RUN = true;
   return false;
 }
+
+bool Ready_For_Exact_Run(Problem& p) {
+  if (p.Numbnodes == 0 || p.NUMB_DEMANDS == 0) {
+    p.STOP_RUN = true;
+    return false;
+  }
+  if (!p.COVER_LISTS_BUILT) Prepare_Coverage(p);
+  if (p.STOP_RUN) return false;
+  Count_Status(p);
+  return true;
+}
+
+namespace {
 
 void Start_Tree(Problem& p, LagState& s, RunContext& ctx) {
   p.BB_NODES = 0;
@@ -159,8 +167,6 @@ SearchResult Solve_ILM_Lagrangian(Problem& p, LagState& s, RunContext& ctx) {
 
 }  // namespace
 
-// The figures every exact run reports, from the problem as the search left it; a status that
-// says nothing of STOP_RUN's failure becomes Failed.
 void Complete_Result(const Problem& p, SearchResult& r) {
   if (p.STOP_RUN && r.status != RunStatus::Infeasible && r.status != RunStatus::StoppedByUser)
     r.status = RunStatus::Failed;
@@ -179,13 +185,7 @@ SearchResult Solve_Lagrangian(Problem& p, RunContext& ctx) {
   SUITE_EXPECTS(Has_Exact_Solver(model), "a model with an exact solver");
   SearchResult result;
   result.status = RunStatus::Failed;
-  if (p.Numbnodes == 0 || p.NUMB_DEMANDS == 0) {
-    p.STOP_RUN = true;
-    return result;
-  }
-  if (!p.COVER_LISTS_BUILT) Prepare_Coverage(p);
-  if (p.STOP_RUN) return result;
-  Count_Status(p);
+  if (!Ready_For_Exact_Run(p)) return result;
 
   StatusSnapshot statuses;
   statuses.Take(p);

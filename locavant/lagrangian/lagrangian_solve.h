@@ -23,4 +23,15 @@ namespace locavant {
 // Needs a model with an exact solver (Has_Exact_Solver).
 SearchResult Solve_Lagrangian(Problem& p, RunContext& ctx);
 
+// The number of facilities must fit the statuses: at least the forced-in sites (and one), at
+// most the sites not forced out (the initial solution does not count for an exact run). Shows
+// the run form's message and sets STOP_RUN otherwise.
+bool Check_Number(Problem& p, RunContext& ctx, int P);
+// The common start of an exact run: false with STOP_RUN set when there are no nodes or demand
+// nodes or the cover lists cannot be built; otherwise the statuses are counted.
+bool Ready_For_Exact_Run(Problem& p);
+// The figures every exact run reports, from the problem as the search left it; a status that
+// says nothing of STOP_RUN's failure becomes Failed.
+void Complete_Result(const Problem& p, SearchResult& r);
+
 }  // namespace locavant

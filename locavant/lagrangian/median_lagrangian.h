@@ -20,7 +20,9 @@ using ProductEntry = Extended (*)(const Problem& p, int i, int j);
 // about negative entries. A non-zero DIST_WEIGHT switches the terminal and neighborhood
 // searches off for the run.
 bool Build_Product_Table(Problem& p, LagState& s, RunContext& ctx, ProductEntry entry);
-// PRODUCT(i,j) := DEMAND(i) x d(i,j), plus DEMAND(i) x DIST_WEIGHT beyond WEIGHT_DISTANCE.
+// DEMAND(i) x d(i,j), plus DEMAND(i) x DIST_WEIGHT beyond WEIGHT_DISTANCE.
+Extended Median_Product_Entry(const Problem& p, int i, int j);
+// PRODUCT(i,j) := Median_Product_Entry(i, j).
 bool Build_Products(Problem& p, LagState& s, RunContext& ctx);
 void Free_Products(LagState& s);
 void Init_Median_Multipliers(Problem& p, LagState& s);

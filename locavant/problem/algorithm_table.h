@@ -20,6 +20,8 @@ inline constexpr char kAlgNeighborhood = 'N';
 inline constexpr char kAlgLagrangian = 'L';
 inline constexpr char kAlgMyopic = 'M';
 inline constexpr char kAlgGenetic = 'T';
+// The strengthened exact search of the fixed-charge and P-median models.
+inline constexpr char kAlgLagrangianPlus = 'X';
 inline constexpr char kAlgDualAscent = 'B';  // named by the fixed-charge reports; no solver
 // The maximum covering heuristics store no letter (DO_SUBSTITUTION tells them apart); the table
 // names them by these.
@@ -61,6 +63,8 @@ inline constexpr AlgorithmInfo kAlgorithmTable[] = {
      kShowsNeighborhoodExchange, true},
     {kPMedian, kAlgLagrangian, "lagrangian", "&Lagrangian Relaxation", kExactClass,
      kShowsLagOptions, false},
+    {kPMedian, kAlgLagrangianPlus, "lagrangian-plus", "Lagrangian &Plus", kExactClass,
+     kShowsNothing, false},
     {kPMedian, kAlgGenetic, "genetic", "Gene&Tic Algorithm", kHeuristicClass, kShowsGeneticSettings,
      false},
     {kFixedCharge, kAlgAdd, "add", "&Add", kHeuristicClass, kShowsNothing, true},
@@ -71,6 +75,8 @@ inline constexpr AlgorithmInfo kAlgorithmTable[] = {
      kShowsFirstSubsAlg, false},
     {kFixedCharge, kAlgLagrangian, "lagrangian", "&Lagrangian Relaxation", kExactClass,
      kShowsLagOptions, false},
+    {kFixedCharge, kAlgLagrangianPlus, "lagrangian-plus", "Lagrangian &Plus", kExactClass,
+     kShowsNothing, false},
     // The models with an exact solver only.
     {kSetCovering, kAlgLagrangian, "lagrangian", "&Lagrangian Relaxation", kExactClass,
      kShowsLagOptions, false},

@@ -150,7 +150,8 @@ Approach Median_Approach(const Problem& p) {
       a.text = "MEDIAN - GENETIC";
       break;
     case kAlgLagrangian:
-      a.text = "MEDIAN - LAGRANGIAN";
+    case kAlgLagrangianPlus:
+      a.text = p.MEDIAN_ALG == kAlgLagrangian ? "MEDIAN - LAGRANGIAN" : "MEDIAN - LAGRANGIAN+";
       a.upper = Num(p.BEST_UB, 17, 13);
       a.upper_dd = Num(p.BEST_UB_DD, 17, 13);
       a.lower = Num(p.BEST_LB, 17, 13);
@@ -180,8 +181,8 @@ Approach Fixed_Approach(const Problem& p, const std::string& prefix, char alg) {
   if (alg == kAlgDualAscent) {
     a.text = prefix + "DUAL ASCENT";
     Bound_Block(p, a, false);
-  } else if (alg == kAlgLagrangian) {
-    a.text = prefix + "LAGRANGIAN";
+  } else if (alg == kAlgLagrangian || alg == kAlgLagrangianPlus) {
+    a.text = prefix + (alg == kAlgLagrangian ? "LAGRANGIAN" : "LAGRANGIAN+");
     Bound_Block(p, a, true);
     a.time = Run_Seconds(p);
   } else {

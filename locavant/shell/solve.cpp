@@ -5,6 +5,7 @@
 #include "locavant/heuristics/fixed_charge.h"
 #include "locavant/heuristics/median.h"
 #include "locavant/lagrangian/branch_bound.h"
+#include "locavant/lagrangian/lagrangian_plus.h"
 #include "locavant/lagrangian/lagrangian_solve.h"
 #include "locavant/problem/algorithm_table.h"
 #include "locavant/problem/coverage.h"
@@ -42,7 +43,9 @@ bool Run_Exact(Problem& p, RunContext& ctx, bool restore_status, SearchResult& s
     search.status = RunStatus::Failed;
     return false;
   }
-  search = Solve_Lagrangian(p, ctx);
+  const bool plus = (p.MODEL_CODE == kPMedian && p.MEDIAN_ALG == kAlgLagrangianPlus) ||
+                    (p.MODEL_CODE == kFixedCharge && p.FIXED_ALG == kAlgLagrangianPlus);
+  search = plus ? Solve_Lagrangian_Plus(p, ctx) : Solve_Lagrangian(p, ctx);
   // A starting heuristic inside the exact solver may reset the class; the run stays exact,
   // except a center search the user aborted, whose answer is only a heuristic one.
   const bool center = p.MODEL_CODE == kPCenter || p.MODEL_CODE == kPartialPCenter;
@@ -89,7 +92,8 @@ bool Solve_Median(Problem& p, RunContext& ctx, SearchResult& search) {
     case kAlgGenetic:
       Median_Genetic(p, ctx, p.NUMB_TO_LOCATE);
       break;
-    case kAlgLagrangian: {
+    case kAlgLagrangian:
+    case kAlgLagrangianPlus: {
       if (!Run_Exact(p, ctx, true, search)) return false;
       Copy_Best_Located(p, ctx);
       // Without demand there is no average per unit: the bounds are the totals, both 0.
@@ -138,6 +142,7 @@ bool Solve_Fixed_Charge(Problem& p, RunContext& ctx, SearchResult& search) {
         fixed_neighborhood(p, ctx);
       break;
     case kAlgLagrangian:
+    case kAlgLagrangianPlus:
       if (!Run_Exact(p, ctx, true, search)) return false;
       located = Copy_Best_Located(p, ctx);
       Count_Status(p);

@@ -165,7 +165,7 @@ class RunFormTest : public QObject {
     QCOMPARE(p.problem.MODEL_CODE, 'M');
     QCOMPARE(p.problem.SOLVED_MODEL, 'M');
     QVERIFY(!p.run.ProblemSelector->isEnabled());
-    QCOMPARE(p.run.CoveringAlg->Count(), 5);
+    QCOMPARE(p.run.CoveringAlg->Count(), 6);
     QCOMPARE(p.run.CoveringAlg->ItemIndex(), -1);
     QVERIFY(p.run.ViewLag->isHidden());
 
@@ -186,6 +186,10 @@ class RunFormTest : public QObject {
     QCOMPARE(p.problem.RUN_ALG_CLASS, 2);
     QVERIFY(p.run.MedianExchange->isHidden());
     QVERIFY(!p.run.ViewLag->isHidden());
+
+    p.run.CoveringAlg->Item(4)->click();  // Lagrangian Plus
+    QCOMPARE(p.problem.MEDIAN_ALG, 'X');
+    QCOMPARE(p.problem.RUN_ALG_CLASS, 2);
 
     Program s;
     s.Choose(kSetCover);

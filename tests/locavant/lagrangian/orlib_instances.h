@@ -29,9 +29,9 @@ struct Instance {
 // The converter writes into a folder of its own first and each file is then renamed into `out`,
 // so that test programs converting at the same time never read a half-written file. Nothing
 // (empty) when the converter is missing or fails.
-inline std::optional<std::filesystem::path> Convert(const std::filesystem::path& orlib_dir,
-                                                    const std::filesystem::path& out,
-                                                    const std::vector<std::string>& names) {
+inline std::optional<std::filesystem::path> Convert(
+    const std::filesystem::path& orlib_dir, const std::filesystem::path& out,
+    const std::vector<std::string>& names, const std::string& options = "--method dijkstra") {
   namespace fs = std::filesystem;
   const fs::path script = orlib_dir / "convert.py";
   if (!fs::exists(script)) return std::nullopt;
@@ -43,8 +43,8 @@ inline std::optional<std::filesystem::path> Convert(const std::filesystem::path&
   fs::create_directories(part, ec);
   std::string all;
   for (const auto& n : names) all += " " + n;
-  const std::string cmd = "python3 '" + script.string() + "' --out '" + part.string() +
-                          "' --method dijkstra" + all + " > /dev/null 2>&1";
+  const std::string cmd = "python3 '" + script.string() + "' --out '" + part.string() + "' " +
+                          options + all + " > /dev/null 2>&1";
   const bool converted = std::system(cmd.c_str()) == 0;
   if (converted) {
     fs::create_directories(out, ec);
@@ -75,6 +75,13 @@ inline std::optional<std::filesystem::path> Test_Instances(const std::string& fo
                                                            const std::vector<std::string>& names) {
   return Convert(std::filesystem::path(SUITE_TEST_DATA_DIR) / "orlib",
                  std::filesystem::path(SUITE_BINARY_DIR) / folder, names);
+}
+// The UflLib instances kept with the tests (tests/data/ufllib, whose converter uses the one in
+// tests/data/orlib), converted into `folder` under the build folder on first use.
+inline std::optional<std::filesystem::path> Test_Ufl_Instances(
+    const std::string& folder, const std::vector<std::string>& names) {
+  return Convert(std::filesystem::path(SUITE_TEST_DATA_DIR) / "ufllib",
+                 std::filesystem::path(SUITE_BINARY_DIR) / folder, names, "");
 }
 #endif
 

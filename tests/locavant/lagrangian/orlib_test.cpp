@@ -5,7 +5,7 @@
 #include "common/recording.h"
 #include "locavant/lagrangian/lagrangian_solve.h"
 #include "tests/locavant/lagrangian/orlib_instances.h"
-#include "tests/support/objective.h"
+#include "tests/locavant/lagrangian/proved_optimum.h"
 
 namespace locavant {
 namespace {
@@ -40,23 +40,7 @@ TEST_P(ExactOrLibrary, ExactRunFindsAndProvesThePublishedOptimum) {
   ASSERT_FALSE(Solve_Lagrangian(p, ctx).Failed());
   ASSERT_FALSE(p.STOP_RUN) << ::testing::PrintToString(dialogs.Texts());
 
-  std::vector<int> sites;
-  for (int j = 1; j <= p.Numbnodes; ++j)
-    if (p.BEST_LOCATED[j]) sites.push_back(j);
-  for (const int j : sites) EXPECT_NE(p.NODE[j].STATUS, -1) << "site " << j << " is excluded";
-  if (median) {
-    EXPECT_EQ(static_cast<int>(sites.size()), inst.p);
-  }
-  // Fixed costs are 0 in the P-median instances.
-  const Extended cost = test_support::Fixed_Cost_Of(p, sites);
-  EXPECT_EQ(cost, static_cast<Extended>(inst.expected));
-  const Extended ub = median ? p.BEST_UB_DD : p.BEST_UB;
-  const Extended lb = median ? p.BEST_LB_DD : p.BEST_LB;
-  EXPECT_EQ(ub, cost);
-  EXPECT_LE(lb, ub);
-  EXPECT_GT(lb, ub - 1) << "the optimum is not proved";
-  EXPECT_GE(p.BB_NODES, 1);
-  EXPECT_GE(p.LAG_ITER, 1);
+  orlib::Expect_Proved_Optimum(p, inst);
 }
 
 INSTANTIATE_TEST_SUITE_P(Instances, ExactOrLibrary, ::testing::ValuesIn(kNames),

@@ -35,12 +35,14 @@ TEST(ChooseAlgorithm, SetsTheLetterClassAndSubstitution) {
       {kPMedian, "exchange", 'E', 'A', kHeuristicClass, false, false},
       {kPMedian, "neighborhood", 'N', 'A', kHeuristicClass, false, false},
       {kPMedian, "lagrangian", 'L', 'A', kExactClass, false, false},
+      {kPMedian, "lagrangian-plus", 'X', 'A', kExactClass, false, false},
       {kPMedian, "genetic", 'T', 'A', kHeuristicClass, false, false},
       {kFixedCharge, "add", 'M', 'A', kHeuristicClass, false, false},
       {kFixedCharge, "drop", 'M', 'D', kHeuristicClass, false, false},
       {kFixedCharge, "exchange", 'M', 'E', kHeuristicClass, false, false},
       {kFixedCharge, "neighborhood", 'M', 'N', kHeuristicClass, false, false},
       {kFixedCharge, "lagrangian", 'M', 'L', kExactClass, false, false},
+      {kFixedCharge, "lagrangian-plus", 'M', 'X', kExactClass, false, false},
       {kSetCovering, "lagrangian", 'M', 'A', kExactClass, false, false},
       {kPCenter, "lagrangian", 'M', 'A', kExactClass, false, false},
       {kPartialSetCovering, "lagrangian", 'M', 'A', kExactClass, false, false},
@@ -97,11 +99,14 @@ TEST(AlgorithmTable, DefaultsNamesAndTheExactRowOfEveryModel) {
       EXPECT_STREQ(t->option_name, c.tradeoff_default);
     else
       EXPECT_EQ(t, nullptr);
-    // Names are unique within a model, and the Lagrangian row is the exact one.
+    // Names are unique within a model, the Lagrangian rows are the exact ones, and only the
+    // basic one shows the Lagrangian options (the stronger search has none).
     std::set<std::string> names;
     for (const AlgorithmInfo& a : Algorithms_Of(c.model)) {
       EXPECT_TRUE(names.insert(a.option_name).second) << a.option_name;
-      EXPECT_EQ(a.alg_class == kExactClass, a.letter == kAlgLagrangian) << a.option_name;
+      EXPECT_EQ(a.alg_class == kExactClass,
+                a.letter == kAlgLagrangian || a.letter == kAlgLagrangianPlus)
+          << a.option_name;
       EXPECT_EQ((a.shows & kShowsLagOptions) != 0, a.letter == kAlgLagrangian) << a.option_name;
     }
     EXPECT_NE(Find_Algorithm(c.model, "lagrangian", false), nullptr);
