@@ -8,6 +8,7 @@ TLoadDataForm::TLoadDataForm(FormContext& context)
     : LoadForm({"MATRIFIX Load Data Form", "#155e75", 700, true}, context.dialogs),
       context_(context) {
   FormShow();
+  Keep_Room_For_Later_Steps();
 }
 
 void TLoadDataForm::Form_Cleared() {

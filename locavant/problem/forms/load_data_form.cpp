@@ -26,6 +26,7 @@ TLoadDataForm::TLoadDataForm(FormContext& forms)
   connect(CycloneButton, &QCheckBox::clicked, this, &TLoadDataForm::CycloneButtonClick);
   connect(KMBox, &QCheckBox::clicked, this, &TLoadDataForm::KMBoxClick);
   FormShow();
+  Keep_Room_For_Later_Steps();
 }
 
 void TLoadDataForm::Form_Cleared() {
