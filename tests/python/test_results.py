@@ -138,3 +138,26 @@ def test_progress_lines_are_the_tools(cli):
     code, _, err = cli("solve", *data_options(CITY), "--model", "p-median", "--algorithm",
                        "exchange", "--facilities", "3", "--progress")
     assert code == 0 and lines and "\n".join(lines) in err
+
+
+def test_gis_layer_gives_the_tools_answer(cli_json):
+    problem = locavant.Problem.from_layer(SAMPLES / "island36.gpkg", layer="towns")
+    result = locavant.solve(problem, model="p-median", algorithm="lagrangian", facilities=5)
+    values = result.to_dict()
+    values.pop("seconds")
+    assert values == cli_json("--demand", SAMPLES / "island36.gpkg", "--layer", "towns",
+                              "--model", "p-median", "--algorithm", "lagrangian",
+                              "--facilities", "5")
+
+
+def test_a_failed_run_raises_with_the_tools_diagnosis(cli):
+    status = SAMPLES / "roads8.FOR"
+    problem = locavant.Problem.from_files(**ROADS, status=status)
+    with pytest.raises(locavant.SolveError) as raised:
+        locavant.solve(problem, model="set-covering", coverage=10)
+    code, _, err = cli("solve", *data_options(ROADS), "--status", status,
+                       "--model", "set-covering", "--coverage", "10")
+    assert code == 3 and raised.value.result.stopped
+    assert "Demand node 1 (Depot) is not covered" in str(raised.value)
+    for line in str(raised.value).splitlines():
+        assert line.strip() in err
