@@ -36,7 +36,7 @@ def main() -> int:
 
     print("| Instance | P | Optimum | CLI process s | Python call s | CLI run s | Python run s |")
     print("|---|---|---|---|---|---|---|")
-    totals = [0.0, 0.0]
+    totals = [0.0, 0.0, 0.0, 0.0]
     for k in range(1, args.last + 1):
         name = f"pmed{k}"
         p, optimum = expected[name]
@@ -64,11 +64,11 @@ def main() -> int:
                 print(f"{name}: the answers differ", file=sys.stderr)
                 return 1
         row = [statistics.median(v) for v in (cli_wall, py_wall, cli_run, py_run)]
-        totals[0] += row[0]
-        totals[1] += row[1]
+        totals = [t + v for t, v in zip(totals, row)]
         print(f"| {name} | {p} | {optimum} | " + " | ".join(f"{v:.3f}" for v in row) + " |")
-    print(f"\nTotal of the medians: CLI {totals[0]:.3f} s, Python {totals[1]:.3f} s, "
-          f"Python / CLI = {totals[1] / totals[0]:.3f}")
+    print(f"\nTotals of the medians: whole CLI processes {totals[0]:.3f} s, Python calls "
+          f"{totals[1]:.3f} s (ratio {totals[1] / totals[0]:.3f}); the runs alone, CLI "
+          f"{totals[2]:.3f} s, Python {totals[3]:.3f} s (ratio {totals[3] / totals[2]:.3f})")
     return 0
 
 
