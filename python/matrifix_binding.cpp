@@ -50,8 +50,8 @@ std::vector<std::string> Texts(const suite::RecordingDialogs& dialogs) {
   return texts;
 }
 
-py::tuple Transform(const Matrix& matrix, suite::Int32 coverage, const std::vector<double>& equations,
-                    std::optional<suite::Int32> scale) {
+py::tuple Transform(const Matrix& matrix, suite::Int32 coverage,
+                    const std::vector<double>& equations, std::optional<suite::Int32> scale) {
   matrifix::MatrixState s = State_Of(matrix);
   matrifix::Equation_Form_Show(s);
   if (equations.size() != static_cast<std::size_t>(matrifix::kEquationFields))
@@ -76,7 +76,7 @@ py::tuple Transform(const Matrix& matrix, suite::Int32 coverage, const std::vect
 }
 
 py::array_t<suite::Int32> Set_Cells(const Matrix& matrix,
-                             const std::vector<std::tuple<int, int, long long>>& cells) {
+                                    const std::vector<std::tuple<int, int, long long>>& cells) {
   matrifix::MatrixState s = State_Of(matrix);
   for (const auto& [r, c, v] : cells) {
     if (r < 1 || r > s.Numbnodes || c < 1 || c > s.Numbnodes || v < matrifix::kCellValueLow ||
