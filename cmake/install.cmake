@@ -1,6 +1,6 @@
 # What `cmake --install` puts where, and the Debian package CPack builds from it
 # (bash scripts/package.sh): the three programs and their command-line tools, desktop entries,
-# icons, man pages of the tools and the sample data.
+# icons, man pages of the tools, the sample data and the Python package (python/CMakeLists.txt).
 include(GNUInstallDirs)
 
 foreach(_program locavant matrifix flowbench)
@@ -35,6 +35,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The programs need a windowing platform plugin, which no library links.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The Python package (installed for the system's Python) works with numpy; pandas is optional.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3, python3-numpy")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-pandas")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/packages)

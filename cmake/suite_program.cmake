@@ -3,12 +3,16 @@
 # `<name>_forms` (with the program's version and icon), the registry of forms `<name>_app`
 # (app/, main.cpp apart) and the program `<name>` itself.
 #
-#   suite_program(NAME <name> ENGINE_SOURCES <files...> FORM_SOURCES <files...>)
+#   suite_program(NAME <name> ENGINE_SOURCES <files...> FORM_SOURCES <files...>
+#                 [CLI_TOOL_ONLY <regex>])
 #
 # The engine and form sources are given by the caller (each program keeps them in its own
-# folders); the tool and the GUI entry are cli/ and app/ of the calling folder.
+# folders); the tool and the GUI entry are cli/ and app/ of the calling folder. With
+# CLI_TOOL_ONLY, the cli/ files it does not match form the Qt-free `<name>_cli_core` (the
+# option checks, the set-up of a run and its output, which the Python module shares) and the
+# matching ones, the commands themselves, stay in `<name>_cli_lib`.
 function(suite_program)
-  cmake_parse_arguments(P "" "NAME" "ENGINE_SOURCES;FORM_SOURCES" ${ARGN})
+  cmake_parse_arguments(P "" "NAME;CLI_TOOL_ONLY" "ENGINE_SOURCES;FORM_SOURCES" ${ARGN})
   set(_dir ${CMAKE_CURRENT_SOURCE_DIR})
   string(TOUPPER ${P_NAME} _upper)
 
@@ -23,9 +27,18 @@ function(suite_program)
     find_package(CLI11 REQUIRED)
     find_package(nlohmann_json REQUIRED)
     list(FILTER _cli EXCLUDE REGEX "/main\\.cpp$")
+    set(_cli_deps ${P_NAME}_engine cli_support CLI11::CLI11 nlohmann_json::nlohmann_json)
+    if(P_CLI_TOOL_ONLY)
+      set(_core ${_cli})
+      list(FILTER _core EXCLUDE REGEX "${P_CLI_TOOL_ONLY}")
+      list(FILTER _cli INCLUDE REGEX "${P_CLI_TOOL_ONLY}")
+      add_library(${P_NAME}_cli_core STATIC ${_core})
+      target_link_libraries(${P_NAME}_cli_core PUBLIC ${_cli_deps})
+      suite_warnings(${P_NAME}_cli_core)
+      set(_cli_deps ${P_NAME}_cli_core)
+    endif()
     add_library(${P_NAME}_cli_lib STATIC ${_cli})
-    target_link_libraries(${P_NAME}_cli_lib PUBLIC ${P_NAME}_engine cli_support CLI11::CLI11
-      nlohmann_json::nlohmann_json)
+    target_link_libraries(${P_NAME}_cli_lib PUBLIC ${_cli_deps})
     suite_warnings(${P_NAME}_cli_lib)
     add_executable(${P_NAME}-cli ${_dir}/cli/main.cpp)
     target_link_libraries(${P_NAME}-cli PRIVATE ${P_NAME}_cli_lib)

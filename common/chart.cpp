@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/format.h"
+
 namespace suite {
 
 ChartSeries* Chart::Find(const std::string& name) {
@@ -125,6 +127,15 @@ std::vector<double> Nice_Ticks(double lo, double hi, int count, double& step) {
   for (double t = first; t <= hi + step * 1e-9 && ticks.size() < 1000; t += step)
     ticks.push_back(std::abs(t) < step * 1e-9 ? 0.0 : t);
   return ticks;
+}
+
+std::optional<PictureFormat> PictureFormatOf(const std::string& name) {
+  const std::string ext = Ext_Of(name);
+  if (ext == "BMP") return PictureFormat::Bmp;
+  if (ext == "PNG") return PictureFormat::Png;
+  if (ext == "SVG") return PictureFormat::Svg;
+  if (ext == "PDF") return PictureFormat::Pdf;
+  return std::nullopt;
 }
 
 }  // namespace suite

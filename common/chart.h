@@ -112,4 +112,11 @@ ChartExtent Auto_Extent(const Chart& chart);
 // them; the step is returned in `step`.
 std::vector<double> Nice_Ticks(double lo, double hi, int count, double& step);
 
+// The picture files a chart is written to.
+enum class PictureFormat { Bmp, Png, Svg, Pdf };
+
+// The format named by the last three characters of a file name in any case ("BMP", "PNG",
+// "SVG", "PDF"); nothing for any other ending.
+std::optional<PictureFormat> PictureFormatOf(const std::string& name);
+
 }  // namespace suite

@@ -77,6 +77,14 @@ std::optional<std::string> Equation_Range_Error(int field, double value) {
          " <= X <= " + suite::FormatFixed(f.high, 18, 2);
 }
 
+std::optional<std::string> Set_Equation_Field(suite::EquationTable& table, int field,
+                                              double value) {
+  if (const auto range = Equation_Range_Error(field, value))
+    return *range + " (" + Equation_Field(field).letter + ")";
+  Equation_Value(table, field) = value;
+  return std::nullopt;
+}
+
 std::string Equation_Text(int field, double value) {
   if (Equation_Field(field).part == EquationPart::Exponent) return suite::FormatFixed(value, 18, 6);
   return suite::FormatNumber(value, 18, 3);

@@ -29,6 +29,9 @@ double Equation_Value(const suite::EquationTable& table, int field);
 // "Invalid Parameter Value.  Must have low <= X <= high" (two decimals) when `value` is outside
 // the field's range; nothing when it fits.
 std::optional<std::string> Equation_Range_Error(int field, double value);
+// Field `field` := value when it fits the field's range; otherwise the range message with the
+// field's letter ("... (B)") and the field keeps its value.
+std::optional<std::string> Set_Equation_Field(suite::EquationTable& table, int field, double value);
 // The redisplayed text: constants and coefficients with thousands separators and 3 decimals,
 // exponents with 6 decimals.
 std::string Equation_Text(int field, double value);

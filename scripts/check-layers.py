@@ -35,6 +35,9 @@ UI_PLOT = 55  # the chart painter: Qt Gui only, below the widgets, usable by the
 UI = 60
 FORMS_BASE = 100
 ENTRY = 1000  # app/ and cli/
+# The Python module: above the tools, whose option checks and output it shares, for every
+# program at once; it uses no Qt and no forms.
+PYTHON = 1100
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -47,6 +50,8 @@ def folder_of(rel: pathlib.PurePosixPath):
         if len(parts) > 2 and parts[1] == "gis":
             return ("", "common/gis", COMMON_GIS)
         return ("", "common", COMMON)
+    if parts[0] == "python":
+        return ("", "python", PYTHON)
     if parts[0] == "ui":
         if len(parts) > 2 and parts[1] == "plot":
             return ("", "ui/plot", UI_PLOT)
@@ -79,7 +84,7 @@ def main() -> int:
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     failures = []
     checked = 0
-    for top in ["common", "ui", *ENGINE_FLOORS]:
+    for top in ["common", "ui", *ENGINE_FLOORS, "python"]:
         base = root / top
         if not base.is_dir():
             continue
@@ -105,6 +110,9 @@ def main() -> int:
                     failures.append(f"{where} (another program)")
                 elif dst[1] in ("ui", "ui/plot") and src[2] < UI_PLOT:
                     failures.append(f"{where} (engine code must not use the Qt layer)")
+                elif src[1] == "python" and (dst[2] >= UI_PLOT and dst[2] < ENTRY
+                                             or dst[1].endswith("/app")):
+                    failures.append(f"{where} (the Python module uses no Qt and no forms)")
                 elif dst[2] >= src[2]:
                     failures.append(f"{where} (not a lower floor)")
     for f in failures:

@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev liblemon-dev
   xvfb xauth fonts-dejavu-core poppler-utils
   libgdal-dev gdal-bin parallel
+  pybind11-dev python3-dev python3-numpy python3-pytest python3-pandas
 )
 
 missing=()

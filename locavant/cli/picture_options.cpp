@@ -3,13 +3,10 @@
 #include <optional>
 #include <utility>
 
+#include "common/chart.h"
 #include "common/convert.h"
 #include "common/format.h"
 #include "common/text_file.h"
-
-#ifdef LOCAVANT_CLI_PLOT
-#include "ui/plot/chart_picture.h"
-#endif
 
 namespace locavant::cli {
 
@@ -18,7 +15,8 @@ namespace {
 constexpr int kMinSide = 16;
 constexpr int kMaxSide = 10000;
 
-// "WxH" in pixels; nothing when malformed or out of range.
+}  // namespace
+
 std::optional<std::pair<int, int>> Plot_Size(const std::string& text) {
   const std::size_t x = text.find_first_of("xX");
   if (x == std::string::npos) return std::nullopt;
@@ -28,8 +26,6 @@ std::optional<std::pair<int, int>> Plot_Size(const std::string& text) {
     return std::nullopt;
   return std::make_pair(static_cast<int>(*w), static_cast<int>(*h));
 }
-
-}  // namespace
 
 void Add_Picture_Options(CLI::App& command, PictureOptions& o) {
   command.add_option("--plot", o.plot,
@@ -43,31 +39,11 @@ void Check_Picture_Options(const PictureOptions& o) {
                                                   " to " + std::to_string(kMaxSide) +
                                                   " pixels each way, e.g. 1200x900");
   if (o.plot.empty()) return;
-#ifdef LOCAVANT_CLI_PLOT
-  if (!ui::plot::PictureFormatOf(o.plot))
+#ifdef LOCAVANT_CLI_PLOT  // the tool links the chart painter
+  if (!suite::PictureFormatOf(o.plot))
     throw CLI::ValidationError("--plot", "the file name must end in .png, .svg, .pdf or .bmp");
 #else
   throw CLI::ValidationError("--plot", "plotting not available in this build (no Qt)");
-#endif
-}
-
-bool Write_Picture(const suite::Chart& chart, const PictureOptions& o, suite::Dialogs& dialogs,
-                   const suite::WriteFaults* faults) {
-  if (o.plot.empty()) return true;
-#ifdef LOCAVANT_CLI_PLOT
-  const auto size = Plot_Size(o.plot_size).value_or(std::make_pair(1200, 900));
-  bool saved = false;
-  ui::plot::WithGuiApplication([&] {
-    saved = ui::plot::SaveChartPicture(chart, o.plot, QSize(size.first, size.second), std::nullopt,
-                                       faults);
-  });
-  if (!saved) suite::ShowWriteError(dialogs, o.plot);
-  return saved;
-#else
-  (void)chart;
-  (void)faults;
-  dialogs.Error("plotting not available in this build (no Qt)");
-  return false;
 #endif
 }
 

@@ -3,11 +3,9 @@
 // offscreen by the chart painter of the forms (PNG, SVG, PDF or BMP by the file's extension).
 #include <CLI/CLI.hpp>
 
+#include <optional>
 #include <string>
-
-#include "common/chart.h"
-#include "common/interaction.h"
-#include "common/text_file.h"
+#include <utility>
 
 namespace locavant::cli {
 
@@ -22,9 +20,7 @@ void Add_Picture_Options(CLI::App& command, PictureOptions& options);
 // draw. Throws CLI::ValidationError.
 void Check_Picture_Options(const PictureOptions& options);
 
-// Writes the chart to options.plot (nothing when it is empty). False, after the write-error
-// message, when the file could not be written.
-bool Write_Picture(const suite::Chart& chart, const PictureOptions& options,
-                   suite::Dialogs& dialogs, const suite::WriteFaults* faults = nullptr);
+// --plot-size "WxH" in pixels; nothing when malformed or out of range.
+std::optional<std::pair<int, int>> Plot_Size(const std::string& text);
 
 }  // namespace locavant::cli

@@ -158,9 +158,9 @@ void Print_Solve_Text(std::ostream& out, const Problem& p, const std::string& al
   Line(out, "Seconds", suite::FormatFixed(Run_Seconds(p), 15, 2));
 }
 
-void Print_Solve_Json(std::ostream& out, const Problem& p, const std::string& algorithm,
-                      bool stopped, double seconds, const ToolDialogs& dialogs,
-                      const suite::Diagnosis& diagnosis) {
+nlohmann::ordered_json Solve_Json(const Problem& p, const std::string& algorithm, bool stopped,
+                                  double seconds, const ToolDialogs& dialogs,
+                                  const suite::Diagnosis& diagnosis) {
   using nlohmann::ordered_json;
   ordered_json j;
   j["model"] = Model_Name(p.MODEL_CODE);
@@ -192,7 +192,13 @@ void Print_Solve_Json(std::ostream& out, const Problem& p, const std::string& al
   j["stopped"] = stopped;
   j["messages"] = Messages_Json(dialogs.log);
   j["diagnosis"] = suite::cli::Diagnosis_Json(diagnosis);
-  Write_Readable(out, j);
+  return j;
+}
+
+void Print_Solve_Json(std::ostream& out, const Problem& p, const std::string& algorithm,
+                      bool stopped, double seconds, const ToolDialogs& dialogs,
+                      const suite::Diagnosis& diagnosis) {
+  Write_Readable(out, Solve_Json(p, algorithm, stopped, seconds, dialogs, diagnosis));
 }
 
 }  // namespace locavant::cli

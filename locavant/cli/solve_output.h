@@ -18,6 +18,10 @@ void Print_Solve_Text(std::ostream& out, const Problem& p, const std::string& al
 // The JSON object of the run (keys in the documented order); `stopped` tells an aborted or
 // fatal run; `seconds` is the solve's own time on a monotonic clock; `diagnosis` says why a
 // fatal run failed (empty otherwise).
+nlohmann::ordered_json Solve_Json(const Problem& p, const std::string& algorithm, bool stopped,
+                                  double seconds, const ToolDialogs& dialogs,
+                                  const suite::Diagnosis& diagnosis = {});
+// Solve_Json written one member per line.
 void Print_Solve_Json(std::ostream& out, const Problem& p, const std::string& algorithm,
                       bool stopped, double seconds, const ToolDialogs& dialogs,
                       const suite::Diagnosis& diagnosis = {});

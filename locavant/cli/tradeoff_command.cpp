@@ -10,7 +10,7 @@
 #include "locavant/cli/json_lines.h"
 #include "locavant/cli/option_checks.h"
 #include "locavant/cli/parameter_setup.h"
-#include "locavant/cli/picture_options.h"
+#include "locavant/cli/picture_writer.h"
 #include "locavant/cli/report_option.h"
 #include "locavant/cli/result_files.h"
 #include "locavant/cli/solve_options.h"

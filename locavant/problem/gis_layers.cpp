@@ -27,8 +27,13 @@ std::string GisStaging::Stage(const std::string& path, const std::string& layer,
     dialogs.Error(error);
     return {};
   }
-  const std::string where =
-      "Layer [" + points.layer_name + "] of file [" + suite::BaseName(path) + "]";
+  return Stage_Layer(points,
+                     "Layer [" + points.layer_name + "] of file [" + suite::BaseName(path) + "]",
+                     metric, dialogs);
+}
+
+std::string GisStaging::Stage_Layer(const suite::gis::PointLayer& points, const std::string& where,
+                                    char& metric, suite::Dialogs& dialogs) {
   if (!metric) metric = points.geographic ? 'G' : 'E';
   if (points.geographic != (metric == 'G')) {
     dialogs.Error(where + (points.geographic
@@ -42,6 +47,15 @@ std::string GisStaging::Stage(const std::string& path, const std::string& layer,
     return {};
   }
   crs_ = points.crs_wkt;
+  // The node file is named for the layer, so that the loader's messages name the layer and the
+  // line number is the feature number.
+  const suite::FileKind* kind = suite::Find_File_Kind(metric);
+  return Stage_File(points.layer_name + "." + (kind ? kind->node_ext : "euc"),
+                    suite::JoinCrLf(suite::gis::Node_File_Lines(points)), dialogs);
+}
+
+std::string GisStaging::Stage_File(const std::string& name, const std::string& text,
+                                   suite::Dialogs& dialogs) {
   std::error_code ec;
   if (folder_.empty()) {
     for (int k = 0; k < 1000 && folder_.empty(); ++k) {
@@ -50,22 +64,18 @@ std::string GisStaging::Stage(const std::string& path, const std::string& layer,
       if (fs::create_directory(f, ec)) folder_ = f;
     }
     if (folder_.empty()) {
-      dialogs.Error("No temporary folder for the node file of " + where);
+      dialogs.Error("No temporary folder for the file [" + name + "]");
       return {};
     }
   }
-  // The node file is named for the layer, so that the loader's messages name the layer and the
-  // line number is the feature number.
-  const suite::FileKind* kind = suite::Find_File_Kind(metric);
   const fs::path sub = folder_ / std::to_string(++staged_);
   fs::create_directory(sub, ec);
-  const fs::path node_file = sub / (points.layer_name + "." + (kind ? kind->node_ext : "euc"));
-  if (!suite::WriteFileAtomically(node_file.string(),
-                                  suite::JoinCrLf(suite::gis::Node_File_Lines(points)))) {
-    suite::ShowWriteError(dialogs, node_file.string());
+  const fs::path file = sub / name;
+  if (!suite::WriteFileAtomically(file.string(), text)) {
+    suite::ShowWriteError(dialogs, file.string());
     return {};
   }
-  return node_file.string();
+  return file.string();
 }
 
 std::string Data_Crs(const std::string& demand, const std::string& layer,

@@ -28,6 +28,12 @@ class GisStaging {
   std::string Stage(const std::string& path, const std::string& layer,
                     const suite::gis::FieldNames& fields, long max_nodes, char& metric,
                     suite::Dialogs& dialogs);
+  // The same for points already read (or given as arrays); `where` names them in messages.
+  std::string Stage_Layer(const suite::gis::PointLayer& points, const std::string& where,
+                          char& metric, suite::Dialogs& dialogs);
+  // Writes `text` as the file `name` in a folder of its own; its path, empty after an error
+  // message.
+  std::string Stage_File(const std::string& name, const std::string& text, suite::Dialogs& dialogs);
   // The CRS of the staged layers; false (message shown) when two layers disagree.
   const std::string& Crs() const { return crs_; }
 

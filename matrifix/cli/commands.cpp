@@ -106,12 +106,11 @@ void Set_Equation(suite::EquationTable& table, const std::string& text) {
     throw CLI::ValidationError("--equation",
                                "expected ROW=CONST,COEF,EXP with ROW 0..3, got \"" + text + "\"");
   for (int k = 0; k < 3; ++k) {
-    const int field = static_cast<int>(*row) * 3 + k;
     const auto v = suite::TextToFloat(values[k]);
     if (!v) throw CLI::ValidationError("--equation", "Conversion Error: \"" + values[k] + "\"");
-    if (const auto range = Equation_Range_Error(field, static_cast<double>(*v)))
-      throw CLI::ValidationError("--equation", *range + " (" + Equation_Field(field).letter + ")");
-    Equation_Value(table, field) = static_cast<double>(*v);
+    const int field = static_cast<int>(*row) * 3 + k;
+    if (const auto fault = Set_Equation_Field(table, field, static_cast<double>(*v)))
+      throw CLI::ValidationError("--equation", *fault);
   }
 }
 

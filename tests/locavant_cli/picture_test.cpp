@@ -12,6 +12,7 @@
 #include "common/recording.h"
 #include "locavant/cli/geojson_output.h"
 #include "locavant/cli/picture_options.h"
+#include "locavant/cli/picture_writer.h"
 #include "tests/locavant_cli/tool_run.h"
 #include "tests/support/files.h"
 #include "tests/support/write_faults.h"

@@ -36,15 +36,6 @@ QString TitleText(const suite::Chart& chart) {
 
 }  // namespace
 
-std::optional<PictureFormat> PictureFormatOf(const std::string& name) {
-  const std::string ext = suite::Ext_Of(name);
-  if (ext == "BMP") return PictureFormat::Bmp;
-  if (ext == "PNG") return PictureFormat::Png;
-  if (ext == "SVG") return PictureFormat::Svg;
-  if (ext == "PDF") return PictureFormat::Pdf;
-  return std::nullopt;
-}
-
 QImage ChartImage(const suite::Chart& chart, const QSize& size,
                   const std::optional<suite::ChartExtent>& zoom) {
   QImage image(size, QImage::Format_RGB32);

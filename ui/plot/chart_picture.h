@@ -12,11 +12,8 @@
 
 namespace ui::plot {
 
-enum class PictureFormat { Bmp, Png, Svg, Pdf };
-
-// The format named by the last three characters of a file name in any case ("BMP", "PNG",
-// "SVG", "PDF"); nothing for any other ending.
-std::optional<PictureFormat> PictureFormatOf(const std::string& name);
+using suite::PictureFormat;
+using suite::PictureFormatOf;
 
 // The chart drawn into an opaque image of `size` pixels.
 QImage ChartImage(const suite::Chart& chart, const QSize& size,
