@@ -187,7 +187,7 @@ class RunFormTest : public QObject {
     QVERIFY(p.run.MedianExchange->isHidden());
     QVERIFY(!p.run.ViewLag->isHidden());
 
-    p.run.CoveringAlg->Item(4)->click();  // Lagrangian Plus
+    p.run.CoveringAlg->Item(5)->click();  // Lagrangian Plus, after the genetic algorithm
     QCOMPARE(p.problem.MEDIAN_ALG, 'X');
     QCOMPARE(p.problem.RUN_ALG_CLASS, 2);
 
