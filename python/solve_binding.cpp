@@ -18,6 +18,7 @@
 #include "locavant/cli/gis_data.h"
 #include "locavant/cli/solve_output.h"
 #include "locavant/cli/solve_session.h"
+#include "locavant/cli/tradeoff_session.h"
 #include "python/python_progress.h"
 
 namespace locavant::python {
@@ -170,17 +171,25 @@ bool Stage_Arrays(const py::dict& arrays, SolveOptions& o, GisStaging& staging,
   return !o.data.distances.empty();
 }
 
-py::dict Solve(const py::dict& options, const py::object& arrays, const py::object& progress) {
-  SolveOptions o = Options_Of(options);
-  std::ostringstream quiet;
-  cli::ToolDialogs dialogs(quiet, quiet, cli::ToolDialogs::Show::Nothing);
+// What a run gives besides its session: the reports' text and whether the files were saved.
+struct RunOutput {
+  std::string reports;
+  bool saved = true;
+};
+
+// The steps of a tool's run from Python: the arrays staged as files, the tool's checks and load,
+// the run with the interpreter lock released, then the files and reports of a run that did not
+// fail. What the tool refuses raises ValueError with its message; Ctrl-C raises
+// KeyboardInterrupt once the run has stopped.
+template <typename Session, typename Prepare, typename Run, typename Finish>
+RunOutput Run_Steps(SolveOptions& o, const py::object& arrays, const py::object& progress,
+                    Session& s, cli::ToolDialogs& dialogs, Prepare prepare, Run run,
+                    Finish finish) {
   GisStaging staging;
-  cli::SolveSession s;
   PythonProgress lines(progress);
   std::string refused;  // a usage error: the option and the tool's message
   int rc = cli::kExitOk;
-  bool saved = true;
-  std::string reports;
+  RunOutput output;
   {
     py::gil_scoped_release unlocked;
     try {
@@ -189,16 +198,16 @@ py::dict Solve(const py::dict& options, const py::object& arrays, const py::obje
         if (!Stage_Arrays(arrays.cast<py::dict>(), o, staging, dialogs))
           rc = cli::kExitUnusableFile;
       }
-      if (rc == cli::kExitOk) rc = cli::Prepare_Solve(o, s, dialogs);
+      if (rc == cli::kExitOk) rc = prepare(o, s, dialogs);
       if (rc == cli::kExitOk) {
         suite::SystemClock clock;
         RunContext ctx{dialogs, lines, clock};
-        cli::Run_Solve_Session(s, ctx);
+        run(s, ctx);
         if (!s.outcome.Failed()) {
-          saved = cli::Finish_Solve(o, s, dialogs);
+          output.saved = finish(o, s, dialogs);
           std::ostringstream text;
           cli::Print_Reports(text, *s.problem, s.reports);
-          reports = text.str();
+          output.reports = text.str();
         }
       }
     } catch (const CLI::Error& e) {
@@ -208,15 +217,45 @@ py::dict Solve(const py::dict& options, const py::object& arrays, const py::obje
   lines.Finish();  // KeyboardInterrupt, or the callback's exception
   if (!refused.empty()) throw py::value_error(refused);
   if (rc != cli::kExitOk) throw py::value_error(Error_Text(dialogs));
+  return output;
+}
+
+py::dict Solve(const py::dict& options, const py::object& arrays, const py::object& progress) {
+  SolveOptions o = Options_Of(options);
+  std::ostringstream quiet;
+  cli::ToolDialogs dialogs(quiet, quiet, cli::ToolDialogs::Show::Nothing);
+  cli::SolveSession s;
+  const RunOutput output = Run_Steps(o, arrays, progress, s, dialogs, cli::Prepare_Solve,
+                                     cli::Run_Solve_Session, cli::Finish_Solve);
   const bool failed = s.outcome.Failed();
   const auto json = cli::Solve_Json(*s.problem, s.algorithm, failed || s.outcome.Stopped_By_User(),
                                     s.seconds, dialogs, s.diagnosis);
   py::dict result;
   result["json"] = json.dump();
-  result["reports"] = reports;
-  result["saved"] = saved;
+  result["reports"] = output.reports;
+  result["saved"] = output.saved;
   result["failed"] = failed;
   result["diagnosis_lines"] = suite::Diagnosis_Lines(s.diagnosis);
+  return result;
+}
+
+py::dict Tradeoff(const py::dict& options, const py::object& arrays, const py::object& progress) {
+  SolveOptions o = Options_Of(options);
+  // The per-count curves take no number to locate (the tool's default is none).
+  if (!options.contains("facilities") || options["facilities"].is_none()) o.facilities.clear();
+  std::ostringstream quiet;
+  cli::ToolDialogs dialogs(quiet, quiet, cli::ToolDialogs::Show::Nothing);
+  cli::TradeoffSession s;
+  const RunOutput output = Run_Steps(o, arrays, progress, s, dialogs, cli::Prepare_Tradeoff,
+                                     cli::Run_Tradeoff_Session, cli::Finish_Tradeoff);
+  const bool failed = s.outcome.Failed();
+  py::dict result;
+  result["json"] =
+      cli::Tradeoff_Json(*s.problem, s.algorithm, failed || s.outcome.Stopped_By_User(), dialogs)
+          .dump();
+  result["reports"] = output.reports;
+  result["saved"] = output.saved;
+  result["failed"] = failed;
   return result;
 }
 
@@ -259,6 +298,9 @@ void Add_Solve(py::module_& m) {
         "Runs locavant-cli solve's steps: options as a dict of the tool's option names, demand "
         "nodes as arrays (or None), progress lines to a callable (or None). Returns the run's "
         "JSON text, the reports' text, whether the files were saved and whether the run failed.");
+  m.def("tradeoff", &Tradeoff, py::arg("options"), py::arg("arrays"), py::arg("progress"),
+        "Runs locavant-cli tradeoff's steps, taking and returning what solve does (the JSON text "
+        "is tradeoff --json's).");
 }
 
 }  // namespace locavant::python

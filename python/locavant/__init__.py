@@ -11,6 +11,11 @@ refused (raised as :class:`ValueError`).
 >>> r = locavant.solve(p, model="p-median", algorithm="lagrangian", facilities=5)
 >>> r.facilities, r.best_ub - r.best_lb
 
+:func:`tradeoff` traces the tool's tradeoff curves (``locavant-cli tradeoff``). There is no
+``plot``: the picture writer draws with Qt, which this module does not link; draw the points of
+``Tradeoff.to_frame()`` or ``Tradeoff.column()`` with any plotting library, or run
+``locavant-cli tradeoff --plot``.
+
 ``locavant.matrifix`` transforms distance matrices and ``locavant.flowbench`` solves
 minimum-cost circulations.
 """
@@ -26,7 +31,8 @@ import numpy as np
 from . import _core
 from . import flowbench, matrifix  # noqa: E402  (the package's other tools)
 
-__all__ = ["Problem", "Result", "SolveError", "solve", "MODELS", "ALGORITHMS", "METRICS"]
+__all__ = ["Problem", "Result", "SolveError", "Tradeoff", "solve", "tradeoff", "MODELS",
+           "ALGORITHMS", "METRICS"]
 
 #: The models, by the names ``--model`` takes (one-letter codes are accepted too).
 MODELS = ("max-covering", "p-median", "fixed-charge", "set-covering", "p-center",
@@ -317,6 +323,30 @@ class Result:
                 f"{self.facilities.tolist()}, weighted_distance {self.weighted_distance}>")
 
 
+def _run_options(problem: Problem, model: str, algorithm: Optional[str]) -> dict:
+    """The problem's data options with the model and the algorithm."""
+    if not isinstance(problem, Problem):
+        raise TypeError(f"problem: expected a locavant.Problem, not {type(problem).__name__}")
+    options = problem._options()
+    options["model"] = _text("model", model)
+    if algorithm is not None:
+        options["algorithm"] = _text("algorithm", algorithm)
+    return options
+
+
+def _add_lists_and_paths(options: dict, settings: Optional[Mapping[str, Any]],
+                         reports: Optional[Iterable[str]], **paths: Any) -> None:
+    """The settings, the reports and the output files' paths as the tool's options."""
+    if settings:
+        options["set"] = [f"{name}={_text('--set ' + str(name), value)}"
+                          for name, value in settings.items()]
+    if reports:
+        options["report"] = [str(r) for r in reports]
+    for name, value in paths.items():
+        if value is not None:
+            options[name] = os.fspath(value)
+
+
 def solve(problem: Problem, model: str = "p-median", algorithm: Optional[str] = None,
           facilities: Any = 1, *, coverage: Any = None, cost_per_mile: Any = None,
           settings: Optional[Mapping[str, Any]] = None,
@@ -353,12 +383,7 @@ def solve(problem: Problem, model: str = "p-median", algorithm: Optional[str] = 
     raises ValueError with the tool's message; a run that fails raises :class:`SolveError`.
     Returns a :class:`Result`.
     """
-    if not isinstance(problem, Problem):
-        raise TypeError(f"problem: expected a locavant.Problem, not {type(problem).__name__}")
-    options = problem._options()
-    options["model"] = _text("model", model)
-    if algorithm is not None:
-        options["algorithm"] = _text("algorithm", algorithm)
+    options = _run_options(problem, model, algorithm)
     options["facilities"] = _text("--facilities", facilities)
     for name, value in (("coverage", coverage), ("cost_per_mile", cost_per_mile),
                         ("cover_fraction", cover_fraction), ("nodes_to_cover", nodes_to_cover),
@@ -370,16 +395,9 @@ def solve(problem: Problem, model: str = "p-median", algorithm: Optional[str] = 
                    no_exclude_dominated=bool(no_exclude_dominated), weighted=bool(weighted))
     if plants is not None:
         options["plants"] = ",".join(_text("--plants", n) for n in plants)
-    if settings:
-        options["set"] = [f"{name}={_text('--set ' + str(name), value)}"
-                          for name, value in settings.items()]
-    if reports:
-        options["report"] = [str(r) for r in reports]
-    for name, value in (("save_solution", save_solution), ("save_assignments", save_assignments),
-                        ("save_map", save_map), ("save_geojson", save_geojson),
-                        ("export", export), ("save_distances", save_distances)):
-        if value is not None:
-            options[name] = os.fspath(value)
+    _add_lists_and_paths(options, settings, reports, save_solution=save_solution,
+                         save_assignments=save_assignments, save_map=save_map,
+                         save_geojson=save_geojson, export=export, save_distances=save_distances)
     run = _core.solve(options, problem._arrays, progress)
     result = Result(json.loads(run["json"]), run["reports"])
     if run["failed"]:
@@ -390,3 +408,97 @@ def solve(problem: Problem, model: str = "p-median", algorithm: Optional[str] = 
     if not run["saved"]:
         raise OSError("\n".join(m["text"] for m in result.messages if m["kind"] == "error"))
     return result
+
+
+class Tradeoff:
+    """One tradeoff curve of :func:`tradeoff`, with the names of ``locavant-cli tradeoff --json``'s
+    keys.
+
+    ``model``, ``algorithm``; ``points`` (list of dicts: ``count`` and ``value`` for the per-count
+    curves; ``weight``, ``coverage``, ``objective``, ``average_distance`` and ``facilities`` for
+    the covering-median curve); ``icp``, ``ipf``, ``icp_norm``, ``ipf_norm``; ``stopped`` (the run
+    was stopped or failed); ``messages`` (list of dicts with ``kind`` and ``text``); ``reports``
+    (the text of the requested reports). Curves are plain data: they compare, copy and pickle.
+    """
+
+    def __init__(self, values: Mapping[str, Any], reports: str = ""):
+        for key, value in values.items():
+            setattr(self, key, value)
+        self.reports = reports
+        self._keys = list(values)
+
+    def to_dict(self) -> dict:
+        """The values as ``--json`` gives them."""
+        return {k: getattr(self, k) for k in self._keys}
+
+    def column(self, key: str) -> np.ndarray:
+        """One key of every point as a numpy array, e.g. ``column("value")``."""
+        return np.asarray([point[key] for point in self.points])
+
+    def to_frame(self) -> Any:
+        """One row per point, a column per key of the points; needs pandas."""
+        import pandas as pd
+
+        return pd.DataFrame(self.points)
+
+    def __eq__(self, other: object) -> bool:
+        if not isinstance(other, Tradeoff):
+            return NotImplemented
+        return self.to_dict() == other.to_dict() and self.reports == other.reports
+
+    def __repr__(self) -> str:
+        return f"<Tradeoff {self.model} by {self.algorithm}: {len(self.points)} points>"
+
+
+def tradeoff(problem: Problem, model: str = "p-median", algorithm: Optional[str] = None,
+             facilities: Any = None, *, coverage: Any = None, cost_per_mile: Any = None,
+             settings: Optional[Mapping[str, Any]] = None, exchange_when: str = "every",
+             exchange_every_iteration: bool = False, no_exclude_dominated: bool = False,
+             reports: Optional[Iterable[str]] = None, save_solution: Optional[str] = None,
+             save_assignments: Optional[str] = None, save_map: Optional[str] = None,
+             save_tradeoff: Optional[str] = None, save_geojson: Optional[str] = None,
+             export: Optional[str] = None, save_distances: Optional[str] = None,
+             progress: Optional[Callable[[str], Any]] = None) -> Tradeoff:
+    """Trace one tradeoff curve, as ``locavant-cli tradeoff`` does.
+
+    problem:     a :class:`Problem`.
+    model:       "max-covering", "p-median" or "fixed-charge" (the objective for every number
+                 of facilities) or "covering-median" (coverage against distance for a fixed
+                 number of facilities).
+    algorithm:   "greedy"/"substitution" (max-covering), "myopic"/"exchange"/"neighborhood"
+                 (p-median), "add"/"drop" (fixed-charge), "lagrangian" (covering-median); the
+                 model's first when None.
+    facilities:  the number to locate (covering-median only).
+    coverage:    the coverage distance (max-covering and covering-median need it).
+    settings:    solver settings by the settings table's names (covering-median only).
+    The other keywords are the tool's options of those names: cost_per_mile, exchange_when
+    ("every"/"last"), exchange_every_iteration, no_exclude_dominated, reports (report names,
+    their text in ``Tradeoff.reports``), save_solution, save_assignments, save_map,
+    save_tradeoff, save_geojson, export, save_distances (file paths).
+    progress:    called with each progress line of the run.
+
+    The run releases the interpreter lock and Ctrl-C stops it, then raises KeyboardInterrupt,
+    as in :func:`solve`. An option or data the tool refuses raises ValueError with the tool's
+    message; a run that fails raises :class:`SolveError` (its ``result`` is the
+    :class:`Tradeoff` so far). Returns a :class:`Tradeoff`.
+    """
+    options = _run_options(problem, model, algorithm)
+    for name, value in (("facilities", facilities), ("coverage", coverage),
+                        ("cost_per_mile", cost_per_mile)):
+        if value is not None:
+            options[name] = _text("--" + name.replace("_", "-"), value)
+    options.update(exchange_when=exchange_when,
+                   exchange_every_iteration=bool(exchange_every_iteration),
+                   no_exclude_dominated=bool(no_exclude_dominated))
+    _add_lists_and_paths(options, settings, reports, save_solution=save_solution,
+                         save_assignments=save_assignments, save_map=save_map,
+                         save_tradeoff=save_tradeoff, save_geojson=save_geojson, export=export,
+                         save_distances=save_distances)
+    run = _core.tradeoff(options, problem._arrays, progress)
+    curve = Tradeoff(json.loads(run["json"]), run["reports"])
+    if run["failed"]:
+        text = "\n".join(m["text"] for m in curve.messages if m["kind"] in ("error", "warning"))
+        raise SolveError(text or "the run failed", curve)
+    if not run["saved"]:
+        raise OSError("\n".join(m["text"] for m in curve.messages if m["kind"] == "error"))
+    return curve

@@ -17,8 +17,8 @@ METRICS: tuple[str, ...]
 
 class SolveError(RuntimeError):
     """A run that ended with a fatal error of its algorithm."""
-    result: Result
-    def __init__(self, message: str, result: Result) -> None: ...
+    result: Union[Result, Tradeoff]
+    def __init__(self, message: str, result: Union[Result, Tradeoff]) -> None: ...
 
 class Problem:
     """The data of a location problem: demand nodes, candidate sites, distances."""
@@ -97,3 +97,35 @@ def solve(problem: Problem, model: str = ..., algorithm: Optional[str] = ...,
           export: Optional[_Path] = ..., save_distances: Optional[_Path] = ...,
           progress: Optional[Callable[[str], Any]] = ...) -> Result:
     """Solve one model with one algorithm, as locavant-cli solve does."""
+
+class Tradeoff:
+    """One tradeoff curve, with the names of the tool's JSON keys."""
+    model: str
+    algorithm: str
+    points: list[dict[str, Any]]
+    icp: float
+    ipf: float
+    icp_norm: float
+    ipf_norm: float
+    stopped: bool
+    messages: list[dict[str, str]]
+    reports: str
+    def __init__(self, values: Mapping[str, Any], reports: str = ...) -> None: ...
+    def to_dict(self) -> dict[str, Any]:
+        """The values as the tool's JSON gives them."""
+    def column(self, key: str) -> npt.NDArray[Any]:
+        """One key of every point as a numpy array."""
+    def to_frame(self) -> Any:
+        """One row per point."""
+
+def tradeoff(problem: Problem, model: str = ..., algorithm: Optional[str] = ...,
+             facilities: Optional[_Number] = ..., *, coverage: Optional[_Number] = ...,
+             cost_per_mile: Optional[_Number] = ..., settings: Optional[Mapping[str, Any]] = ...,
+             exchange_when: str = ..., exchange_every_iteration: bool = ...,
+             no_exclude_dominated: bool = ..., reports: Optional[Iterable[str]] = ...,
+             save_solution: Optional[_Path] = ..., save_assignments: Optional[_Path] = ...,
+             save_map: Optional[_Path] = ..., save_tradeoff: Optional[_Path] = ...,
+             save_geojson: Optional[_Path] = ..., export: Optional[_Path] = ...,
+             save_distances: Optional[_Path] = ...,
+             progress: Optional[Callable[[str], Any]] = ...) -> Tradeoff:
+    """Trace one tradeoff curve, as locavant-cli tradeoff does."""

@@ -6,6 +6,9 @@ import numpy as np
 def solve(options: dict[str, Any], arrays: Optional[dict[str, Any]],
           progress: Optional[Callable[[str], Any]]) -> dict[str, Any]:
     """locavant-cli solve's steps: the run's JSON text, reports, saved and failed flags."""
+def tradeoff(options: dict[str, Any], arrays: Optional[dict[str, Any]],
+             progress: Optional[Callable[[str], Any]]) -> dict[str, Any]:
+    """locavant-cli tradeoff's steps: the curve's JSON text, reports, saved and failed flags."""
 def read_nodes(path: str) -> dict[str, Any]:
     """The nodes of a node file as the loader reads them."""
 def matrifix_transform(matrix: np.ndarray, coverage: int, equations: Sequence[float],
