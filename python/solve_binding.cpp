@@ -28,6 +28,12 @@ using cli::SolveOptions;
 
 namespace {
 
+// The tool's dialogs with nothing shown: the messages are only kept, for the result and errors.
+struct QuietDialogs {
+  std::ostringstream shown;
+  cli::ToolDialogs dialogs{shown, shown, cli::ToolDialogs::Show::Nothing};
+};
+
 using Setter = std::function<void(SolveOptions&, py::handle)>;
 
 Setter Text(std::string SolveOptions::*field) {
@@ -222,8 +228,8 @@ RunOutput Run_Steps(SolveOptions& o, const py::object& arrays, const py::object&
 
 py::dict Solve(const py::dict& options, const py::object& arrays, const py::object& progress) {
   SolveOptions o = Options_Of(options);
-  std::ostringstream quiet;
-  cli::ToolDialogs dialogs(quiet, quiet, cli::ToolDialogs::Show::Nothing);
+  QuietDialogs quiet;
+  cli::ToolDialogs& dialogs = quiet.dialogs;
   cli::SolveSession s;
   const RunOutput output = Run_Steps(o, arrays, progress, s, dialogs, cli::Prepare_Solve,
                                      cli::Run_Solve_Session, cli::Finish_Solve);
@@ -243,8 +249,8 @@ py::dict Tradeoff(const py::dict& options, const py::object& arrays, const py::o
   SolveOptions o = Options_Of(options);
   // The per-count curves take no number to locate (the tool's default is none).
   if (!options.contains("facilities") || options["facilities"].is_none()) o.facilities.clear();
-  std::ostringstream quiet;
-  cli::ToolDialogs dialogs(quiet, quiet, cli::ToolDialogs::Show::Nothing);
+  QuietDialogs quiet;
+  cli::ToolDialogs& dialogs = quiet.dialogs;
   cli::TradeoffSession s;
   const RunOutput output = Run_Steps(o, arrays, progress, s, dialogs, cli::Prepare_Tradeoff,
                                      cli::Run_Tradeoff_Session, cli::Finish_Tradeoff);
@@ -260,8 +266,8 @@ py::dict Tradeoff(const py::dict& options, const py::object& arrays, const py::o
 }
 
 py::dict Read_Nodes(const std::string& path) {
-  std::ostringstream quiet;
-  cli::ToolDialogs dialogs(quiet, quiet, cli::ToolDialogs::Show::Nothing);
+  QuietDialogs quiet;
+  cli::ToolDialogs& dialogs = quiet.dialogs;
   std::vector<suite::gis::GisNode> nodes;
   bool named = false;
   if (!cli::Input_File_Usable(path, dialogs) ||
