@@ -56,6 +56,12 @@ TNodeAdditionForm::TNodeAdditionForm(FormContext& context) : context_(context) {
   Refresh();
 }
 
+// A field that has the focus reports its editing finished while the window is destroyed, when
+// this form's own part is already gone: stop listening first.
+TNodeAdditionForm::~TNodeAdditionForm() {
+  NameEdit->disconnect(this);
+}
+
 void TNodeAdditionForm::On_Show() {
   // Each visit starts with an empty name: nothing typed before is appended to.
   NameEdit->clear();

@@ -21,6 +21,7 @@ class TNodeAdditionForm : public ui::StepForm {
 
  public:
   explicit TNodeAdditionForm(FormContext& context);
+  ~TNodeAdditionForm() override;
 
   QLineEdit* NameEdit;
   QPushButton* AddNodeButton;

@@ -132,6 +132,12 @@ TMap::TMap(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   connect(ReturnButton, &QPushButton::clicked, this, &TMap::ReturnButtonClick);
 }
 
+// A field that has the focus reports its editing finished while the window is destroyed, when
+// this form's own part is already gone: stop listening first.
+TMap::~TMap() {
+  TitleEditBox->disconnect(this);
+}
+
 void TMap::On_Show() {
   FormShow();
   FormActivate();

@@ -31,6 +31,7 @@ class TMap : public ui::StepForm {
 
  public:
   explicit TMap(FormContext& forms);
+  ~TMap() override;
 
   QLabel* TradeoffLabel;
   QListWidget* SolutionBox;
