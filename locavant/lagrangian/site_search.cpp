@@ -98,10 +98,11 @@ class Search {
     ++out_.nodes;
     std::vector<std::int8_t>& status = node.status;
     BoundRun run;
-    // Children start from their parent's multipliers with long steps, and stop early.
-    run.iterations = root ? 3000 : 100;
+    // Children start from their parent's multipliers with long steps, and stop early: on the
+    // duality-gap classes a deeper tree of cheaper nodes proves sooner than longer bounding.
+    run.iterations = root ? 3000 : 30;
     run.step = root ? 2.0 : 3.0;
-    run.patience = root ? 20 : 3;
+    run.patience = root ? 20 : 4;
     run.min_step = root ? 1e-4 : 0.01;
     double L = -kNone;
     for (int round = 0;; ++round) {
@@ -196,19 +197,19 @@ class Search {
     return fixed;
   }
 
-  // The free column the recent steps chose most often short of always; when every free column
-  // was chosen always or never, the one of most negative reduced cost.
+  // Of the free columns the recent steps chose sometimes but not (nearly) always, the one of
+  // most negative reduced cost; when there is none, the most negative of all.
   int Branch_Column(const std::vector<std::int8_t>& status) const {
     const std::vector<double>& share = bound_.Share();
     const std::vector<double>& rho = bound_.Reduced();
     int best = -1;
-    double best_score = -kNone;
+    bool best_wavers = false;
     for (int k = 0; k < c_.sites; ++k) {
       if (status[k] != kStatusFree) continue;
-      const double score = share[k] < 1 ? share[k] : -1 - 1e-9 * rho[k];
-      if (best < 0 || score > best_score) {
-        best_score = score;
+      const bool wavers = share[k] > 0.02 && share[k] < 0.98;
+      if (best < 0 || (wavers && !best_wavers) || (wavers == best_wavers && rho[k] < rho[best])) {
         best = k;
+        best_wavers = wavers;
       }
     }
     return best;

@@ -2,7 +2,7 @@
 // Exact site search on the cost data: depth-first branch and bound with a Lagrangian bound at
 // every node (multipliers carried from parent to child), reduced-cost fixing of sites against
 // the incumbent at every node, a greedy start improved by local search, and branching on the
-// site the subgradient steps chose most often short of always.
+// site of most negative reduced cost among those the subgradient steps wavered on.
 #include <cstdint>
 #include <functional>
 #include <vector>

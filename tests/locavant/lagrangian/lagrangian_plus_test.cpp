@@ -3,6 +3,8 @@
 // optima of OR-Library and UflLib instances kept with the tests.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "locavant/lagrangian/lagrangian_plus.h"
 #include "locavant/lagrangian/lagrangian_solve.h"
 #include "tests/locavant/lagrangian/enumeration.h"
@@ -20,13 +22,40 @@ std::vector<std::int8_t> Statuses(const Problem& p) {
   return s;
 }
 
+// Which pairs of a problem may serve: all (Euclidean distances), or, as in the duality-gap
+// benchmark classes, only a few per demand node or per site, the others at a prohibitive cost.
+enum class Pairs { All, FewPerDemand, FewPerSite };
+
 struct RandomCase {
   char model;  // 'M' or 'F'
   unsigned seed;
   int nodes, demands, P;  // P -1: the fixed-charge number optimised
   std::vector<int> forced_in, forced_out;
   test_support::Draw draw;  // Spread: whole-number costs; Tied: demands in tenths
+  Pairs pairs = Pairs::All;
 };
+
+// Sparse data shaped like the duality-gap classes: demand nodes 1..demands apart from the sites
+// (the other nodes), every site 20 to open, an allowed pair 0..4 to serve, any other 300 (more
+// than opening a site for the node alone); three allowed pairs drawn per demand node or per site;
+// unit demands.
+Problem Sparse_Problem(int nodes, int demands, unsigned seed, Pairs pairs) {
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> serve(0, 4), pick_site(demands, nodes - 1),
+      pick_demand(0, demands - 1);
+  fixture::Matrix dist(nodes, std::vector<Int32>(nodes, 300));
+  for (int i = 0; i < nodes; ++i) dist[i][i] = 0;
+  if (pairs == Pairs::FewPerDemand) {
+    for (int i = 0; i < demands; ++i)
+      for (int t = 0; t < 3; ++t) dist[i][pick_site(rng)] = serve(rng);
+  } else {
+    for (int j = demands; j < nodes; ++j)
+      for (int t = 0; t < 3; ++t) dist[pick_demand(rng)][j] = serve(rng);
+  }
+  Problem p = fixture::MakeProblem(demands, dist, {}, std::vector<Extended>(nodes, 20));
+  for (int i = 1; i <= demands; ++i) p.NODE[i].STATUS = kForcedOut;
+  return p;
+}
 
 TEST(LagrangianPlus, MatchesEnumerationAndTheBasicSearchOnRandomProblems) {
   using test_support::Draw;
@@ -41,10 +70,18 @@ TEST(LagrangianPlus, MatchesEnumerationAndTheBasicSearchOnRandomProblems) {
       {'F', 63, 14, 14, 3, {}, {}, Draw::Spread},
       {'F', 64, 14, 14, -1, {}, {}, Draw::Tied},
       {'F', 65, 13, 13, -1, {}, {5}, Draw::Tied},
+      {'F', 66, 36, 24, -1, {}, {}, Draw::Spread, Pairs::FewPerDemand},
+      {'F', 67, 36, 24, -1, {}, {}, Draw::Spread, Pairs::FewPerSite},
+      {'F', 68, 36, 24, -1, {27}, {25, 26}, Draw::Spread, Pairs::FewPerDemand},
+      {'F', 69, 38, 24, -1, {}, {}, Draw::Spread, Pairs::FewPerSite},
+      {'F', 70, 36, 24, -1, {}, {}, Draw::Spread, Pairs::FewPerDemand},
+      {'F', 71, 36, 24, -1, {}, {}, Draw::Spread, Pairs::FewPerSite},
   };
   for (const RandomCase& c : cases) {
     SCOPED_TRACE(std::string(1, c.model) + " seed " + std::to_string(c.seed));
-    Problem p = test_support::Random_Problem(c.nodes, c.demands, c.seed, c.draw);
+    Problem p = c.pairs == Pairs::All
+                    ? test_support::Random_Problem(c.nodes, c.demands, c.seed, c.draw)
+                    : Sparse_Problem(c.nodes, c.demands, c.seed, c.pairs);
     for (const int j : c.forced_in) p.NODE[j].STATUS = kForcedIn;
     for (const int j : c.forced_out) p.NODE[j].STATUS = kForcedOut;
     p.MODEL_CODE = c.model;
