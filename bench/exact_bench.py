@@ -82,9 +82,7 @@ def main():
             bad += 1
             continue
         value = out["total_cost"] if inst["model"] != "p-median" else out["weighted_distance"]
-        lb = out["best_lb"]
-        if inst["model"] == "p-median" and lb is not None:
-            lb *= out["total_demand"]
+        lb = out["best_lb"]  # in the units of the value for both models
         proven = lb is not None and lb >= value - 1 + 1e-6
         expected = int(inst["expected"])
         agrees = abs(value - expected) < 1e-6 * max(1, expected)
