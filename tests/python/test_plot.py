@@ -204,3 +204,16 @@ def test_other_threads_run_while_a_picture_is_drawn(island_result, tmp_path):
     # A picture of a few tenths of a second.
     during = ticks_while(lambda: island_result.plot(tmp_path / "large.png", size=(3000, 2250)))
     assert len(during) > 20  # the counter kept its pace while the painter ran
+
+
+def test_damaged_pictures_are_refused(island_result, tmp_path):
+    state = island_result._picture.__getstate__()
+    picture = locavant._core.Picture.__new__(locavant._core.Picture)
+    with pytest.raises(ValueError, match="the picture cannot be restored"):
+        picture.__setstate__(state[:-10])
+    from locavant import _picture
+
+    chart = locavant._core.chart_bytes(island_result._picture, None, None)
+    with pytest.raises(ValueError, match="not a chart"):
+        _picture.save_picture(chart[:-10], str(tmp_path / "m.png"), 100, 100)
+    assert not list(tmp_path.iterdir())
