@@ -2,8 +2,10 @@
 
 #include <pybind11/stl.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -23,7 +25,12 @@ using nlohmann::json;
 
 Picture Map_Picture(const Problem& p, const cli::SolveOptions& o) {
   MapState map;
-  Picture picture{Normal_Map(p, map).chart, 0, o.border, o.border_layer};
+  // The border is read when the map is drawn, maybe from another working folder.
+  std::error_code ec;
+  const std::filesystem::path border_path =
+      o.border.empty() ? std::filesystem::path() : std::filesystem::absolute(o.border, ec);
+  Picture picture{Normal_Map(p, map).chart, 0, ec ? o.border : border_path.string(),
+                  o.border_layer};
   picture.border_x_factor = map.Map_X_Factor;
   if (suite::ChartSeries* border = picture.chart.Find(kBorderSeries)) border->segments.clear();
   return picture;
@@ -69,7 +76,7 @@ Picture Picture_Of_State(const py::bytes& state) {
 py::bytes Chart_Bytes(const Picture& picture, const std::optional<std::string>& border,
                       const std::optional<std::string>& border_layer) {
   const bool map = picture.border_x_factor != 0;
-  if (border && !map) throw py::value_error("a border is drawn under maps only");
+  if (border && !map) throw py::value_error("border: a border is drawn under maps only");
   const std::string file = border.value_or(picture.border);
   const std::string layer = border ? border_layer.value_or("") : picture.border_layer;
   std::vector<std::uint8_t> bytes;

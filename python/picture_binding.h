@@ -15,7 +15,7 @@ namespace locavant::python {
 struct Picture {
   suite::Chart chart;       // a map's border series is left empty: the border is read when drawn
   int border_x_factor = 0;  // the map's x factor for its border; 0: not a map
-  std::string border, border_layer;  // the run's border file, if it had one
+  std::string border, border_layer;  // the run's border file (absolute path), if it had one
 };
 
 // The map of a solved problem as `solve --plot` draws it (Normal_Map of a fresh map state).

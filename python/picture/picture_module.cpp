@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "common/cli/chart_json.h"
@@ -52,7 +53,7 @@ bool Draw_Like_The_Tool(const std::function<bool()>& work, std::string& refused)
 
 void Save_Picture(const py::bytes& chart_bytes, const std::string& path, int width, int height) {
   const std::string bytes = chart_bytes;
-  std::string refused;
+  std::string not_a_chart, cannot_draw;
   bool saved = false;
   {
     py::gil_scoped_release unlocked;
@@ -61,12 +62,14 @@ void Save_Picture(const py::bytes& chart_bytes, const std::string& path, int wid
     const std::optional<suite::Chart> chart =
         object.is_discarded() ? std::nullopt : suite::cli::Chart_From_Json(object, error);
     if (!chart)
-      refused = "not a chart: " + error;
+      not_a_chart = "not a chart: " + error;
     else
       saved = Draw_Like_The_Tool(
-          [&] { return ui::plot::SaveChartPicture(*chart, path, QSize(width, height)); }, refused);
+          [&] { return ui::plot::SaveChartPicture(*chart, path, QSize(width, height)); },
+          cannot_draw);
   }
-  if (!refused.empty()) throw py::value_error(refused);
+  if (!not_a_chart.empty()) throw py::value_error(not_a_chart);
+  if (!cannot_draw.empty()) throw std::runtime_error(cannot_draw);
   if (!saved) {
     PyErr_SetString(PyExc_OSError, suite::cli::Terminal_Text(suite::WriteErrorText(path)).c_str());
     throw py::error_already_set();

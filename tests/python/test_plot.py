@@ -2,6 +2,7 @@
 and run, maps and tradeoff graphs, and the same refusals with the same messages."""
 import ctypes
 import pickle
+import sys
 import threading
 
 import pytest
@@ -217,3 +218,22 @@ def test_damaged_pictures_are_refused(island_result, tmp_path):
     with pytest.raises(ValueError, match="not a chart"):
         _picture.save_picture(chart[:-10], str(tmp_path / "m.png"), 100, 100)
     assert not list(tmp_path.iterdir())
+
+
+def test_without_the_picture_writer_plot_says_so(island_result, monkeypatch, tmp_path):
+    monkeypatch.delattr(locavant, "_picture", raising=False)
+    monkeypatch.setitem(sys.modules, "locavant._picture", None)  # import fails, as without Qt
+    with pytest.raises(RuntimeError) as raised:
+        island_result.plot(tmp_path / "m.png")
+    assert str(raised.value) == "plotting not available in this build (no Qt)"
+
+
+def test_a_maps_border_is_found_from_another_folder(monkeypatch, tmp_path):
+    monkeypatch.chdir(SAMPLES)
+    island = locavant.Problem.from_files(demand="island36.euc", metric="euclidean",
+                                         border="island36.brd")
+    result = locavant.solve(island, facilities=3)
+    result.plot(tmp_path / "here.svg")
+    monkeypatch.chdir(tmp_path)
+    result.plot("there.svg")
+    assert (tmp_path / "there.svg").read_bytes() == (tmp_path / "here.svg").read_bytes()
