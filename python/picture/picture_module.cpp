@@ -28,7 +28,7 @@ std::mutex& Painter_In_Use() {
   return painting;
 }
 
-// Runs `work` as the tool draws (WithGuiApplication), then gives the process back the platform
+// Runs `work` as the tool draws (With_Gui_Application), then gives the process back the platform
 // name and the message handler it had, which the offscreen application set for itself.
 bool Draw_Like_The_Tool(const std::function<bool()>& work, std::string& refused) {
   std::lock_guard lock(Painter_In_Use());
@@ -42,7 +42,7 @@ bool Draw_Like_The_Tool(const std::function<bool()>& work, std::string& refused)
   const QtMessageHandler handler = qInstallMessageHandler(nullptr);
   qInstallMessageHandler(handler);
   bool done = false;
-  ui::plot::WithGuiApplication([&] { done = work(); });
+  ui::plot::With_Gui_Application([&] { done = work(); });
   qInstallMessageHandler(handler);
   if (had_platform)
     qputenv("QT_QPA_PLATFORM", platform);
@@ -65,13 +65,14 @@ void Save_Picture(const py::bytes& chart_bytes, const std::string& path, int wid
       not_a_chart = "not a chart: " + error;
     else
       saved = Draw_Like_The_Tool(
-          [&] { return ui::plot::SaveChartPicture(*chart, path, QSize(width, height)); },
+          [&] { return ui::plot::Save_Chart_Picture(*chart, path, QSize(width, height)); },
           cannot_draw);
   }
   if (!not_a_chart.empty()) throw py::value_error(not_a_chart);
   if (!cannot_draw.empty()) throw std::runtime_error(cannot_draw);
   if (!saved) {
-    PyErr_SetString(PyExc_OSError, suite::cli::Terminal_Text(suite::WriteErrorText(path)).c_str());
+    PyErr_SetString(PyExc_OSError,
+                    suite::cli::Terminal_Text(suite::Write_Error_Text(path)).c_str());
     throw py::error_already_set();
   }
 }
