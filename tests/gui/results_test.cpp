@@ -309,7 +309,7 @@ class ResultsTest : public QObject {
   // A report printed to a PDF file holds every line the report prints.
   void PrintsToPdf() {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed (scripts/install-deps.sh)");
+    if (pdftotext.isEmpty()) QFAIL("pdftotext is not installed (scripts/install-deps.sh)");
     QTemporaryDir dir;
     Program p("city25.euc");
     p.Solve(kMedian, kExchange, "3");
