@@ -79,6 +79,8 @@ def _draw(picture: Any, path: Any, size: Any, border: Any = None,
         raise RuntimeError("plotting not available in this build (no Qt)") from None
     if picture is None:
         raise ValueError("no picture: this result was not made by a run")
+    if border is None and border_layer is not None:
+        raise ValueError("border_layer: names a layer of the file given as border")
     path = os.fspath(path)
     try:
         width, height = size

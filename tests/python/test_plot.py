@@ -157,6 +157,8 @@ REFUSED = [
     ("missing-border", lambda r, d: r.plot(d / "m.png", border=d / "none.brd"), ValueError,
      None),  # the tool's message for --border of that file
     ("bad-border", lambda r, d: r.plot(d / "m.png", border=bad_border(d)), ValueError, None),
+    ("layer-without-border", lambda r, d: r.plot(d / "m.png", border_layer="coast"), ValueError,
+     "border_layer: names a layer of the file given as border"),
     ("no-folder", lambda r, d: r.plot(d / "no-folder" / "m.png"), ValueError, None),
     ("unwritable", lambda r, d: r.plot(d / ("m" * 300 + ".png")), OSError, None),
     ("border-of-a-graph", lambda r, d: locavant.plot(
