@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kNodes = suite::kMaxNodes;
 
-void FillNodes(locavant::Problem& p) {
+void Fill_Nodes(locavant::Problem& p) {
   suite::Random rng;
   rng.seed = 7;
   p.Numbnodes = kNodes;
@@ -23,19 +23,19 @@ void FillNodes(locavant::Problem& p) {
 }
 
 // The loader's matrix build: each pair once, mirrored, with the per-point terms computed once.
-void FillGreatCircleMatrix(locavant::Problem& p) {
+void Fill_Great_Circle_Matrix(locavant::Problem& p) {
   benchmark::DoNotOptimize(locavant::Compute_Distances(p));
 }
 
 // The same matrix pair by pair through the one-shot formula, for comparison.
 void BM_GreatCirclePairByPair300(benchmark::State& state) {
   locavant::Problem p;
-  FillNodes(p);
+  Fill_Nodes(p);
   for (auto _ : state) {
     for (int i = 1; i <= kNodes; ++i)
       for (int j = 1; j <= kNodes; ++j)
         p.DIST[i][j] = i == j ? 0
-                              : suite::RoundDistance(suite::GreatCircle(
+                              : suite::Round_Distance(suite::Great_Circle(
                                     p.NODE[i].X_COORD, p.NODE[i].Y_COORD, p.NODE[j].X_COORD,
                                     p.NODE[j].Y_COORD, p.EARTH_DIAMETER));
     benchmark::DoNotOptimize(p.DIST[kNodes][1]);
@@ -46,9 +46,9 @@ BENCHMARK(BM_GreatCirclePairByPair300);
 
 void BM_GreatCircleMatrix300(benchmark::State& state) {
   locavant::Problem p;
-  FillNodes(p);
+  Fill_Nodes(p);
   for (auto _ : state) {
-    FillGreatCircleMatrix(p);
+    Fill_Great_Circle_Matrix(p);
     benchmark::DoNotOptimize(p.DIST[kNodes][1]);
   }
   state.SetItemsProcessed(state.iterations() * kNodes * kNodes);
@@ -57,8 +57,8 @@ BENCHMARK(BM_GreatCircleMatrix300);
 
 void BM_NearestSites300(benchmark::State& state) {
   locavant::Problem p;
-  FillNodes(p);
-  FillGreatCircleMatrix(p);
+  Fill_Nodes(p);
+  Fill_Great_Circle_Matrix(p);
   for (auto _ : state) {
     locavant::Build_Nearest_Sites(p);
     benchmark::DoNotOptimize(p.NEAREST_SITES[kNodes][kNodes]);
@@ -69,9 +69,9 @@ BENCHMARK(BM_NearestSites300);
 
 void BM_GreatCircleLoad300(benchmark::State& state) {
   locavant::Problem p;
-  FillNodes(p);
+  Fill_Nodes(p);
   for (auto _ : state) {
-    FillGreatCircleMatrix(p);
+    Fill_Great_Circle_Matrix(p);
     locavant::Build_Nearest_Sites(p);
     benchmark::DoNotOptimize(p.NEAREST_SITES[1][kNodes]);
   }

@@ -22,26 +22,26 @@ namespace {
 
 using flowbench_test::Family;
 
-flowbench::Network LimitNetwork(const benchmark::State& state) {
-  return flowbench_test::FamilyNetwork(static_cast<Family>(state.range(0)),
-                                       flowbench::kMaxNetworkNodes, flowbench::kMaxNetworkLinks,
-                                       static_cast<std::uint32_t>(state.range(1)));
+flowbench::Network Limit_Network(const benchmark::State& state) {
+  return flowbench_test::Family_Network(static_cast<Family>(state.range(0)),
+                                        flowbench::kMaxNetworkNodes, flowbench::kMaxNetworkLinks,
+                                        static_cast<std::uint32_t>(state.range(1)));
 }
 
-std::string WriteFiles(const benchmark::State& state) {
+std::string Write_Files(const benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / "flowbench_bench";
   std::filesystem::create_directories(dir);
-  const std::string nde = (dir / (flowbench_test::FamilyName(static_cast<Family>(state.range(0))) +
+  const std::string nde = (dir / (flowbench_test::Family_Name(static_cast<Family>(state.range(0))) +
                                   std::to_string(state.range(1)) + ".NDE"))
                               .string();
-  flowbench::Network net = LimitNetwork(state);
+  flowbench::Network net = Limit_Network(state);
   suite::RecordingDialogs dialogs;
   flowbench::Save_Network(net, nde, flowbench::Link_File_For(nde), dialogs);
   return nde;
 }
 
 void BM_FlowbenchCliSolve(benchmark::State& state) {
-  const std::string nde = WriteFiles(state);
+  const std::string nde = Write_Files(state);
   for (auto _ : state) {
     std::ostringstream out, err;
     const int code = flowbench::cli::Run_Tool({"solve", nde}, out, err);
@@ -51,7 +51,7 @@ void BM_FlowbenchCliSolve(benchmark::State& state) {
 }
 
 void BM_OutOfKilterOnly(benchmark::State& state) {
-  const flowbench::Network start = LimitNetwork(state);
+  const flowbench::Network start = Limit_Network(state);
   for (auto _ : state) {
     state.PauseTiming();
     flowbench::Network net = start;
@@ -61,7 +61,7 @@ void BM_OutOfKilterOnly(benchmark::State& state) {
 }
 
 void BM_LemonNetworkSimplex(benchmark::State& state) {
-  const flowbench::Network net = LimitNetwork(state);
+  const flowbench::Network net = Limit_Network(state);
   for (auto _ : state) {
     lemon::SmartDigraph g;
     std::vector<lemon::SmartDigraph::Node> nodes(static_cast<std::size_t>(net.NodeCount) + 1);
@@ -81,15 +81,15 @@ void BM_LemonNetworkSimplex(benchmark::State& state) {
   }
 }
 
-void FamiliesAndSeeds(benchmark::internal::Benchmark* b) {
+void Families_And_Seeds(benchmark::internal::Benchmark* b) {
   b->ArgNames({"family", "seed"});
   for (const Family f : flowbench_test::kFamilies)
     for (int seed = 1; seed <= 2; ++seed) b->Args({static_cast<int>(f), seed});
   b->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_FlowbenchCliSolve)->Apply(FamiliesAndSeeds);
-BENCHMARK(BM_OutOfKilterOnly)->Apply(FamiliesAndSeeds);
-BENCHMARK(BM_LemonNetworkSimplex)->Apply(FamiliesAndSeeds);
+BENCHMARK(BM_FlowbenchCliSolve)->Apply(Families_And_Seeds);
+BENCHMARK(BM_OutOfKilterOnly)->Apply(Families_And_Seeds);
+BENCHMARK(BM_LemonNetworkSimplex)->Apply(Families_And_Seeds);
 
 }  // namespace

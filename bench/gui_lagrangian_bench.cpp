@@ -54,9 +54,9 @@ void Gui_Median_Run(benchmark::State& state, const std::string& name, int P) {
     suite::SystemClock clock;
     LocavantForms forms(problem, dialogs, clock);
     int displays = 0;
-    forms.services.progress.SetLagrangianView([&](const suite::LagrangianDisplay& d) {
+    forms.services.progress.Set_Lagrangian_View([&](const suite::LagrangianDisplay& d) {
       ++displays;
-      forms.LagProgForm->ShowDisplay(d);
+      forms.LagProgForm->Show_Display(d);
     });
     TLocavantMain& main = *forms.LocavantMain;
     main.show();
@@ -116,7 +116,7 @@ void Gui_Median_Run(benchmark::State& state, const std::string& name, int P) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  ui::ApplySuiteStyle(app);
+  ui::Apply_Suite_Style(app);
   benchmark::RegisterBenchmark("gui_median_lagrangian/pmed12_p10", Gui_Median_Run, "pmed12", 10)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);

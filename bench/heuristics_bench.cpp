@@ -23,14 +23,14 @@ using namespace locavant;
 
 class SilentProgress final : public suite::Progress {
  public:
-  void ClearLines() override {}
-  void AddLine(const std::string&) override {}
-  void MoveSelection(int) override {}
-  void ShowLagrangian(const suite::LagrangianDisplay&) override {}
-  void SetGauge(int) override {}
+  void Clear_Lines() override {}
+  void Add_Line(const std::string&) override {}
+  void Move_Selection(int) override {}
+  void Show_Lagrangian(const suite::LagrangianDisplay&) override {}
+  void Set_Gauge(int) override {}
   void Pause(int, int) override {}
-  bool AbortRequested() override { return false; }
-  void ClearAbort() override {}
+  bool Abort_Requested() override { return false; }
+  void Clear_Abort() override {}
 };
 
 struct Context {
@@ -59,7 +59,7 @@ std::unique_ptr<Problem> Generated_Problem() {
   }
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)
-      p->DIST[i][j] = static_cast<Int32>(suite::RoundHalfEven(std::hypot(
+      p->DIST[i][j] = static_cast<Int32>(suite::Round_Half_Even(std::hypot(
           p->NODE[i].X_COORD - p->NODE[j].X_COORD, p->NODE[i].Y_COORD - p->NODE[j].Y_COORD)));
   Restore_Demands(*p);
   Build_Nearest_Sites(*p);

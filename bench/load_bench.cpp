@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // 300 nodes scattered over a continent-sized box, written once to a temporary folder.
-std::string DemandFile() {
+std::string Demand_File() {
   const fs::path path = fs::temp_directory_path() / "load_bench_300.grt";
   if (!fs::exists(path)) {
     std::ofstream out(path, std::ios::binary);
@@ -34,7 +34,7 @@ std::string DemandFile() {
 }
 
 void BM_LoadGreatCircle300(benchmark::State& state) {
-  const std::string demand = DemandFile();
+  const std::string demand = Demand_File();
   auto p = std::make_unique<locavant::Problem>();
   for (auto _ : state) {
     suite::RecordingDialogs dialogs;

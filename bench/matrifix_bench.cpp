@@ -10,7 +10,7 @@
 namespace {
 
 // Distances between points on a 35 x 20 grid with 7 units between neighbours.
-matrifix::MatrixState GridMatrix() {
+matrifix::MatrixState Grid_Matrix() {
   matrifix::MatrixState s;
   const int n = matrifix::kMaxMatrixNodes;
   Resize_Matrix(s, n);
@@ -22,7 +22,7 @@ matrifix::MatrixState GridMatrix() {
 }
 
 void BM_TransformSevenHundredNodes(benchmark::State& bench) {
-  const matrifix::MatrixState original = GridMatrix();
+  const matrifix::MatrixState original = Grid_Matrix();
   matrifix::MatrixState s = original;
   Equation_Form_Show(s);
   s.COVERAGE_DISTANCE = 50;

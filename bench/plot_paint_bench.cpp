@@ -41,11 +41,11 @@ suite::Chart Segments(int count) {
 
 void BM_PaintSegments(benchmark::State& state) {
   const suite::Chart chart = Segments(static_cast<int>(state.range(0)));
-  ui::plot::WithGuiApplication([&] {
+  ui::plot::With_Gui_Application([&] {
     QImage image(1200, 900, QImage::Format_RGB32);
     for (auto _ : state) {
       QPainter painter(&image);
-      ui::plot::PaintChart(painter, QRectF(0, 0, 1200, 900), chart);
+      ui::plot::Paint_Chart(painter, QRectF(0, 0, 1200, 900), chart);
       painter.end();
       benchmark::DoNotOptimize(image.constBits());
     }

@@ -18,7 +18,7 @@ void BM_QuickSortExtended300(benchmark::State& state) {
   for (int k = 1; k <= kItems; ++k) keys[k] = rng.Below(5000);
   std::array<suite::Word, kItems + 1> index{};
   for (auto _ : state) {
-    suite::QuickSortExtended(1, kItems, keys, index);
+    suite::Quick_Sort_Extended(1, kItems, keys, index);
     benchmark::DoNotOptimize(index.data());
     benchmark::ClobberMemory();
   }

@@ -129,7 +129,7 @@ std::vector<double> Nice_Ticks(double lo, double hi, int count, double& step) {
   return ticks;
 }
 
-std::optional<PictureFormat> PictureFormatOf(const std::string& name) {
+std::optional<PictureFormat> Picture_Format_Of(const std::string& name) {
   const std::string ext = Ext_Of(name);
   if (ext == "BMP") return PictureFormat::Bmp;
   if (ext == "PNG") return PictureFormat::Png;

@@ -117,6 +117,6 @@ enum class PictureFormat { Bmp, Png, Svg, Pdf };
 
 // The format named by the last three characters of a file name in any case ("BMP", "PNG",
 // "SVG", "PDF"); nothing for any other ending.
-std::optional<PictureFormat> PictureFormatOf(const std::string& name);
+std::optional<PictureFormat> Picture_Format_Of(const std::string& name);
 
 }  // namespace suite

@@ -11,12 +11,12 @@ namespace suite {
 
 namespace {
 
-bool IsDigit(char c) {
+bool Is_Digit(char c) {
   return c >= '0' && c <= '9';
 }
 
 // The text without its leading and trailing blanks (spaces only).
-std::string_view TrimBlanks(std::string_view text) {
+std::string_view Trim_Blanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(' ');
@@ -24,22 +24,22 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 // [sign] digits [. digits] [(e|E) [sign] digits], with at least one mantissa digit.
-bool IsRealSyntax(std::string_view s) {
+bool Is_Real_Syntax(std::string_view s) {
   std::size_t k = 0;
   const std::size_t n = s.size();
   if (k < n && (s[k] == '+' || s[k] == '-')) ++k;
   std::size_t mantissa_digits = 0;
-  while (k < n && IsDigit(s[k])) ++k, ++mantissa_digits;
+  while (k < n && Is_Digit(s[k])) ++k, ++mantissa_digits;
   if (k < n && s[k] == '.') {
     ++k;
-    while (k < n && IsDigit(s[k])) ++k, ++mantissa_digits;
+    while (k < n && Is_Digit(s[k])) ++k, ++mantissa_digits;
   }
   if (mantissa_digits == 0) return false;
   if (k < n && (s[k] == 'e' || s[k] == 'E')) {
     ++k;
     if (k < n && (s[k] == '+' || s[k] == '-')) ++k;
     std::size_t exponent_digits = 0;
-    while (k < n && IsDigit(s[k])) ++k, ++exponent_digits;
+    while (k < n && Is_Digit(s[k])) ++k, ++exponent_digits;
     if (exponent_digits == 0) return false;
   }
   return k == n;
@@ -53,9 +53,9 @@ locale_t CLocale() {
 
 }  // namespace
 
-std::optional<Extended> TextToFloat(std::string_view text) {
-  const std::string_view s = TrimBlanks(text);
-  if (!IsRealSyntax(s)) return std::nullopt;
+std::optional<Extended> Text_To_Float(std::string_view text) {
+  const std::string_view s = Trim_Blanks(text);
+  if (!Is_Real_Syntax(s)) return std::nullopt;
   const std::string z(s);
   errno = 0;
   char* end = nullptr;
@@ -69,8 +69,8 @@ std::optional<Extended> TextToFloat(std::string_view text) {
   return value;
 }
 
-std::optional<std::int64_t> TextToInt(std::string_view text) {
-  std::string_view s = TrimBlanks(text);
+std::optional<std::int64_t> Text_To_Int(std::string_view text) {
+  std::string_view s = Trim_Blanks(text);
   if (!s.empty() && s[0] == '+') {
     s.remove_prefix(1);
     if (!s.empty() && s[0] == '-') return std::nullopt;

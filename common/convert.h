@@ -9,8 +9,8 @@
 
 namespace suite {
 
-std::optional<Extended> TextToFloat(std::string_view text);
+std::optional<Extended> Text_To_Float(std::string_view text);
 // Integers: optional sign and digits only, within the 64-bit range.
-std::optional<std::int64_t> TextToInt(std::string_view text);
+std::optional<std::int64_t> Text_To_Int(std::string_view text);
 
 }  // namespace suite

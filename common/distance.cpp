@@ -16,14 +16,14 @@ double ArcCos(double s) {
   return static_cast<double>(angle + kPiExtended);
 }
 
-GreatCirclePoint GreatCirclePointOf(double x, double y) {
+GreatCirclePoint Great_Circle_Point_Of(double x, double y) {
   // Radians, each rounded to a double.
   const long double lat = static_cast<double>(y * kDegToRad);
   return {std::cos(lat), std::sin(lat), static_cast<double>(x * kDegToRad)};
 }
 
-double GreatCircleBetween(const GreatCirclePoint& a, const GreatCirclePoint& b,
-                          Extended earth_diameter) {
+double Great_Circle_Between(const GreatCirclePoint& a, const GreatCirclePoint& b,
+                            Extended earth_diameter) {
   const long double db = static_cast<long double>(a.lon) - b.lon;
   const double s =
       static_cast<double>(a.cos_lat * b.cos_lat * std::cos(db) + a.sin_lat * b.sin_lat);
@@ -31,8 +31,9 @@ double GreatCircleBetween(const GreatCirclePoint& a, const GreatCirclePoint& b,
   return static_cast<double>(angle * (earth_diameter * 0.5L));
 }
 
-double GreatCircle(double x1, double y1, double x2, double y2, Extended earth_diameter) {
-  return GreatCircleBetween(GreatCirclePointOf(x1, y1), GreatCirclePointOf(x2, y2), earth_diameter);
+double Great_Circle(double x1, double y1, double x2, double y2, Extended earth_diameter) {
+  return Great_Circle_Between(Great_Circle_Point_Of(x1, y1), Great_Circle_Point_Of(x2, y2),
+                              earth_diameter);
 }
 
 double Euclidean(double x1, double y1, double x2, double y2) {
@@ -48,13 +49,13 @@ double Manhattan(double x1, double y1, double x2, double y2) {
                              std::fabs(static_cast<long double>(y1) - y2));
 }
 
-double MetricDistance(char metric, double x1, double y1, double x2, double y2,
-                      Extended earth_diameter) {
+double Metric_Distance(char metric, double x1, double y1, double x2, double y2,
+                       Extended earth_diameter) {
   switch (std::toupper(static_cast<unsigned char>(metric))) {
     case 'E':
       return Euclidean(x1, y1, x2, y2);
     case 'G':
-      return GreatCircle(x1, y1, x2, y2, earth_diameter);
+      return Great_Circle(x1, y1, x2, y2, earth_diameter);
     case 'M':
       return Manhattan(x1, y1, x2, y2);
     default:
@@ -62,7 +63,7 @@ double MetricDistance(char metric, double x1, double y1, double x2, double y2,
   }
 }
 
-std::int64_t RoundHalfEven(long double v) {
+std::int64_t Round_Half_Even(long double v) {
   if (std::isnan(v)) return 0;
   constexpr long double kLimit = 9223372036854775808.0L;  // 2^63
   if (v >= kLimit) return std::numeric_limits<std::int64_t>::max();
@@ -75,8 +76,8 @@ std::int64_t RoundHalfEven(long double v) {
   return static_cast<std::int64_t>(r);
 }
 
-Int32 RoundDistance(double v) {
-  const std::int64_t r = RoundHalfEven(v);
+Int32 Round_Distance(double v) {
+  const std::int64_t r = Round_Half_Even(v);
   if (r > std::numeric_limits<Int32>::max()) return std::numeric_limits<Int32>::max();
   if (r < std::numeric_limits<Int32>::min()) return std::numeric_limits<Int32>::min();
   return static_cast<Int32>(r);

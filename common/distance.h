@@ -20,18 +20,18 @@ double ArcCos(double s);
 // Great-circle distance between (x1, y1) and (x2, y2): x longitude, y latitude, in degrees;
 // radius earth_diameter / 2. Identical nodes are the caller's short cut (i = j gives 0); two
 // different nodes on one spot come out at a tiny distance that rounds to 0.
-double GreatCircle(double x1, double y1, double x2, double y2, Extended earth_diameter);
+double Great_Circle(double x1, double y1, double x2, double y2, Extended earth_diameter);
 
 // One point's share of the great-circle formula, computed once per point when a whole matrix
-// is built; GreatCircleBetween(a, b) equals GreatCircle on the two points to the last bit.
+// is built; Great_Circle_Between(a, b) equals Great_Circle on the two points to the last bit.
 struct GreatCirclePoint {
   long double cos_lat = 1;
   long double sin_lat = 0;
   double lon = 0;  // radians, rounded to a double
 };
-GreatCirclePoint GreatCirclePointOf(double x, double y);
-double GreatCircleBetween(const GreatCirclePoint& a, const GreatCirclePoint& b,
-                          Extended earth_diameter);
+GreatCirclePoint Great_Circle_Point_Of(double x, double y);
+double Great_Circle_Between(const GreatCirclePoint& a, const GreatCirclePoint& b,
+                            Extended earth_diameter);
 
 // sqrt(dx * dx + dy * dy) with dx, dy the coordinate differences as doubles.
 double Euclidean(double x1, double y1, double x2, double y2);
@@ -41,13 +41,13 @@ double Manhattan(double x1, double y1, double x2, double y2);
 // Distance by metric letter 'E', 'G' or 'M' (either case) between two coordinate pairs. The
 // network metric 'N' has no formula (callers read the stored matrix): it and any other letter
 // give 0.
-double MetricDistance(char metric, double x1, double y1, double x2, double y2,
-                      Extended earth_diameter);
+double Metric_Distance(char metric, double x1, double y1, double x2, double y2,
+                       Extended earth_diameter);
 
 // Round to the nearest integer, halves to even (the rounding of computed distances). NaN gives
 // 0; values beyond the 64-bit range saturate.
-std::int64_t RoundHalfEven(long double v);
-// As RoundHalfEven, saturated to the 32-bit range: the distance stored in the matrix.
-Int32 RoundDistance(double v);
+std::int64_t Round_Half_Even(long double v);
+// As Round_Half_Even, saturated to the 32-bit range: the distance stored in the matrix.
+Int32 Round_Distance(double v);
 
 }  // namespace suite

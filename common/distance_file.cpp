@@ -41,7 +41,7 @@ DistanceReadResult Read_Distance_Matrix(const std::string& path, const std::stri
   DistanceReadResult result;
   const long long total = static_cast<long long>(n) * n;
   // One integer per line: the n * n lines of the matrix and nothing more are read.
-  const auto lines = ReadTextLines(path, static_cast<std::size_t>(total), 256);
+  const auto lines = Read_Text_Lines(path, static_cast<std::size_t>(total), 256);
   for (long long k = 0; k < total; ++k) {
     const auto v = lines && k < static_cast<long long>(lines->size())
                        ? Parse_Distance_Line((*lines)[k])

@@ -17,18 +17,18 @@ std::optional<DistanceOverflow> Compute_Distance_Matrix(std::span<Int32* const> 
   std::vector<GreatCirclePoint> gc;
   if (great_circle) {
     gc.resize(n + 1);
-    for (int i = 1; i <= n; ++i) gc[i] = GreatCirclePointOf(points[i].x, points[i].y);
+    for (int i = 1; i <= n; ++i) gc[i] = Great_Circle_Point_Of(points[i].x, points[i].y);
   }
   for (int i = 1; i <= n; ++i) {
     const NodePoint& a = points[i];
     rows[i][i] = 0;
     for (int j = i + 1; j <= n; ++j) {
       const NodePoint& b = points[j];
-      const double raw = great_circle ? GreatCircleBetween(gc[i], gc[j], earth_diameter)
-                                      : MetricDistance(metric, a.x, a.y, b.x, b.y, earth_diameter);
-      if (!std::isfinite(raw) || RoundHalfEven(raw) > kLargestDistance)
+      const double raw = great_circle ? Great_Circle_Between(gc[i], gc[j], earth_diameter)
+                                      : Metric_Distance(metric, a.x, a.y, b.x, b.y, earth_diameter);
+      if (!std::isfinite(raw) || Round_Half_Even(raw) > kLargestDistance)
         return DistanceOverflow{i, j, raw};
-      const Int32 d = RoundDistance(raw);
+      const Int32 d = Round_Distance(raw);
       rows[i][j] = d;
       rows[j][i] = d;
     }

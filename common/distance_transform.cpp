@@ -12,19 +12,19 @@
 
 namespace suite {
 
-int EquationRow(Int32 old, Int32 critical, int r, int c) {
+int Equation_Row(Int32 old, Int32 critical, int r, int c) {
   return 2 * (old > critical ? 1 : 0) + (r != c ? 1 : 0);
 }
 
-Extended ApplyEquation(const DistanceEquation& e, Int32 old) {
+Extended Apply_Equation(const DistanceEquation& e, Int32 old) {
   const Extended power =
       old == 0 ? 0.0L
                : std::exp(static_cast<Extended>(e.exponent) * std::log(static_cast<Extended>(old)));
   return static_cast<Extended>(e.constant) + static_cast<Extended>(e.coefficient) * power;
 }
 
-std::vector<std::string> ScalingMessages(Extended largest, Int32 scale_distance, bool scale) {
-  const std::string s = FormatNumber(scale_distance, 15, 1);
+std::vector<std::string> Scaling_Messages(Extended largest, Int32 scale_distance, bool scale) {
+  const std::string s = Format_Number(scale_distance, 15, 1);
   std::vector<std::string> out;
   if (largest >= scale_distance && scale) {
     out.push_back("<<< DISTANCES WILL BE SCALED SO MAXIMUM DISTANCE = " + s + " >>>");
@@ -36,7 +36,7 @@ std::vector<std::string> ScalingMessages(Extended largest, Int32 scale_distance,
   }
   if (largest >= kLargestScaledDistance)
     out.push_back("<<< DISTANCES MUST BE SCALED SO MAXIMUM DISTANCE = " +
-                  FormatNumber(kLargestScaledDistance, 15, 1) + " >>>");
+                  Format_Number(kLargestScaledDistance, 15, 1) + " >>>");
   return out;
 }
 
@@ -44,7 +44,7 @@ namespace {
 
 // The new values of the four equation rows by old value. A matrix holds few distinct
 // distances, so each power is computed once: below kDirect through a table, above it through a
-// map. The values are exactly those ApplyEquation gives.
+// map. The values are exactly those Apply_Equation gives.
 class EquationCache {
  public:
   static constexpr Int32 kDirect = 1 << 18;
@@ -55,14 +55,14 @@ class EquationCache {
   }
 
   Extended Value(Int32 old, int r, int c) {
-    const int row = EquationRow(old, t_.critical, r, c);
+    const int row = Equation_Row(old, t_.critical, r, c);
     if (old < kDirect) {
       Extended& v = direct_[row][old];
-      if (std::isnan(v)) v = ApplyEquation(t_.equations[row], old);
+      if (std::isnan(v)) v = Apply_Equation(t_.equations[row], old);
       return v;
     }
     const auto [it, added] = large_[row].try_emplace(old, 0.0L);
-    if (added) it->second = ApplyEquation(t_.equations[row], old);
+    if (added) it->second = Apply_Equation(t_.equations[row], old);
     return it->second;
   }
 
@@ -75,8 +75,8 @@ class EquationCache {
 
 }  // namespace
 
-DistanceTransformResult TransformDistances(std::span<Int32* const> rows, int n,
-                                           const DistanceTransform& t) {
+DistanceTransformResult Transform_Distances(std::span<Int32* const> rows, int n,
+                                            const DistanceTransform& t) {
   DistanceTransformResult result;
   Int32 largest_old = 0;
   for (int r = 1; r <= n; ++r) {
@@ -104,7 +104,7 @@ DistanceTransformResult TransformDistances(std::span<Int32* const> rows, int n,
       if (v > result.largest) result.largest = v;
     }
   }
-  result.messages = ScalingMessages(result.largest, t.scale_distance, t.scale);
+  result.messages = Scaling_Messages(result.largest, t.scale_distance, t.scale);
 
   const Extended m = result.largest;
   const bool to_request = m >= t.scale_distance && t.scale;
@@ -119,7 +119,7 @@ DistanceTransformResult TransformDistances(std::span<Int32* const> rows, int n,
       else if (to_limit)
         v = v / m * kLargestScaledDistance;
       v = v < kLow ? kLow : (v > kHigh ? kHigh : v);
-      rows[r][c] = static_cast<Int32>(RoundHalfEven(v));
+      rows[r][c] = static_cast<Int32>(Round_Half_Even(v));
     }
   }
   result.applied = true;

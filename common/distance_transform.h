@@ -25,10 +25,10 @@ using EquationTable = std::array<DistanceEquation, 4>;
 inline constexpr Int32 kLargestScaledDistance = 2147483646;
 
 // The equation row of cell (r, c) holding `old`.
-int EquationRow(Int32 old, Int32 critical, int r, int c);
+int Equation_Row(Int32 old, Int32 critical, int r, int c);
 // The new value of a cell in extended precision; 0 raised to any power counts as 0, any other
 // power is exp(exponent * ln old).
-Extended ApplyEquation(const DistanceEquation& e, Int32 old);
+Extended Apply_Equation(const DistanceEquation& e, Int32 old);
 
 struct DistanceTransform {
   Int32 critical = 0;
@@ -45,13 +45,13 @@ struct DistanceTransformResult {
 };
 
 // The scaling reports for a largest new value.
-std::vector<std::string> ScalingMessages(Extended largest, Int32 scale_distance, bool scale);
+std::vector<std::string> Scaling_Messages(Extended largest, Int32 scale_distance, bool scale);
 
 // Transforms cells (r, c), r and c = 1..n, of the matrix whose row r starts at rows[r] (so
 // rows[r][c] is the cell; rows[0] is unused). Every new value is scaled when asked (or when it
 // must be), then rounded half to even. A negative cell, which has no real power, refuses the
 // whole transformation and leaves the matrix as it was.
-DistanceTransformResult TransformDistances(std::span<Int32* const> rows, int n,
-                                           const DistanceTransform& t);
+DistanceTransformResult Transform_Distances(std::span<Int32* const> rows, int n,
+                                            const DistanceTransform& t);
 
 }  // namespace suite

@@ -25,7 +25,7 @@ struct Decimal {
   int exp10 = 0;    // power of ten of sig[0]
 };
 
-Decimal ToDecimal(Extended value) {
+Decimal To_Decimal(Extended value) {
   Decimal d;
   d.negative = std::signbit(value);
   if (value == 0) return d;
@@ -43,7 +43,7 @@ Decimal ToDecimal(Extended value) {
 
 // Rounds `d` to whole units of 10^last, halves away from zero. Returns the digits of the
 // integer count of those units without leading zeros ("0" when it rounds to zero).
-std::string RoundAt(const Decimal& d, int last) {
+std::string Round_At(const Decimal& d, int last) {
   if (d.sig.empty()) return "0";
   const int keep = d.exp10 - last + 1;  // digits of sig in front of the rounding position
   if (keep < 0) return "0";
@@ -73,7 +73,7 @@ std::string Group(const std::string& digits) {
   return out;
 }
 
-std::string NonFinite(Extended value) {
+std::string Non_Finite(Extended value) {
   if (std::isnan(value)) return "NAN";
   return value < 0 ? "-INF" : "INF";
 }
@@ -86,12 +86,12 @@ struct FixedParts {
 
 // The value rounded to at most `precision` significant digits and `decimals` decimals, in
 // one rounding step at the coarser of the two positions.
-FixedParts ToFixedParts(Extended value, int precision, int decimals) {
+FixedParts To_Fixed_Parts(Extended value, int precision, int decimals) {
   precision = Clamp(precision, 1, kMaxDigits);
   decimals = Clamp(decimals, 0, kMaxDigits);
-  const Decimal d = ToDecimal(value);
+  const Decimal d = To_Decimal(value);
   const int last = d.sig.empty() ? -decimals : std::max(d.exp10 - precision + 1, -decimals);
-  std::string units = RoundAt(d, last);
+  std::string units = Round_At(d, last);
   FixedParts parts;
   parts.negative = d.negative && units != "0";
   if (last >= 0) {
@@ -128,21 +128,21 @@ std::string Signed(bool negative, const std::string& text) {
 
 }  // namespace
 
-std::string FormatNumber(Extended value, int precision, int decimals) {
-  if (!std::isfinite(value)) return NonFinite(value);
-  const FixedParts p = ToFixedParts(value, precision, decimals);
+std::string Format_Number(Extended value, int precision, int decimals) {
+  if (!std::isfinite(value)) return Non_Finite(value);
+  const FixedParts p = To_Fixed_Parts(value, precision, decimals);
   return Signed(p.negative, Join(p, true));
 }
 
-std::string FormatFixed(Extended value, int precision, int decimals) {
-  if (!std::isfinite(value)) return NonFinite(value);
-  const FixedParts p = ToFixedParts(value, precision, decimals);
+std::string Format_Fixed(Extended value, int precision, int decimals) {
+  if (!std::isfinite(value)) return Non_Finite(value);
+  const FixedParts p = To_Fixed_Parts(value, precision, decimals);
   return Signed(p.negative, Join(p, false));
 }
 
-std::string FormatCurrency(Extended value, int precision, int decimals) {
-  if (!std::isfinite(value)) return NonFinite(value);
-  const FixedParts p = ToFixedParts(value, precision, decimals);
+std::string Format_Currency(Extended value, int precision, int decimals) {
+  if (!std::isfinite(value)) return Non_Finite(value);
+  const FixedParts p = To_Fixed_Parts(value, precision, decimals);
   std::string text(1, '$');
   text += Join(p, true);
   if (!p.negative) return text;
@@ -151,12 +151,12 @@ std::string FormatCurrency(Extended value, int precision, int decimals) {
   return text;
 }
 
-std::string FormatGeneral(Extended value, int precision) {
-  if (!std::isfinite(value)) return NonFinite(value);
+std::string Format_General(Extended value, int precision) {
+  if (!std::isfinite(value)) return Non_Finite(value);
   precision = Clamp(precision, 1, kMaxDigits);
-  const Decimal d = ToDecimal(value);
+  const Decimal d = To_Decimal(value);
   if (d.sig.empty()) return "0";
-  std::string digits = RoundAt(d, d.exp10 - precision + 1);
+  std::string digits = Round_At(d, d.exp10 - precision + 1);
   // Rounding up may have added a digit in front (9.99 -> 10.0).
   const int exp10 = d.exp10 + static_cast<int>(digits.size()) - precision;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
@@ -180,16 +180,16 @@ std::string FormatGeneral(Extended value, int precision) {
   return out;
 }
 
-std::string FieldText(const std::string& a, int w) {
+std::string Field_Text(const std::string& a, int w) {
   return Pad_Left(a, w);
 }
 
-std::string FieldInt(std::int64_t v, int w) {
+std::string Field_Int(std::int64_t v, int w) {
   return Pad_Left(std::to_string(v), w);
 }
 
-std::string FieldFixed(Extended v, int w, int d) {
-  return Pad_Left(FormatFixed(v, kMaxDigits, d), w);
+std::string Field_Fixed(Extended v, int w, int d) {
+  return Pad_Left(Format_Fixed(v, kMaxDigits, d), w);
 }
 
 std::string Pad_Left(const std::string& s, int w) {

@@ -14,23 +14,23 @@ namespace suite {
 // carries (so 2.675 read from text rounds as 2.675) and rounded once, at the coarser of the two
 // limits; precision is clamped to 1..18 and decimals to 0..18; a value that rounds to zero has
 // no sign; NaN and infinities print as "NAN", "INF" and "-INF".
-std::string FormatNumber(Extended value, int precision, int decimals);
-// "Fixed format": as FormatNumber without the thousands separators.
-std::string FormatFixed(Extended value, int precision, int decimals);
+std::string Format_Number(Extended value, int precision, int decimals);
+// "Fixed format": as Format_Number without the thousands separators.
+std::string Format_Fixed(Extended value, int precision, int decimals);
 // "Currency format": "$1,234.50", negatives as "($1,234.50)".
-std::string FormatCurrency(Extended value, int precision, int decimals);
+std::string Format_Currency(Extended value, int precision, int decimals);
 // "General float format": the shortest text of at most `precision` significant digits (no
 // trailing zeros), in fixed notation unless the decimal exponent is below -4 (values under
 // 0.0001) or at least `precision`, then scientific ("1.5E+20", "1E-7"). Used for the load
 // form's weight label and the parameter form's fields.
-std::string FormatGeneral(Extended value, int precision = 15);
+std::string Format_General(Extended value, int precision = 15);
 
 // Field forms of the files and reports: a:w right-aligns text in w characters (never cuts);
 // v:w:d writes v in fixed notation with d decimals (18 significant digits at most),
 // right-aligned in w.
-std::string FieldText(const std::string& a, int w);
-std::string FieldInt(std::int64_t v, int w);
-std::string FieldFixed(Extended v, int w, int d);
+std::string Field_Text(const std::string& a, int w);
+std::string Field_Int(std::int64_t v, int w);
+std::string Field_Fixed(Extended v, int w, int d);
 
 // Report text helpers. Pad_* add blanks on the named side up to w characters and never cut;
 // Fit_* first cut s to its first w characters, then pad (Fit_Left pads on the left).

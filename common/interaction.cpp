@@ -5,7 +5,7 @@
 
 namespace suite {
 
-const char* MessageKindName(MessageKind kind) {
+const char* Message_Kind_Name(MessageKind kind) {
   switch (kind) {
     case MessageKind::Warning:
       return "warning";
@@ -21,9 +21,9 @@ const char* MessageKindName(MessageKind kind) {
   return "message";
 }
 
-void Progress::ShowLines(const std::vector<std::string>& lines) {
-  for (const auto& l : lines) AddLine(l);
-  MoveSelection(static_cast<int>(lines.size()));
+void Progress::Show_Lines(const std::vector<std::string>& lines) {
+  for (const auto& l : lines) Add_Line(l);
+  Move_Selection(static_cast<int>(lines.size()));
   Pause(0, 100);
 }
 

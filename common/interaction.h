@@ -9,7 +9,7 @@ namespace suite {
 
 enum class MessageKind { Warning, Error, Information, Confirmation, Plain };
 
-const char* MessageKindName(MessageKind kind);
+const char* Message_Kind_Name(MessageKind kind);
 
 // What a file dialog shows. `filter` is written as "Description|*.ext|Description|*.ext";
 // `filter_index` is 1-based as in the filter list.
@@ -27,13 +27,13 @@ class Dialogs {
   // A modal message with an OK button. "\r" in the text is a line break.
   virtual void Message(MessageKind kind, const std::string& text) = 0;
   // Yes/No question; true for Yes.
-  virtual bool AskYesNo(MessageKind kind, const std::string& text) = 0;
+  virtual bool Ask_Yes_No(MessageKind kind, const std::string& text) = 0;
   // OK/Cancel question; true for OK.
-  virtual bool AskOkCancel(MessageKind kind, const std::string& text) = 0;
+  virtual bool Ask_Ok_Cancel(MessageKind kind, const std::string& text) = 0;
   virtual void Beep() = 0;
   // File dialogs: the chosen name, or nothing when cancelled.
-  virtual std::optional<std::string> OpenFileName(const FileDialogRequest& request) = 0;
-  virtual std::optional<std::string> SaveFileName(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> Open_File_Name(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> Save_File_Name(const FileDialogRequest& request) = 0;
 
   void Warning(const std::string& text) { Message(MessageKind::Warning, text); }
   void Error(const std::string& text) { Message(MessageKind::Error, text); }
@@ -89,30 +89,30 @@ class Progress {
  public:
   virtual ~Progress() = default;
   // Heuristic progress list.
-  virtual void ClearLines() = 0;
-  virtual void AddLine(const std::string& text) = 0;
+  virtual void Clear_Lines() = 0;
+  virtual void Add_Line(const std::string& text) = 0;
   // Moves the list selection down by `lines` (after a group of lines was added).
-  virtual void MoveSelection(int lines) = 0;
-  virtual void ShowLagrangian(const LagrangianDisplay& display) = 0;
+  virtual void Move_Selection(int lines) = 0;
+  virtual void Show_Lagrangian(const LagrangianDisplay& display) = 0;
   // The display as the run ended, shown once after the last refresh and without a pause; a
   // progress that keeps no form ignores it.
-  virtual void ShowLagrangianEnd(const LagrangianDisplay& display) { (void)display; }
+  virtual void Show_Lagrangian_End(const LagrangianDisplay& display) { (void)display; }
   // Shows (or hides) the exchange display; a progress without that display ignores it.
-  virtual void ShowExchange(const ExchangeDisplay& display) { (void)display; }
+  virtual void Show_Exchange(const ExchangeDisplay& display) { (void)display; }
   // Shows (or hides) the search progress form; a progress without it ignores it.
-  virtual void ShowSearch(const SearchDisplay& display) { (void)display; }
+  virtual void Show_Search(const SearchDisplay& display) { (void)display; }
   // A whole percentage 0..100 on the active gauge.
-  virtual void SetGauge(int percent) = 0;
+  virtual void Set_Gauge(int percent) = 0;
   // The text beside the active gauge; a progress without such a label ignores it.
-  virtual void SetGaugeText(const std::string& text) { (void)text; }
+  virtual void Set_Gauge_Text(const std::string& text) { (void)text; }
   // Pause_With_Messages: wait while the user interface stays alive.
   virtual void Pause(int seconds, int milliseconds) = 0;
-  // True once the user pressed an abort button; cleared by ClearAbort.
-  virtual bool AbortRequested() = 0;
-  virtual void ClearAbort() = 0;
+  // True once the user pressed an abort button; cleared by Clear_Abort.
+  virtual bool Abort_Requested() = 0;
+  virtual void Clear_Abort() = 0;
 
   // Show_Progress_Line for a group of lines: append them, move the selection, pause 100 ms.
-  void ShowLines(const std::vector<std::string>& lines);
+  void Show_Lines(const std::vector<std::string>& lines);
 };
 
 // One line of a printed text document.

@@ -30,14 +30,14 @@ std::string Filter(Describe describe, Ext ext) {
   return f + "All Files|*.*";
 }
 
-int FilterIndex(char metric) {
+int Filter_Index(char metric) {
   for (std::size_t k = 0; k < kFileKinds.size(); ++k)
     if (kFileKinds[k].metric == metric) return static_cast<int>(k) + 1;
   return static_cast<int>(kFileKinds.size()) + 1;  // "All Files"
 }
 
 // DATA_EXT without the dot, and with "D" for its last letter for distance files.
-std::string DefaultExt(char metric, bool distances) {
+std::string Default_Ext(char metric, bool distances) {
   const FileKind* k = Find_File_Kind(metric);
   if (!k) return {};
   std::string ext = std::string(k->data_ext).substr(1);
@@ -50,12 +50,12 @@ FileDialogRequest Request(const std::string& title, std::string filter, char met
   FileDialogRequest r;
   r.title = title;
   r.filter = std::move(filter);
-  r.filter_index = FilterIndex(metric);
-  r.default_ext = DefaultExt(metric, distances);
+  r.filter_index = Filter_Index(metric);
+  r.default_ext = Default_Ext(metric, distances);
   return r;
 }
 
-long ExtraLines(const LoadChoices& c) {
+long Extra_Lines(const LoadChoices& c) {
   return c.extra ? c.extra->lines : 0;
 }
 
@@ -103,7 +103,7 @@ std::string Node_Count_Label(const NodeFileInfo& info) {
 }
 
 std::string Weight_Label(double weight) {
-  return "Specify Weight on Demand 1 (W=" + FormatGeneral(weight) + ")";
+  return "Specify Weight on Demand 1 (W=" + Format_General(weight) + ")";
 }
 
 std::string Kilometers_Message(bool kilometers) {
@@ -113,7 +113,7 @@ std::string Kilometers_Message(bool kilometers) {
 }
 
 std::optional<NodeFileInfo> Scan_Node_File(const std::string& path, long max_nodes) {
-  const auto lines = ReadTextLines(path, static_cast<std::size_t>(std::max(0L, max_nodes) + 1));
+  const auto lines = Read_Text_Lines(path, static_cast<std::size_t>(std::max(0L, max_nodes) + 1));
   if (!lines) return std::nullopt;
   NodeFileInfo info;
   info.path = path;
@@ -125,7 +125,7 @@ std::optional<NodeFileInfo> Scan_Node_File(const std::string& path, long max_nod
 
 std::optional<long> Count_Lines(const std::string& path, long max_lines) {
   // One integer per line in distance files: a long line is cut, only the count matters.
-  const auto lines = ReadTextLines(path, static_cast<std::size_t>(std::max(0L, max_lines)), 256);
+  const auto lines = Read_Text_Lines(path, static_cast<std::size_t>(std::max(0L, max_lines)), 256);
   if (!lines) return std::nullopt;
   return static_cast<long>(lines->size());
 }
@@ -143,17 +143,17 @@ SelectStatus Select_Demand_File(LoadChoices& c, const std::string& path, Dialogs
   c.extra.reset();
   c.circle_points = false;
   c.distance_file.clear();
-  if (!LooksLikeText(path)) {
-    dialogs.Error(NotTextFileMessage(path));
+  if (!Looks_Like_Text(path)) {
+    dialogs.Error(Not_Text_File_Message(path));
     return SelectStatus::Unreadable;
   }
   const auto info = Scan_Node_File(path, max_nodes);
   if (!info) {
-    dialogs.Error("Cannot read file [" + BaseName(path) + "]");
+    dialogs.Error("Cannot read file [" + Base_Name(path) + "]");
     return SelectStatus::Unreadable;
   }
   if (info->lines == 0) {
-    dialogs.Error("File [" + BaseName(path) + "] holds no nodes");
+    dialogs.Error("File [" + Base_Name(path) + "] holds no nodes");
     return SelectStatus::Refused;
   }
   if (info->lines > max_nodes) {
@@ -169,13 +169,13 @@ SelectStatus Select_Demand_File(LoadChoices& c, const std::string& path, Dialogs
 SelectStatus Select_Extra_File(LoadChoices& c, const std::string& path, Dialogs& dialogs,
                                long max_nodes) {
   Drop_Extra_File(c);
-  if (!LooksLikeText(path)) {
-    dialogs.Error(NotTextFileMessage(path));
+  if (!Looks_Like_Text(path)) {
+    dialogs.Error(Not_Text_File_Message(path));
     return SelectStatus::Unreadable;
   }
   const auto info = Scan_Node_File(path, max_nodes);
   if (!info) {
-    dialogs.Error("Cannot read file [" + BaseName(path) + "]");
+    dialogs.Error("Cannot read file [" + Base_Name(path) + "]");
     return SelectStatus::Unreadable;
   }
   if (c.demand.lines + info->lines > max_nodes) {
@@ -200,17 +200,17 @@ void Set_Kilometers(LoadChoices& c, bool kilometers, Dialogs& dialogs) {
 SelectStatus Select_Distance_File(LoadChoices& c, const std::string& path, Dialogs& dialogs,
                                   long max_nodes) {
   c.distance_file.clear();
-  if (!LooksLikeText(path)) {
-    dialogs.Error(NotTextFileMessage(path));
+  if (!Looks_Like_Text(path)) {
+    dialogs.Error(Not_Text_File_Message(path));
     return SelectStatus::Unreadable;
   }
   // One line past the largest matrix tells that the file is too long.
   const auto lines = Count_Lines(path, max_nodes * max_nodes + 1);
   if (!lines) {
-    dialogs.Error("Cannot read file [" + BaseName(path) + "]");
+    dialogs.Error("Cannot read file [" + Base_Name(path) + "]");
     return SelectStatus::Unreadable;
   }
-  if (!Distance_Count_Matches(*lines, c.demand.lines + ExtraLines(c), max_nodes)) {
+  if (!Distance_Count_Matches(*lines, c.demand.lines + Extra_Lines(c), max_nodes)) {
     dialogs.Error(kDistanceCountMessage);
     return SelectStatus::Refused;
   }
@@ -229,12 +229,12 @@ std::string Ask_Distance_File_Name(Dialogs& dialogs, const FileDialogRequest& re
   std::string name;
   for (;;) {
     name.clear();
-    if (dialogs.AskYesNo(MessageKind::Confirmation, kSaveDistancesQuestion)) {
-      if (auto chosen = dialogs.SaveFileName(request)) name = *chosen;
+    if (dialogs.Ask_Yes_No(MessageKind::Confirmation, kSaveDistancesQuestion)) {
+      if (auto chosen = dialogs.Save_File_Name(request)) name = *chosen;
     }
-    if (name.empty() || !FileExists(name)) return name;
-    if (dialogs.AskYesNo(MessageKind::Confirmation,
-                         "File [" + name + "] exists.... Do you want to replace it?"))
+    if (name.empty() || !File_Exists(name)) return name;
+    if (dialogs.Ask_Yes_No(MessageKind::Confirmation,
+                           "File [" + name + "] exists.... Do you want to replace it?"))
       return name;
   }
 }

@@ -11,7 +11,7 @@ namespace suite {
 
 namespace {
 
-const char* FieldCaption(int field) {
+const char* Field_Caption(int field) {
   switch (field) {
     case 2:
       return "x coordinate";
@@ -34,9 +34,9 @@ constexpr const char* kDemandRule = "demands are 0 or more";
 
 // A real field of a node line: it must convert and fit a double (coordinates) or stay below
 // kLargestNodeValue (demands and fixed cost, fields 4 to 6).
-std::optional<Extended> RealField(const NodeLineFields& f, int field, NodeFieldError* error) {
+std::optional<Extended> Real_Field(const NodeLineFields& f, int field, NodeFieldError* error) {
   const std::string& text = f[field - 1];
-  const auto v = text.empty() ? std::nullopt : TextToFloat(text);
+  const auto v = text.empty() ? std::nullopt : Text_To_Float(text);
   const Extended limit = field >= 4 ? kLargestNodeValue : static_cast<Extended>(DBL_MAX);
   if (v && (field >= 4 ? std::fabs(*v) < limit : std::fabs(*v) <= limit)) return v;
   if (error) *error = NodeFieldError{field, text, false, ""};
@@ -46,9 +46,9 @@ std::optional<Extended> RealField(const NodeLineFields& f, int field, NodeFieldE
 // A field that must not be negative: demands and fixed costs. Every model weighs distances or
 // coverage by the demands, and the searches rely on a move that saves weighted distance (or a
 // closed facility that saves its cost) making the solution better.
-std::optional<Extended> NonNegativeField(const NodeLineFields& f, int field, const char* rule,
-                                         NodeFieldError* error) {
-  const auto v = RealField(f, field, error);
+std::optional<Extended> Non_Negative_Field(const NodeLineFields& f, int field, const char* rule,
+                                           NodeFieldError* error) {
+  const auto v = Real_Field(f, field, error);
   if (v && *v < 0) {
     if (error) *error = NodeFieldError{field, f[field - 1], true, rule};
     return std::nullopt;
@@ -57,9 +57,9 @@ std::optional<Extended> NonNegativeField(const NodeLineFields& f, int field, con
 }
 
 // A coordinate of great-circle data: degrees within +-limit.
-std::optional<Extended> DegreeField(const NodeLineFields& f, int field, Extended limit,
-                                    const char* rule, NodeFieldError* error) {
-  const auto v = RealField(f, field, error);
+std::optional<Extended> Degree_Field(const NodeLineFields& f, int field, Extended limit,
+                                     const char* rule, NodeFieldError* error) {
+  const auto v = Real_Field(f, field, error);
   if (v && std::fabs(*v) > limit) {
     if (error) *error = NodeFieldError{field, f[field - 1], false, rule};
     return std::nullopt;
@@ -102,23 +102,23 @@ std::optional<NodeValues> Parse_Node_Line(std::string_view line, NodeKind kind, 
   const NodeLineFields f = Split_Node_Line(line);
   NodeValues v;
   const bool degrees = metric == 'G' || metric == 'g';
-  const auto x = degrees ? DegreeField(f, 2, 180, "longitudes are -180 to 180", error)
-                         : RealField(f, 2, error);
+  const auto x = degrees ? Degree_Field(f, 2, 180, "longitudes are -180 to 180", error)
+                         : Real_Field(f, 2, error);
   if (!x) return std::nullopt;
   const auto y =
-      degrees ? DegreeField(f, 3, 90, "latitudes are -90 to 90", error) : RealField(f, 3, error);
+      degrees ? Degree_Field(f, 3, 90, "latitudes are -90 to 90", error) : Real_Field(f, 3, error);
   if (!y) return std::nullopt;
   v.x = static_cast<double>(*x);
   v.y = static_cast<double>(*y);
   if (kind == NodeKind::Demand) {
-    const auto d1 = NonNegativeField(f, 4, kDemandRule, error);
+    const auto d1 = Non_Negative_Field(f, 4, kDemandRule, error);
     if (!d1) return std::nullopt;
-    const auto d2 = NonNegativeField(f, 5, kDemandRule, error);
+    const auto d2 = Non_Negative_Field(f, 5, kDemandRule, error);
     if (!d2) return std::nullopt;
     const Extended w = weight;
     v.demand = w * *d1 + (1 - w) * *d2;
   }
-  const auto cost = NonNegativeField(f, 6, "fixed costs are 0 or more", error);
+  const auto cost = Non_Negative_Field(f, 6, "fixed costs are 0 or more", error);
   if (!cost) return std::nullopt;
   v.fixed_cost = *cost;
   if (with_name) v.name = Clean_Name(f[6]);
@@ -128,20 +128,20 @@ std::optional<NodeValues> Parse_Node_Line(std::string_view line, NodeKind kind, 
 std::string Node_Field_Message(const NodeFieldError& error, int line_number,
                                const std::string& file_name) {
   std::string text = "Cannot read field " + std::to_string(error.field) + " (" +
-                     FieldCaption(error.field) + ") on line " + std::to_string(line_number) +
+                     Field_Caption(error.field) + ") on line " + std::to_string(line_number) +
                      " of file [" + file_name + "]: ";
   if (error.text.empty()) return text + "the field is missing";
   if (error.negative) return text + "\"" + error.text + "\" is negative (" + error.rule + ")";
   if (!error.rule.empty())
     return text + "\"" + error.text + "\" is out of range (" + error.rule + ")";
-  if (TextToFloat(error.text)) return text + "\"" + error.text + "\" is out of range";
+  if (Text_To_Float(error.text)) return text + "\"" + error.text + "\" is out of range";
   return text + "\"" + error.text + "\" is not a number";
 }
 
 bool Read_Node_Lines(const std::string& path, const std::string& file_name, const NodeFileRead& how,
                      Dialogs& dialogs, const std::function<void(const NodeValues&)>& add) {
   const std::size_t room = how.room > 0 ? static_cast<std::size_t>(how.room) : 0;
-  const auto lines = ReadTextLines(path, room);
+  const auto lines = Read_Text_Lines(path, room);
   if (!lines) {
     dialogs.Error("Cannot read file [" + file_name + "]");
     return false;

@@ -36,8 +36,8 @@ Small Mean(Small a, Small b) {
 // stop both scans and are swapped), then sort lo..j and i..hi in that order. A range that starts
 // past `upto` is left as it is: no position up to `upto` depends on it.
 template <typename Key>
-void QuickRange(int lo, int hi, std::span<const Key> keys, std::span<Word> index,
-                int upto = INT_MAX) {
+void Quick_Range(int lo, int hi, std::span<const Key> keys, std::span<Word> index,
+                 int upto = INT_MAX) {
   const Key x = Mean(keys[index[lo]], keys[index[hi]]);
   int i = lo;
   int j = hi;
@@ -50,11 +50,11 @@ void QuickRange(int lo, int hi, std::span<const Key> keys, std::span<Word> index
       --j;
     }
   } while (j >= i);
-  if (lo < j) QuickRange(lo, j, keys, index, upto);
-  if (i < hi && i <= upto) QuickRange(i, hi, keys, index, upto);
+  if (lo < j) Quick_Range(lo, j, keys, index, upto);
+  if (i < hi && i <= upto) Quick_Range(i, hi, keys, index, upto);
 }
 
-void ShellRange(int first, int last, std::span<const std::string> keys, std::span<Word> index) {
+void Shell_Range(int first, int last, std::span<const std::string> keys, std::span<Word> index) {
   for (int gap = (last - first + 1) / 2; gap > 0; gap /= 2) {
     // The outer loop runs i from gap + 1 whatever first is: for first >= 1 the passes with
     // i < first + gap find j < first and do nothing, so starting at first + gap is the same
@@ -84,8 +84,8 @@ bool Start_Index(int first, int last, std::size_t key_count, std::span<Word> ind
 }
 
 template <typename Key>
-void QuickSortTyped(int first, int last, std::span<const Key> keys, std::span<Word> index) {
-  if (Start_Index(first, last, keys.size(), index)) QuickRange(first, last, keys, index);
+void Quick_Sort_Typed(int first, int last, std::span<const Key> keys, std::span<Word> index) {
+  if (Start_Index(first, last, keys.size(), index)) Quick_Range(first, last, keys, index);
 }
 
 }  // namespace
@@ -95,23 +95,23 @@ SortResult QUICK_SORT(int first, int last, const SortKeys& keys, char letter, st
   if (last < first) return SortResult::Sorted;
   switch (std::toupper(static_cast<unsigned char>(letter))) {
     case 'B':
-      QuickSortTyped(first, last, keys.bytes, index);
+      Quick_Sort_Typed(first, last, keys.bytes, index);
       return SortResult::Sorted;
     case 'E':
-      QuickSortTyped(first, last, keys.extendeds, index);
+      Quick_Sort_Typed(first, last, keys.extendeds, index);
       return SortResult::Sorted;
     case 'I':
     case 'L':
-      QuickSortTyped(first, last, keys.ints, index);
+      Quick_Sort_Typed(first, last, keys.ints, index);
       return SortResult::Sorted;
     case 'R':
-      QuickSortTyped(first, last, keys.reals, index);
+      Quick_Sort_Typed(first, last, keys.reals, index);
       return SortResult::Sorted;
     case 'S':
-      ShellSortStrings(first, last, keys.strings, index);
+      Shell_Sort_Strings(first, last, keys.strings, index);
       return SortResult::Sorted;
     case 'W':
-      QuickSortTyped(first, last, keys.words, index);
+      Quick_Sort_Typed(first, last, keys.words, index);
       return SortResult::Sorted;
     default:
       dialogs.Information(kIncorrectSortType);
@@ -119,22 +119,24 @@ SortResult QUICK_SORT(int first, int last, const SortKeys& keys, char letter, st
   }
 }
 
-void QuickSortExtended(int first, int last, std::span<const Extended> keys, std::span<Word> index) {
-  QuickSortTyped(first, last, keys, index);
+void Quick_Sort_Extended(int first, int last, std::span<const Extended> keys,
+                         std::span<Word> index) {
+  Quick_Sort_Typed(first, last, keys, index);
 }
 
-void QuickSortExtendedPrefix(int first, int last, int upto, std::span<const Extended> keys,
-                             std::span<Word> index) {
-  if (Start_Index(first, last, keys.size(), index)) QuickRange(first, last, keys, index, upto);
+void Quick_Sort_Extended_Prefix(int first, int last, int upto, std::span<const Extended> keys,
+                                std::span<Word> index) {
+  if (Start_Index(first, last, keys.size(), index)) Quick_Range(first, last, keys, index, upto);
 }
 
-void QuickSortInts(int first, int last, std::span<const std::int32_t> keys, std::span<Word> index) {
-  QuickSortTyped(first, last, keys, index);
+void Quick_Sort_Ints(int first, int last, std::span<const std::int32_t> keys,
+                     std::span<Word> index) {
+  Quick_Sort_Typed(first, last, keys, index);
 }
 
-void ShellSortStrings(int first, int last, std::span<const std::string> keys,
-                      std::span<Word> index) {
-  if (Start_Index(first, last, keys.size(), index)) ShellRange(first, last, keys, index);
+void Shell_Sort_Strings(int first, int last, std::span<const std::string> keys,
+                        std::span<Word> index) {
+  if (Start_Index(first, last, keys.size(), index)) Shell_Range(first, last, keys, index);
 }
 
 }  // namespace suite

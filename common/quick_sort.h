@@ -40,13 +40,15 @@ SortResult QUICK_SORT(int first, int last, const SortKeys& keys, char letter, st
                       Dialogs& dialogs);
 
 // Convenience forms for the common key types (no dialog needed: the letter is fixed).
-void QuickSortExtended(int first, int last, std::span<const Extended> keys, std::span<Word> index);
-// QuickSortExtended up to position `upto`: index[first..upto] as the full sort leaves them (the
+void Quick_Sort_Extended(int first, int last, std::span<const Extended> keys,
+                         std::span<Word> index);
+// Quick_Sort_Extended up to position `upto`: index[first..upto] as the full sort leaves them (the
 // sort's ranges beyond `upto` are not sorted), index[upto + 1..last] the rest in some order.
-void QuickSortExtendedPrefix(int first, int last, int upto, std::span<const Extended> keys,
-                             std::span<Word> index);
-void QuickSortInts(int first, int last, std::span<const std::int32_t> keys, std::span<Word> index);
-void ShellSortStrings(int first, int last, std::span<const std::string> keys,
-                      std::span<Word> index);
+void Quick_Sort_Extended_Prefix(int first, int last, int upto, std::span<const Extended> keys,
+                                std::span<Word> index);
+void Quick_Sort_Ints(int first, int last, std::span<const std::int32_t> keys,
+                     std::span<Word> index);
+void Shell_Sort_Strings(int first, int last, std::span<const std::string> keys,
+                        std::span<Word> index);
 
 }  // namespace suite

@@ -4,32 +4,33 @@ namespace suite {
 
 void RecordingDialogs::Message(MessageKind kind, const std::string& text) {
   log.push_back({kind, text});
-  if (echo) *echo << MessageKindName(kind) << ": " << text << '\n';
+  if (echo) *echo << Message_Kind_Name(kind) << ": " << text << '\n';
 }
 
-bool RecordingDialogs::NextAnswer() {
+bool RecordingDialogs::Next_Answer() {
   if (answers.empty()) return default_answer;
   const bool a = answers.front();
   answers.pop_front();
   return a;
 }
 
-bool RecordingDialogs::AskYesNo(MessageKind kind, const std::string& text) {
+bool RecordingDialogs::Ask_Yes_No(MessageKind kind, const std::string& text) {
   log.push_back({kind, text});
-  const bool a = NextAnswer();
-  if (echo) *echo << MessageKindName(kind) << ": " << text << " -> " << (a ? "Yes" : "No") << '\n';
-  return a;
-}
-
-bool RecordingDialogs::AskOkCancel(MessageKind kind, const std::string& text) {
-  log.push_back({kind, text});
-  const bool a = NextAnswer();
+  const bool a = Next_Answer();
   if (echo)
-    *echo << MessageKindName(kind) << ": " << text << " -> " << (a ? "OK" : "Cancel") << '\n';
+    *echo << Message_Kind_Name(kind) << ": " << text << " -> " << (a ? "Yes" : "No") << '\n';
   return a;
 }
 
-std::optional<std::string> RecordingDialogs::NextName(const FileDialogRequest& request) {
+bool RecordingDialogs::Ask_Ok_Cancel(MessageKind kind, const std::string& text) {
+  log.push_back({kind, text});
+  const bool a = Next_Answer();
+  if (echo)
+    *echo << Message_Kind_Name(kind) << ": " << text << " -> " << (a ? "OK" : "Cancel") << '\n';
+  return a;
+}
+
+std::optional<std::string> RecordingDialogs::Next_Name(const FileDialogRequest& request) {
   file_requests.push_back(request);
   if (file_names.empty()) return std::nullopt;
   auto n = file_names.front();
@@ -37,12 +38,12 @@ std::optional<std::string> RecordingDialogs::NextName(const FileDialogRequest& r
   return n;
 }
 
-std::optional<std::string> RecordingDialogs::OpenFileName(const FileDialogRequest& request) {
-  return NextName(request);
+std::optional<std::string> RecordingDialogs::Open_File_Name(const FileDialogRequest& request) {
+  return Next_Name(request);
 }
 
-std::optional<std::string> RecordingDialogs::SaveFileName(const FileDialogRequest& request) {
-  return NextName(request);
+std::optional<std::string> RecordingDialogs::Save_File_Name(const FileDialogRequest& request) {
+  return Next_Name(request);
 }
 
 std::vector<std::string> RecordingDialogs::Texts() const {
@@ -58,7 +59,7 @@ bool RecordingDialogs::Saw(const std::string& part) const {
   return false;
 }
 
-void RecordingProgress::AddLine(const std::string& text) {
+void RecordingProgress::Add_Line(const std::string& text) {
   lines.push_back(text);
   if (echo) *echo << text << '\n';
 }
@@ -68,7 +69,7 @@ void RecordingProgress::Pause(int seconds, int milliseconds) {
   paused_ms += seconds * 1000LL + milliseconds;
 }
 
-bool RecordingProgress::AbortRequested() {
+bool RecordingProgress::Abort_Requested() {
   ++polls;
   if (abort_after_polls >= 0 && polls > abort_after_polls) abort = true;
   return abort;

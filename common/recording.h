@@ -33,11 +33,11 @@ class RecordingDialogs final : public Dialogs {
   std::ostream* echo = nullptr;  // when set, each message is also written here
 
   void Message(MessageKind kind, const std::string& text) override;
-  bool AskYesNo(MessageKind kind, const std::string& text) override;
-  bool AskOkCancel(MessageKind kind, const std::string& text) override;
+  bool Ask_Yes_No(MessageKind kind, const std::string& text) override;
+  bool Ask_Ok_Cancel(MessageKind kind, const std::string& text) override;
   void Beep() override { ++beeps; }
-  std::optional<std::string> OpenFileName(const FileDialogRequest& request) override;
-  std::optional<std::string> SaveFileName(const FileDialogRequest& request) override;
+  std::optional<std::string> Open_File_Name(const FileDialogRequest& request) override;
+  std::optional<std::string> Save_File_Name(const FileDialogRequest& request) override;
 
   // Texts of the logged messages only.
   std::vector<std::string> Texts() const;
@@ -45,8 +45,8 @@ class RecordingDialogs final : public Dialogs {
   bool Saw(const std::string& part) const;
 
  private:
-  bool NextAnswer();
-  std::optional<std::string> NextName(const FileDialogRequest& request);
+  bool Next_Answer();
+  std::optional<std::string> Next_Name(const FileDialogRequest& request);
 };
 
 class RecordingProgress final : public Progress {
@@ -60,23 +60,23 @@ class RecordingProgress final : public Progress {
   int selection_moves = 0;
   long long paused_ms = 0;  // total requested, never waited
   int pauses = 0;
-  // Abort once AbortRequested has been asked this many times (negative: never).
+  // Abort once Abort_Requested has been asked this many times (negative: never).
   int abort_after_polls = -1;
   int polls = 0;
   bool abort = false;
   std::ostream* echo = nullptr;  // when set, each progress line is also written here
 
-  void ClearLines() override { lines.clear(); }
-  void AddLine(const std::string& text) override;
-  void MoveSelection(int n) override { selection_moves += n; }
-  void ShowLagrangian(const LagrangianDisplay& display) override { lagrangian.push_back(display); }
-  void SetGauge(int percent) override { gauges.push_back(percent); }
-  void SetGaugeText(const std::string& text) override { gauge_texts.push_back(text); }
-  void ShowExchange(const ExchangeDisplay& display) override { exchange.push_back(display); }
-  void ShowSearch(const SearchDisplay& display) override { search.push_back(display); }
+  void Clear_Lines() override { lines.clear(); }
+  void Add_Line(const std::string& text) override;
+  void Move_Selection(int n) override { selection_moves += n; }
+  void Show_Lagrangian(const LagrangianDisplay& display) override { lagrangian.push_back(display); }
+  void Set_Gauge(int percent) override { gauges.push_back(percent); }
+  void Set_Gauge_Text(const std::string& text) override { gauge_texts.push_back(text); }
+  void Show_Exchange(const ExchangeDisplay& display) override { exchange.push_back(display); }
+  void Show_Search(const SearchDisplay& display) override { search.push_back(display); }
   void Pause(int seconds, int milliseconds) override;
-  bool AbortRequested() override;
-  void ClearAbort() override { abort = false; }
+  bool Abort_Requested() override;
+  void Clear_Abort() override { abort = false; }
 };
 
 class RecordingPrinter final : public Printer {

@@ -74,9 +74,9 @@ std::optional<std::string> LineReader::Next() {
   }
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path,
-                                                      std::size_t max_lines,
-                                                      std::size_t max_line_chars) {
+std::optional<std::vector<std::string>> Read_Text_Lines(const std::string& path,
+                                                        std::size_t max_lines,
+                                                        std::size_t max_line_chars) {
   LineReader reader(path, max_line_chars);
   if (!reader.Open()) return std::nullopt;
   std::vector<std::string> lines;
@@ -141,8 +141,8 @@ bool Write_In_Place(const std::string& path, std::string_view content, const Wri
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view content,
-                         const WriteFaults* faults) {
+bool Write_File_Atomically(const std::string& path, std::string_view content,
+                           const WriteFaults* faults) {
   const std::string target = Resolve_Links(path);
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
@@ -167,7 +167,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view content,
   return ok;
 }
 
-std::string JoinCrLf(const std::vector<std::string>& lines) {
+std::string Join_CrLf(const std::vector<std::string>& lines) {
   std::size_t total = 0;
   for (const auto& l : lines) total += l.size() + 2;
   std::string out;
@@ -179,7 +179,7 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
   return out;
 }
 
-bool LooksLikeText(const std::string& path) {
+bool Looks_Like_Text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return true;
   char buffer[4096];
@@ -196,53 +196,54 @@ bool LooksLikeText(const std::string& path) {
   return odd * 100 <= n;
 }
 
-std::string NotTextFileMessage(const std::string& path) {
-  return "File [" + BaseName(path) +
+std::string Not_Text_File_Message(const std::string& path) {
+  return "File [" + Base_Name(path) +
          "] is not a text data file (it holds binary data, such as a picture)." +
          "\rPlease choose another file.";
 }
 
-bool FileExists(const std::string& path) {
+bool File_Exists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
 }
 
-std::string BaseName(const std::string& path) {
+std::string Base_Name(const std::string& path) {
   const auto p = path.find_last_of("/\\");
   return p == std::string::npos ? path : path.substr(p + 1);
 }
 
-std::optional<std::string> ChooseExistingFile(Dialogs& dialogs, const FileDialogRequest& request) {
+std::optional<std::string> Choose_Existing_File(Dialogs& dialogs,
+                                                const FileDialogRequest& request) {
   for (;;) {
-    auto name = dialogs.OpenFileName(request);
+    auto name = dialogs.Open_File_Name(request);
     if (!name) return std::nullopt;
-    if (FileExists(*name)) return name;
+    if (File_Exists(*name)) return name;
     dialogs.Error("File [" + *name + "] does not exist... Try again.");
   }
 }
 
-std::optional<std::string> ChooseSaveFile(Dialogs& dialogs, const FileDialogRequest& request,
-                                          bool question_on_own_line) {
+std::optional<std::string> Choose_Save_File(Dialogs& dialogs, const FileDialogRequest& request,
+                                            bool question_on_own_line) {
   const std::string between = question_on_own_line ? " \r" : " ";
   for (;;) {
-    auto name = dialogs.SaveFileName(request);
+    auto name = dialogs.Save_File_Name(request);
     if (!name) return std::nullopt;
-    if (!FileExists(*name)) return name;
-    if (dialogs.AskYesNo(MessageKind::Confirmation, "File [" + *name + "] exists...." + between +
-                                                        "Do you want to replace it?"))
+    if (!File_Exists(*name)) return name;
+    if (dialogs.Ask_Yes_No(MessageKind::Confirmation, "File [" + *name + "] exists...." + between +
+                                                          "Do you want to replace it?"))
       return name;
   }
 }
 
-std::string WriteErrorText(const std::string& name) {
+std::string Write_Error_Text(const std::string& name) {
   return "SERIOUS ERROR WRITING FILE [" + name + "]" + "\r" +
          "Suggest you DELETE the file and NOT use it" + "\r" + "Probable causes are:" + "\r" +
          " (1) insufficient room on the disk and/or" + "\r" + " (2) a write-protected disk";
 }
 
-void ShowWriteError(Dialogs& dialogs, const std::string& name) {
+void Show_Write_Error(Dialogs& dialogs, const std::string& name) {
   dialogs.Beep();
-  dialogs.Warning(WriteErrorText(name));
+  dialogs.Warning(Write_Error_Text(name));
 }
 
 }  // namespace suite

@@ -42,11 +42,11 @@ class LineReader {
 
 // The first `max_lines` lines of a text file read with LineReader. Nothing when the file is not
 // a regular file or cannot be opened or read.
-std::optional<std::vector<std::string>> ReadTextLines(
+std::optional<std::vector<std::string>> Read_Text_Lines(
     const std::string& path, std::size_t max_lines = std::numeric_limits<std::size_t>::max(),
     std::size_t max_line_chars = LineReader::kDefaultLineChars);
 
-// Faults a test can inject into WriteFileAtomically.
+// Faults a test can inject into Write_File_Atomically.
 struct WriteFaults {
   std::size_t fail_after_bytes = std::numeric_limits<std::size_t>::max();
   bool fail_on_rename = false;
@@ -58,33 +58,33 @@ struct WriteFaults {
 // any other file that is not a regular one (directory, pipe, socket, block device) is refused.
 // Every write, the flush to disk and the close are checked. False on failure (the temporary file
 // is removed).
-bool WriteFileAtomically(const std::string& path, std::string_view content,
-                         const WriteFaults* faults = nullptr);
+bool Write_File_Atomically(const std::string& path, std::string_view content,
+                           const WriteFaults* faults = nullptr);
 
 // Joins lines with CR LF after each one, as every file of the suite is written.
-std::string JoinCrLf(const std::vector<std::string>& lines);
+std::string Join_CrLf(const std::vector<std::string>& lines);
 
-bool FileExists(const std::string& path);
+bool File_Exists(const std::string& path);
 // False when the start of the file shows binary content (a zero byte, or more than a few
 // control characters that no text file holds): a picture, an archive, a program. True for text
 // and for a file that cannot be read (reading it reports that).
-bool LooksLikeText(const std::string& path);
-// "File [name] is not a text data file ...": a file LooksLikeText refused.
-std::string NotTextFileMessage(const std::string& path);
+bool Looks_Like_Text(const std::string& path);
+// "File [name] is not a text data file ...": a file Looks_Like_Text refused.
+std::string Not_Text_File_Message(const std::string& path);
 // The name without its directory.
-std::string BaseName(const std::string& path);
+std::string Base_Name(const std::string& path);
 
 // Open dialog that repeats with "File [name] does not exist... Try again." until an existing
 // file is chosen; nothing when cancelled.
-std::optional<std::string> ChooseExistingFile(Dialogs& dialogs, const FileDialogRequest& request);
+std::optional<std::string> Choose_Existing_File(Dialogs& dialogs, const FileDialogRequest& request);
 // Save dialog that asks "File [name] exists.... Do you want to replace it?" for an existing
 // file and reopens on No; nothing when cancelled. Some forms put the question on a line of its
 // own ("File [name] exists.... " and "Do you want to replace it?" parted by a carriage return).
-std::optional<std::string> ChooseSaveFile(Dialogs& dialogs, const FileDialogRequest& request,
-                                          bool question_on_own_line = false);
+std::optional<std::string> Choose_Save_File(Dialogs& dialogs, const FileDialogRequest& request,
+                                            bool question_on_own_line = false);
 
 // The message shown (with a beep) when creating, writing or closing a file fails.
-std::string WriteErrorText(const std::string& name);
-void ShowWriteError(Dialogs& dialogs, const std::string& name);
+std::string Write_Error_Text(const std::string& name);
+void Show_Write_Error(Dialogs& dialogs, const std::string& name);
 
 }  // namespace suite

@@ -21,11 +21,11 @@ double WaitExcludingClock::Seconds() {
   return t;
 }
 
-void WaitExcludingClock::BeginWait() {
+void WaitExcludingClock::Begin_Wait() {
   if (depth_++ == 0) wait_start_ = base_.Seconds();
 }
 
-void WaitExcludingClock::EndWait() {
+void WaitExcludingClock::End_Wait() {
   if (depth_ == 0) return;
   if (--depth_ == 0) waited_ += Since(wait_start_, base_.Seconds());
 }
@@ -37,20 +37,20 @@ void WaitTimingDialogs::Message(MessageKind kind, const std::string& text) {
   });
 }
 
-bool WaitTimingDialogs::AskYesNo(MessageKind kind, const std::string& text) {
-  return Held([&] { return inner_.AskYesNo(kind, text); });
+bool WaitTimingDialogs::Ask_Yes_No(MessageKind kind, const std::string& text) {
+  return Held([&] { return inner_.Ask_Yes_No(kind, text); });
 }
 
-bool WaitTimingDialogs::AskOkCancel(MessageKind kind, const std::string& text) {
-  return Held([&] { return inner_.AskOkCancel(kind, text); });
+bool WaitTimingDialogs::Ask_Ok_Cancel(MessageKind kind, const std::string& text) {
+  return Held([&] { return inner_.Ask_Ok_Cancel(kind, text); });
 }
 
-std::optional<std::string> WaitTimingDialogs::OpenFileName(const FileDialogRequest& request) {
-  return Held([&] { return inner_.OpenFileName(request); });
+std::optional<std::string> WaitTimingDialogs::Open_File_Name(const FileDialogRequest& request) {
+  return Held([&] { return inner_.Open_File_Name(request); });
 }
 
-std::optional<std::string> WaitTimingDialogs::SaveFileName(const FileDialogRequest& request) {
-  return Held([&] { return inner_.SaveFileName(request); });
+std::optional<std::string> WaitTimingDialogs::Save_File_Name(const FileDialogRequest& request) {
+  return Held([&] { return inner_.Save_File_Name(request); });
 }
 
 }  // namespace suite

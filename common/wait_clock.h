@@ -12,8 +12,8 @@ class WaitExcludingClock final : public Clock {
   // The base clock's time of day less every wait so far (within one day, as the base is).
   double Seconds() override;
   // A message opens and closes; waits may nest (a message over a message).
-  void BeginWait();
-  void EndWait();
+  void Begin_Wait();
+  void End_Wait();
   double Waited() const { return waited_; }
 
  private:
@@ -28,19 +28,19 @@ class WaitTimingDialogs final : public Dialogs {
  public:
   WaitTimingDialogs(Dialogs& inner, WaitExcludingClock& clock) : inner_(inner), clock_(clock) {}
   void Message(MessageKind kind, const std::string& text) override;
-  bool AskYesNo(MessageKind kind, const std::string& text) override;
-  bool AskOkCancel(MessageKind kind, const std::string& text) override;
+  bool Ask_Yes_No(MessageKind kind, const std::string& text) override;
+  bool Ask_Ok_Cancel(MessageKind kind, const std::string& text) override;
   void Beep() override { inner_.Beep(); }
-  std::optional<std::string> OpenFileName(const FileDialogRequest& request) override;
-  std::optional<std::string> SaveFileName(const FileDialogRequest& request) override;
+  std::optional<std::string> Open_File_Name(const FileDialogRequest& request) override;
+  std::optional<std::string> Save_File_Name(const FileDialogRequest& request) override;
 
  private:
   template <typename Call>
   auto Held(Call call) {
-    clock_.BeginWait();
+    clock_.Begin_Wait();
     struct End {
       WaitExcludingClock& c;
-      ~End() { c.EndWait(); }
+      ~End() { c.End_Wait(); }
     } end{clock_};
     return call();
   }

@@ -99,22 +99,22 @@ class MaxFlow {
 };
 
 bool Usable(const Network& net, const NetworkLink& l) {
-  return ValidNode(net, Origin(l)) && ValidNode(net, l.destination);
+  return Valid_Node(net, Origin(l)) && Valid_Node(net, l.destination);
 }
 
 std::string Names(const Network& net, const std::vector<int>& nodes) {
   std::string text;
   constexpr std::size_t kShown = 12;
   for (std::size_t k = 0; k < nodes.size() && k < kShown; ++k)
-    text += (k ? ", <" : "<") + NodeName(net, nodes[k]) + ">";
+    text += (k ? ", <" : "<") + Node_Name(net, nodes[k]) + ">";
   if (nodes.size() > kShown) text += " ... (" + std::to_string(nodes.size() - kShown) + " more)";
   return text;
 }
 
 std::string Link_Text(const Network& net, int k, bool lower) {
   const NetworkLink& l = net.Links[k];
-  return "link " + std::to_string(k) + " <" + NodeName(net, Origin(l)) + "> to <" +
-         NodeName(net, l.destination) + "> " + (lower ? "lower" : "upper") + " bound " +
+  return "link " + std::to_string(k) + " <" + Node_Name(net, Origin(l)) + "> to <" +
+         Node_Name(net, l.destination) + "> " + (lower ? "lower" : "upper") + " bound " +
          std::to_string(lower ? l.lowerBound : l.upperBound);
 }
 
@@ -178,8 +178,8 @@ suite::Diagnosis Diagnose_Infeasible(const Network& net) {
     const NetworkLink& l = net.Links[k];
     if (Usable(net, l) && l.lowerBound > l.upperBound)
       d.push_back({"link-bounds",
-                   "Link " + std::to_string(k) + " <" + NodeName(net, Origin(l)) + "> to <" +
-                       NodeName(net, l.destination) + "> has lower bound " +
+                   "Link " + std::to_string(k) + " <" + Node_Name(net, Origin(l)) + "> to <" +
+                       Node_Name(net, l.destination) + "> has lower bound " +
                        std::to_string(l.lowerBound) + " above its upper bound " +
                        std::to_string(l.upperBound) + ".",
                    {Origin(l), l.destination},

@@ -77,7 +77,7 @@ class KilterSolver {
  public:
   KilterSolver(Network& net, suite::Progress* progress, std::vector<KilterStep>* trace);
   KilterResult Run();
-  void WriteBack();
+  void Write_Back();
 
  private:
   struct Arc {
@@ -92,24 +92,24 @@ class KilterSolver {
   std::int64_t Reduced(const Arc& a) const {
     return a.cost + Potential(a.origin) - Potential(a.destination);
   }
-  bool LinkInKilter(int k) const {
+  bool Link_In_Kilter(int k) const {
     const Arc& a = arc_[k];
     return InKilter(Reduced(a), a.lower, a.upper, a.flow);
   }
   bool Labeled(int v) const { return stamp_[v] == current_; }
-  void SetLabel(int v, int predecessor) {
+  void Set_Label(int v, int predecessor) {
     stamp_[v] = current_;
     base_[v] += rise_;
     predecessor_[v] = predecessor;
     labeled_[labeled_count_++] = v;
   }
   // Room for a flow rise along the link from its labeled origin (0: none).
-  static std::int64_t ForwardRoom(const Arc& a, std::int64_t rc) {
+  static std::int64_t Forward_Room(const Arc& a, std::int64_t rc) {
     if (rc > 0) return a.flow < a.lower ? a.lower - a.flow : 0;
     return a.flow < a.upper ? a.upper - a.flow : 0;
   }
   // Room for a flow fall against the link from its labeled destination (0: none).
-  static std::int64_t BackwardRoom(const Arc& a, std::int64_t rc) {
+  static std::int64_t Backward_Room(const Arc& a, std::int64_t rc) {
     if (rc >= 0) return a.flow > a.lower ? a.flow - a.lower : 0;
     return a.flow > a.upper ? a.flow - a.upper : 0;
   }
@@ -119,7 +119,7 @@ class KilterSolver {
     b[p >> 6] = on ? b[p >> 6] | bit : b[p >> 6] & ~bit;
   }
   // The first position in from .. end - 1 with room towards an unlabeled node, or end.
-  int NextChild(int from, int end) const {
+  int Next_Child(int from, int end) const {
     while (from < end) {
       std::uint64_t word = roomy_[from >> 6] >> (from & 63);
       for (; word != 0; word &= word - 1) {
@@ -132,17 +132,17 @@ class KilterSolver {
     return end;
   }
   // Recomputes link k's flags.
-  void UpdateRoom(int k) {
+  void Update_Room(int k) {
     const Arc& a = arc_[k];
     const std::int64_t rc = Reduced(a);
-    const bool along = ForwardRoom(a, rc) > 0, against = BackwardRoom(a, rc) > 0;
+    const bool along = Forward_Room(a, rc) > 0, against = Backward_Room(a, rc) > 0;
     Put(roomy_, out_pos_[k], along);
     Put(roomy_, in_pos_[k], against);
   }
 
-  void ClearLabels();
-  void NoteNewCrossings();
-  void LabelFrom(int scan, int target);
+  void Clear_Labels();
+  void Note_New_Crossings();
+  void Label_From(int scan, int target);
   // The best links seen so far for a potential change: one that lets the labeling go on at
   // once, and the nearest to a zero reduced cost (the smallest distance, then the smallest link
   // number) from a labeled destination ([0]) and from a labeled origin ([1]).
@@ -152,10 +152,10 @@ class KilterSolver {
     std::int64_t gap[2] = {std::numeric_limits<std::int64_t>::max(),
                            std::numeric_limits<std::int64_t>::max()};
   };
-  int PotentialChange(int i);  // the new scan node, 0 when infeasible
+  int Potential_Change(int i);  // the new scan node, 0 when infeasible
   std::size_t Weigh(int way, int far, std::size_t kept, Choice& choice);
   void Augment(int i, int target);
-  void ReportProgress(int i);
+  void Report_Progress(int i);
 
   Network& net_;
   suite::Progress* progress_;
@@ -206,7 +206,7 @@ KilterSolver::KilterSolver(Network& net, suite::Progress* progress, std::vector<
   for (int k = 1; k <= links_; ++k) {
     const NetworkLink& l = net.Links[k];
     const std::int32_t o = Origin(l), d = l.destination;
-    if (!ValidNode(net, o) || !ValidNode(net, d))
+    if (!Valid_Node(net, o) || !Valid_Node(net, d))
       throw std::logic_error("Out_Of_Kilter: a link names a node outside the network");
     arc_[k] = {l.lowerBound, l.upperBound, l.unitCost, l.flow, o, d};
     origin_key[k] = o;
@@ -215,8 +215,8 @@ KilterSolver::KilterSolver(Network& net, suite::Progress* progress, std::vector<
 
   // The links sorted by origin and by destination with the index sort; then each node's range.
   std::vector<suite::Word> by_origin(L + 1), by_destination(L + 1);
-  suite::QuickSortInts(1, links_, origin_key, by_origin);
-  suite::QuickSortInts(1, links_, destination_key, by_destination);
+  suite::Quick_Sort_Ints(1, links_, origin_key, by_origin);
+  suite::Quick_Sort_Ints(1, links_, destination_key, by_destination);
   std::vector<std::int32_t> out_count(N + 1, 0), in_count(N + 1, 0);
   for (int k = 1; k <= links_; ++k) {
     ++out_count[arc_[k].origin];
@@ -244,7 +244,7 @@ KilterSolver::KilterSolver(Network& net, suite::Progress* progress, std::vector<
   }
   roomy_.assign(2 * L / 64 + 1, 0);
   stamp_.assign(N + 1, 0);  // every node counts as labeled until the first labeling
-  for (int k = 1; k <= links_; ++k) UpdateRoom(k);
+  for (int k = 1; k <= links_; ++k) Update_Room(k);
   predecessor_.assign(N + 1, 0);
   labeled_.resize(N + 1);
   met_.resize(L + 1);
@@ -253,7 +253,7 @@ KilterSolver::KilterSolver(Network& net, suite::Progress* progress, std::vector<
 }
 
 // Forgets the labels: the labeled nodes take the common rise again.
-void KilterSolver::ClearLabels() {
+void KilterSolver::Clear_Labels() {
   for (std::size_t t = 0; t < labeled_count_; ++t) base_[labeled_[t]] -= rise_;
   labeled_count_ = 0;
   met_count_ = 0;
@@ -270,7 +270,7 @@ void KilterSolver::ClearLabels() {
 }
 
 // Notes the links of the nodes labeled since the last call whose far end is unlabeled.
-void KilterSolver::NoteNewCrossings() {
+void KilterSolver::Note_New_Crossings() {
   for (; noted_ < labeled_count_; ++noted_) {
     const int v = labeled_[noted_];
     std::size_t n = met_count_;
@@ -285,21 +285,21 @@ void KilterSolver::NoteNewCrossings() {
 // Depth-first labeling from `scan` in the order of the recursive description (outgoing links
 // of a node first, then its incoming ones, each new node explored at once), kept on an explicit
 // stack so that long paths cannot exhaust the call stack. Stops once the target is labeled.
-void KilterSolver::LabelFrom(int scan, int target) {
+void KilterSolver::Label_From(int scan, int target) {
   if (Labeled(target)) return;
   std::size_t depth = 0;
   stack_[depth++] = {scan, start_[scan]};
   while (depth > 0) {
     Frame& f = stack_[depth - 1];
     const int end = start_[f.node + 1];
-    const int p = NextChild(f.pos, end);
+    const int p = Next_Child(f.pos, end);
     if (p == end) {
       --depth;
       continue;
     }
     f.pos = p + 1;
     const int w = far_[p];
-    SetLabel(w, way_[p]);
+    Set_Label(w, way_[p]);
     if (w == target) return;
     stack_[depth++] = {w, start_[w]};
   }
@@ -340,11 +340,11 @@ void KilterSolver::LabelFrom(int scan, int target) {
 // found from the unlabeled side instead, fewer links to look at, and kept as the links met for
 // the next change. Either way each crossing link is weighed once, with the same tie rules by
 // link number.
-int KilterSolver::PotentialChange(int i) {
+int KilterSolver::Potential_Change(int i) {
   Choice choice;
   std::size_t kept = 0;
   if (noted_ > 0 || 2 * labeled_count_ <= static_cast<std::size_t>(nodes_)) {
-    NoteNewCrossings();
+    Note_New_Crossings();
     for (std::size_t m = 0; m < met_count_; ++m)
       if (!Labeled(met_[m].far)) kept = Weigh(met_[m].way, met_[m].far, kept, choice);
   } else {
@@ -359,7 +359,7 @@ int KilterSolver::PotentialChange(int i) {
   if (choice.go_on != 0) {
     const Arc& a = arc_[choice.go_on];
     const int v = Labeled(a.origin) ? a.origin : a.destination;
-    if (trace_) trace_->push_back({KilterStep::PotentialChange, i, v, 0});
+    if (trace_) trace_->push_back({KilterStep::Potential_Change, i, v, 0});
     return v;
   }
   const int forward = choice.link[1], backward = choice.link[0];
@@ -377,8 +377,8 @@ int KilterSolver::PotentialChange(int i) {
   rise_ += delta;
   // Only a reduced cost that reaches or passes zero changes the link's flags.
   for (std::size_t m = 0; m < kept; ++m)
-    if (gap_[m] <= delta) UpdateRoom(std::abs(met_[m].way));
-  if (trace_) trace_->push_back({KilterStep::PotentialChange, i, node, delta});
+    if (gap_[m] <= delta) Update_Room(std::abs(met_[m].way));
+  if (trace_) trace_->push_back({KilterStep::Potential_Change, i, node, delta});
   return node;
 }
 
@@ -388,10 +388,10 @@ void KilterSolver::Augment(int i, int target) {
   for (int v = target; v != root;) {
     const int p = predecessor_[v];
     if (p > 0) {
-      b = std::min(b, ForwardRoom(arc_[p], Reduced(arc_[p])));
+      b = std::min(b, Forward_Room(arc_[p], Reduced(arc_[p])));
       v = arc_[p].origin;
     } else {
-      b = std::min(b, BackwardRoom(arc_[-p], Reduced(arc_[-p])));
+      b = std::min(b, Backward_Room(arc_[-p], Reduced(arc_[-p])));
       v = arc_[-p].destination;
     }
   }
@@ -407,16 +407,16 @@ void KilterSolver::Augment(int i, int target) {
       arc_[k].flow -= b;
       v = arc_[k].destination;
     }
-    UpdateRoom(k);
+    Update_Room(k);
   } while (v != target);
 }
 
-void KilterSolver::ReportProgress(int i) {
+void KilterSolver::Report_Progress(int i) {
   if (!progress_) return;
   const suite::Extended percent = static_cast<suite::Extended>(i) * 100 / links_;
   const int rounded = static_cast<int>(std::nearbyint(percent));  // halves to even
-  progress_->SetGauge(rounded);
-  progress_->SetGaugeText(suite::FormatNumber(percent, 9, 5) + "% Complete");
+  progress_->Set_Gauge(rounded);
+  progress_->Set_Gauge_Text(suite::Format_Number(percent, 9, 5) + "% Complete");
   if (rounded - last_paused_ > 10) {
     progress_->Pause(0, 25);
     last_paused_ = rounded;
@@ -425,38 +425,38 @@ void KilterSolver::ReportProgress(int i) {
 
 KilterResult KilterSolver::Run() {
   for (int i = 1; i <= links_; ++i) {
-    while (!LinkInKilter(i)) {
-      ClearLabels();
+    while (!Link_In_Kilter(i)) {
+      Clear_Labels();
       const Arc& link = arc_[i];
       const std::int64_t r = RequiredChange(Reduced(link), link.lower, link.upper, link.flow);
       int scan, target;
       root_amount_ = r <= 0 ? -r : r;
       if (r <= 0) {
         scan = link.origin;
-        SetLabel(scan, -i);
+        Set_Label(scan, -i);
         target = link.destination;
       } else {
         scan = link.destination;
-        SetLabel(scan, i);
+        Set_Label(scan, i);
         target = link.origin;
       }
       bool in_kilter = false;
       for (;;) {
-        LabelFrom(scan, target);
+        Label_From(scan, target);
         if (Labeled(target)) break;
-        scan = PotentialChange(i);
+        scan = Potential_Change(i);
         if (scan == 0) return {true, i};
-        in_kilter = LinkInKilter(i);
+        in_kilter = Link_In_Kilter(i);
         if (in_kilter) break;
       }
       if (!in_kilter) Augment(i, target);
     }
-    ReportProgress(i);
+    Report_Progress(i);
   }
   return {};
 }
 
-void KilterSolver::WriteBack() {
+void KilterSolver::Write_Back() {
   for (int k = 1; k <= links_; ++k) net_.Links[k].flow = static_cast<std::int32_t>(arc_[k].flow);
   for (int v = 1; v <= nodes_; ++v) net_.Nodes[v].potential = Potential(v);
 }
@@ -468,7 +468,7 @@ KilterResult Out_Of_Kilter(Network& net, suite::Progress* progress,
   net.Infeasible = false;
   KilterSolver solver(net, progress, trace);
   const KilterResult result = solver.Run();
-  solver.WriteBack();
+  solver.Write_Back();
   if (result.infeasible) net.Infeasible = true;
   return result;
 }

@@ -29,7 +29,7 @@ struct KilterResult {
 // link already let the labeling go on) or an augmentation (the amount sent round the cycle,
 // the node it started from).
 struct KilterStep {
-  enum Kind : char { PotentialChange = 'p', Augmentation = 'a' };
+  enum Kind : char { Potential_Change = 'p', Augmentation = 'a' };
   Kind kind;
   int link;  // the link being brought into kilter
   int node;

@@ -6,8 +6,8 @@ namespace flowbench {
 
 Network::Network() : Nodes(kMaxNetworkNodes + 1), Links(kMaxNetworkLinks + 1) {}
 
-std::string NodeName(const Network& net, std::int64_t n) {
-  if (ValidNode(net, n)) return net.Nodes[static_cast<std::size_t>(n)].name;
+std::string Node_Name(const Network& net, std::int64_t n) {
+  if (Valid_Node(net, n)) return net.Nodes[static_cast<std::size_t>(n)].name;
   return "?" + std::to_string(n);
 }
 
@@ -28,7 +28,7 @@ void Zero_Network(Network& net) {
 std::int64_t Reduced_Cost(const Network& net, const NetworkLink& link) {
   // A number that names no node counts with potential zero.
   const auto potential = [&](std::int64_t n) {
-    return ValidNode(net, n) ? net.Nodes[static_cast<std::size_t>(n)].potential : 0;
+    return Valid_Node(net, n) ? net.Nodes[static_cast<std::size_t>(n)].potential : 0;
   };
   return link.unitCost + potential(Origin(link)) - potential(link.destination);
 }

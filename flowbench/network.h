@@ -63,13 +63,13 @@ inline std::int32_t Origin(const NetworkLink& link) {
 }
 
 // True when node number n names a node of the network.
-inline bool ValidNode(const Network& net, std::int64_t n) {
+inline bool Valid_Node(const Network& net, std::int64_t n) {
   return n >= 1 && n <= net.NodeCount;
 }
 
 // The name of node n; a number that names no node (links keep their numbers when a node is
 // removed) shows as "?" followed by the number.
-std::string NodeName(const Network& net, std::int64_t n);
+std::string Node_Name(const Network& net, std::int64_t n);
 
 // Zeroing the solution: every flow and potential back to zero, results no longer stale.
 void Zero_Solution(Network& net);

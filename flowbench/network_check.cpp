@@ -14,9 +14,9 @@ std::vector<std::string> Check_Network(const Network& net) {
   for (int k = 1; k <= net.LinkCount; ++k) {
     const NetworkLink& l = net.Links[k];
     const std::int32_t o = Origin(l), d = l.destination;
-    if (!ValidNode(net, o) || !ValidNode(net, d)) {
+    if (!Valid_Node(net, o) || !Valid_Node(net, d)) {
       messages.push_back("Link " + std::to_string(k) + " names node " +
-                         std::to_string(ValidNode(net, o) ? d : o) +
+                         std::to_string(Valid_Node(net, o) ? d : o) +
                          ", which is not in the network...FATAL ERROR...");
       continue;
     }

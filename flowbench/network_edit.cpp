@@ -6,7 +6,7 @@ namespace flowbench {
 
 namespace {
 
-void LinksChanged(Network& net) {
+void Links_Changed(Network& net) {
   net.DataUnsaved = true;
   net.ResultsStale = true;
   net.Solved = false;
@@ -33,7 +33,7 @@ std::string Add_Node(Network& net, const std::string& name) {
 }
 
 void Remove_Node(Network& net, int n) {
-  if (!ValidNode(net, n)) return;
+  if (!Valid_Node(net, n)) return;
   std::move(net.Nodes.begin() + n + 1, net.Nodes.begin() + net.NodeCount + 1,
             net.Nodes.begin() + n);
   --net.NodeCount;
@@ -60,7 +60,7 @@ std::string Add_Link(Network& net, int origin, int destination, std::int64_t low
                                 static_cast<std::int32_t>(upper),
                                 static_cast<std::int32_t>(cost),
                                 0};
-  LinksChanged(net);
+  Links_Changed(net);
   return {};
 }
 
@@ -69,7 +69,7 @@ void Remove_Link(Network& net, int k) {
   std::move(net.Links.begin() + k + 1, net.Links.begin() + net.LinkCount + 1,
             net.Links.begin() + k);
   --net.LinkCount;
-  LinksChanged(net);
+  Links_Changed(net);
 }
 
 void Set_Link_Origin(Network& net, int k, int origin) {

@@ -12,7 +12,7 @@ namespace flowbench {
 namespace {
 
 // Free-format integers over the lines of a file: blanks and line ends separate them; a line is
-// left for the next one by SkipLine.
+// left for the next one by Skip_Line.
 class IntegerReader {
  public:
   explicit IntegerReader(const std::vector<std::string>& lines) : lines_(lines) {}
@@ -42,7 +42,7 @@ class IntegerReader {
     if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
     return value;
   }
-  void SkipLine() {
+  void Skip_Line() {
     ++line_;
     pos_ = 0;
   }
@@ -60,7 +60,7 @@ std::string Field10(std::int64_t v) {
 }
 
 // What a link may hold, checked when it is read: the message for a link that breaks it.
-std::optional<std::string> InvalidLink(int k, const NetworkLink& l, int node_count) {
+std::optional<std::string> Invalid_Link(int k, const NetworkLink& l, int node_count) {
   const std::string link = "Link " + std::to_string(k);
   for (const std::int32_t n : {l.origin, l.destination})
     if (n < 1 || n > node_count)
@@ -76,26 +76,26 @@ std::optional<std::string> InvalidLink(int k, const NetworkLink& l, int node_cou
   return std::nullopt;
 }
 
-void ClearLoadFlags(Network& net) {
+void Clear_Load_Flags(Network& net) {
   Zero_Solution(net);
   net.DataUnsaved = net.ResultsUnshown = net.ResultsStale = net.Solved = false;
 }
 
-void EmptyNetwork(Network& net) {
+void Empty_Network(Network& net) {
   net.NodeCount = net.LinkCount = 0;
   net.ProblemName.clear();
-  ClearLoadFlags(net);
+  Clear_Load_Flags(net);
 }
 
 LoadOutcome Fail(Network& net, suite::Dialogs& dialogs) {
   dialogs.Warning(kFatalReadError);
-  EmptyNetwork(net);
+  Empty_Network(net);
   dialogs.Beep();
   return LoadOutcome::Failed;
 }
 
-std::string ProblemNameOf(const std::string& node_file) {
-  std::string name = suite::BaseName(node_file);
+std::string Problem_Name_Of(const std::string& node_file) {
+  std::string name = suite::Base_Name(node_file);
   name = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
   return name.substr(0, 20);
 }
@@ -105,7 +105,7 @@ std::string ProblemNameOf(const std::string& node_file) {
 bool Continue_Question(const Network& net, suite::Dialogs& dialogs) {
   if (!net.DataUnsaved && !net.ResultsUnshown) return true;
   dialogs.Beep();
-  return dialogs.AskYesNo(suite::MessageKind::Warning, kContinueQuestion);
+  return dialogs.Ask_Yes_No(suite::MessageKind::Warning, kContinueQuestion);
 }
 
 std::string Link_File_For(const std::string& node_file) {
@@ -119,16 +119,16 @@ std::string Link_File_For(const std::string& node_file) {
 std::string Existing_Link_File(const std::string& node_file) {
   const std::string upper =
       node_file.size() < 3 ? "LIN" : node_file.substr(0, node_file.size() - 3) + "LIN";
-  if (suite::FileExists(upper)) return upper;
+  if (suite::File_Exists(upper)) return upper;
   const std::string matched = Link_File_For(node_file);
-  return suite::FileExists(matched) ? matched : std::string();
+  return suite::File_Exists(matched) ? matched : std::string();
 }
 
 std::string Node_File_Text(const Network& net) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(net.NodeCount));
   for (int n = 1; n <= net.NodeCount; ++n) lines.push_back(net.Nodes[n].name);
-  return suite::JoinCrLf(lines);
+  return suite::Join_CrLf(lines);
 }
 
 std::string Link_File_Text(const Network& net) {
@@ -141,22 +141,22 @@ std::string Link_File_Text(const Network& net) {
     lines.push_back(Field10(l.origin) + Field10(l.destination) + Field10(l.lowerBound) +
                     Field10(l.upperBound) + Field10(l.unitCost));
   }
-  return suite::JoinCrLf(lines);
+  return suite::Join_CrLf(lines);
 }
 
 LoadOutcome Load_Network(Network& net, const std::string& node_file, const std::string& link_file,
                          suite::Dialogs& dialogs) {
-  const auto link_lines = suite::ReadTextLines(link_file);
+  const auto link_lines = suite::Read_Text_Lines(link_file);
   if (!link_lines || link_lines->empty()) return Fail(net, dialogs);
   IntegerReader in(*link_lines);
   const auto links = in.Next();
   const auto nodes = in.Next();
   if (!links || !nodes || *links < 0 || *nodes < 0) return Fail(net, dialogs);
-  in.SkipLine();
+  in.Skip_Line();
   if (*links > kMaxNetworkLinks || *nodes > kMaxNetworkNodes) {
     if (*links > kMaxNetworkLinks) dialogs.Warning(kTooManyLinks);
     if (*nodes > kMaxNetworkNodes) dialogs.Warning(kTooManyNodes);
-    EmptyNetwork(net);
+    Empty_Network(net);
     return LoadOutcome::Refused;
   }
   const int link_count = static_cast<int>(*links), node_count = static_cast<int>(*nodes);
@@ -169,16 +169,16 @@ LoadOutcome Load_Network(Network& net, const std::string& node_file, const std::
       if (!n) return Fail(net, dialogs);
       x = *n;
     }
-    in.SkipLine();
+    in.Skip_Line();
     read_links[k] = {static_cast<std::int32_t>(v[0]), static_cast<std::int32_t>(v[1]),
                      static_cast<std::int32_t>(v[2]), static_cast<std::int32_t>(v[3]),
                      static_cast<std::int32_t>(v[4]), 0};
   }
-  const auto node_lines = suite::ReadTextLines(node_file);
+  const auto node_lines = suite::Read_Text_Lines(node_file);
   if (!node_lines || node_lines->size() < static_cast<std::size_t>(node_count))
     return Fail(net, dialogs);
   for (int k = 1; k <= link_count; ++k) {
-    if (const auto why = InvalidLink(k, read_links[k], node_count)) {
+    if (const auto why = Invalid_Link(k, read_links[k], node_count)) {
       dialogs.Warning(*why);
       return Fail(net, dialogs);
     }
@@ -192,8 +192,8 @@ LoadOutcome Load_Network(Network& net, const std::string& node_file, const std::
   for (int k = 1; k <= link_count; ++k) net.Links[k] = read_links[k];
   net.NodeCount = node_count;
   net.LinkCount = link_count;
-  net.ProblemName = ProblemNameOf(node_file);
-  ClearLoadFlags(net);
+  net.ProblemName = Problem_Name_Of(node_file);
+  Clear_Load_Flags(net);
   return LoadOutcome::Loaded;
 }
 
@@ -202,7 +202,7 @@ LoadOutcome Load_Procedure(Network& net, suite::Dialogs& dialogs) {
   suite::FileDialogRequest nodes;
   nodes.title = "Input the name of the file with the NODE information";
   nodes.filter = "Node Files|*.NDE|All Files|*.*";
-  const auto node_file = suite::ChooseExistingFile(dialogs, nodes);
+  const auto node_file = suite::Choose_Existing_File(dialogs, nodes);
   if (!node_file) return LoadOutcome::Cancelled;
 
   std::string link_file = Existing_Link_File(*node_file);
@@ -210,7 +210,7 @@ LoadOutcome Load_Procedure(Network& net, suite::Dialogs& dialogs) {
     suite::FileDialogRequest links;
     links.title = "Input the name of the file with LINK information";
     links.filter = "Link Data Files|*.LIN|All Files|*.*";
-    const auto chosen = suite::ChooseExistingFile(dialogs, links);
+    const auto chosen = suite::Choose_Existing_File(dialogs, links);
     if (!chosen) return LoadOutcome::Cancelled;
     link_file = *chosen;
   }
@@ -219,8 +219,8 @@ LoadOutcome Load_Procedure(Network& net, suite::Dialogs& dialogs) {
 
 bool Save_Network(Network& net, const std::string& node_file, const std::string& link_file,
                   suite::Dialogs& dialogs, const suite::WriteFaults* faults) {
-  const bool ok = suite::WriteFileAtomically(link_file, Link_File_Text(net), faults) &&
-                  suite::WriteFileAtomically(node_file, Node_File_Text(net), faults);
+  const bool ok = suite::Write_File_Atomically(link_file, Link_File_Text(net), faults) &&
+                  suite::Write_File_Atomically(node_file, Node_File_Text(net), faults);
   if (!ok) {
     dialogs.Beep();
     dialogs.Warning(kWriteFailed);
@@ -235,18 +235,18 @@ bool Save_Procedure(Network& net, suite::Dialogs& dialogs) {
   nodes.title = "Specify the file in which to store the NODE information";
   nodes.filter = "Node Data Files|*.NDE|All Files|*.*";
   nodes.default_ext = "*.NDE";
-  const auto node_file = suite::ChooseSaveFile(dialogs, nodes);
+  const auto node_file = suite::Choose_Save_File(dialogs, nodes);
   if (!node_file) {
     dialogs.Warning(kFilesNotSaved);
     return false;
   }
   std::optional<std::string> link_file = Link_File_For(*node_file);
-  if (suite::FileExists(*link_file)) {
+  if (suite::File_Exists(*link_file)) {
     suite::FileDialogRequest links;
     links.title = "Specify the file in which to store the LINK information";
     links.filter = "Link Data Files|*.LIN|All Files|*.*";
     links.initial_name = *link_file;
-    link_file = suite::ChooseSaveFile(dialogs, links);
+    link_file = suite::Choose_Save_File(dialogs, links);
   }
   if (!link_file) {
     dialogs.Warning(kFilesNotSaved);

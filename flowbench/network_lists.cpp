@@ -10,7 +10,7 @@ namespace flowbench {
 namespace {
 
 std::string Name10(const Network& net, std::int64_t n) {
-  return suite::Pad_Left(NodeName(net, n), 10);
+  return suite::Pad_Left(Node_Name(net, n), 10);
 }
 
 std::string Results_Link_Line(const Network& net, int k) {
@@ -23,7 +23,7 @@ std::string Results_Link_Line(const Network& net, int k) {
 }
 
 // The links in the order of the listing, before the non-zero selection.
-std::vector<int> LinkOrder(const Network& net, ListOrder order, const std::vector<int>& by_name) {
+std::vector<int> Link_Order(const Network& net, ListOrder order, const std::vector<int>& by_name) {
   std::vector<int> links;
   links.reserve(static_cast<std::size_t>(net.LinkCount));
   if (order == ListOrder::Input) {
@@ -37,14 +37,14 @@ std::vector<int> LinkOrder(const Network& net, ListOrder order, const std::vecto
   std::vector<int> start(static_cast<std::size_t>(net.NodeCount) + 2);
   for (int k = 1; k <= net.LinkCount; ++k) {
     const int n = node_of(net.Links[k]);
-    if (ValidNode(net, n)) ++start[n + 1];
+    if (Valid_Node(net, n)) ++start[n + 1];
   }
   for (int n = 1; n <= net.NodeCount; ++n) start[n + 1] += start[n];
   std::vector<int> grouped(static_cast<std::size_t>(start[net.NodeCount + 1]));
   std::vector<int> fill(start.begin(), start.end());
   for (int k = 1; k <= net.LinkCount; ++k) {
     const int n = node_of(net.Links[k]);
-    if (ValidNode(net, n)) grouped[fill[n]++] = k;
+    if (Valid_Node(net, n)) grouped[fill[n]++] = k;
   }
   for (const int n : by_name)
     for (int p = start[n]; p < start[n + 1]; ++p) links.push_back(grouped[p]);
@@ -54,7 +54,7 @@ std::vector<int> LinkOrder(const Network& net, ListOrder order, const std::vecto
 }  // namespace
 
 std::string Node_Choice_Line(const Network& net, int n) {
-  return suite::Int_Pad(n, 4) + "   " + NodeName(net, n);
+  return suite::Int_Pad(n, 4) + "   " + Node_Name(net, n);
 }
 
 std::string Link_Table_Line(const Network& net, int k) {
@@ -82,7 +82,7 @@ std::vector<int> Nodes_By_Name(const Network& net) {
   std::vector<std::string> names(static_cast<std::size_t>(n) + 1);
   for (int v = 1; v <= n; ++v) names[v] = net.Nodes[v].name.substr(0, kNameLength);
   std::vector<suite::Word> index(static_cast<std::size_t>(n) + 1);
-  suite::ShellSortStrings(1, n, names, index);
+  suite::Shell_Sort_Strings(1, n, names, index);
   return std::vector<int>(index.begin() + 1, index.end());
 }
 
@@ -90,7 +90,7 @@ ResultsLists Results_Lists(Network& net, ListOrder order, bool nonzero_only) {
   if (net.ResultsStale) Zero_Solution(net);
   ResultsLists r;
   const std::vector<int> by_name = Nodes_By_Name(net);
-  for (const int k : LinkOrder(net, order, by_name)) {
+  for (const int k : Link_Order(net, order, by_name)) {
     if (nonzero_only && net.Links[k].flow == 0) continue;
     r.links.push_back(Results_Link_Line(net, k));
     if (!Link_In_Kilter(net, net.Links[k])) ++r.out_of_kilter;
@@ -124,7 +124,7 @@ suite::PrintDocument Results_Document(const ResultsLists& lists) {
   add(kResultsLinkHeading, 10, true);
   add("");
   for (const auto& line : lists.links) add(line);
-  if (lists.KilterWarning()) {
+  if (lists.Kilter_Warning()) {
     add("");
     add(kOutOfKilterNote, 12);
   }
@@ -138,7 +138,7 @@ suite::PrintDocument Results_Document(const ResultsLists& lists) {
   for (const auto& line : lists.nodes) add(line);
   add("");
   add("");
-  if (lists.KilterWarning()) {
+  if (lists.Kilter_Warning()) {
     add("", 12);
     add(kNotInKilter, 12);
   }

@@ -34,7 +34,7 @@ struct ResultsLists {
   std::vector<std::string> nodes;
   int out_of_kilter = 0;  // among the listed links, or among all when none was listed
   std::string cost_label;
-  bool KilterWarning() const { return out_of_kilter > 0; }
+  bool Kilter_Warning() const { return out_of_kilter > 0; }
 };
 
 // What showing the results does first: the solution zeroed when stale, the total cost

@@ -12,7 +12,7 @@ std::string Infeasible_Link_Text(int k) {
 }
 
 std::string Solution_Time_Text(double seconds) {
-  return "...Problem is solved...\rSolution Time = " + suite::FormatNumber(seconds, 10, 3) +
+  return "...Problem is solved...\rSolution Time = " + suite::Format_Number(seconds, 10, 3) +
          " seconds";
 }
 

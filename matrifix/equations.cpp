@@ -30,7 +30,7 @@ constexpr const char* kConvertWarning =
     "Specified value did not convert correctly... Warning\rDefault value used and shown";
 
 // True for an optional sign followed by digits only.
-bool IntegerSyntax(std::string_view t) {
+bool Integer_Syntax(std::string_view t) {
   if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.remove_prefix(1);
   if (t.empty()) return false;
   for (char c : t)
@@ -47,7 +47,7 @@ const EquationField& Equation_Field(int field) {
 namespace {
 
 template <typename Table>
-auto& ValueOf(Table& table, int field) {
+auto& Value_Of(Table& table, int field) {
   auto& e = table.at(Equation_Field(field).row);
   switch (Equation_Field(field).part) {
     case EquationPart::Constant:
@@ -63,18 +63,18 @@ auto& ValueOf(Table& table, int field) {
 }  // namespace
 
 double& Equation_Value(suite::EquationTable& table, int field) {
-  return ValueOf(table, field);
+  return Value_Of(table, field);
 }
 
 double Equation_Value(const suite::EquationTable& table, int field) {
-  return ValueOf(table, field);
+  return Value_Of(table, field);
 }
 
 std::optional<std::string> Equation_Range_Error(int field, double value) {
   const EquationField& f = Equation_Field(field);
   if (value >= f.low && value <= f.high) return std::nullopt;
-  return "Invalid Parameter Value.  Must have " + suite::FormatFixed(f.low, 18, 2) +
-         " <= X <= " + suite::FormatFixed(f.high, 18, 2);
+  return "Invalid Parameter Value.  Must have " + suite::Format_Fixed(f.low, 18, 2) +
+         " <= X <= " + suite::Format_Fixed(f.high, 18, 2);
 }
 
 std::optional<std::string> Set_Equation_Field(suite::EquationTable& table, int field,
@@ -86,12 +86,13 @@ std::optional<std::string> Set_Equation_Field(suite::EquationTable& table, int f
 }
 
 std::string Equation_Text(int field, double value) {
-  if (Equation_Field(field).part == EquationPart::Exponent) return suite::FormatFixed(value, 18, 6);
-  return suite::FormatNumber(value, 18, 3);
+  if (Equation_Field(field).part == EquationPart::Exponent)
+    return suite::Format_Fixed(value, 18, 6);
+  return suite::Format_Number(value, 18, 3);
 }
 
 std::string Scale_Distance_Text(Int32 scale_distance) {
-  return suite::FormatFixed(scale_distance, 18, 2);
+  return suite::Format_Fixed(scale_distance, 18, 2);
 }
 
 void Reset_All_Values(MatrixState& s) {
@@ -109,8 +110,8 @@ void Equation_Form_Show(MatrixState& s) {
 std::string Enter_Coverage_Distance(MatrixState& s, const std::string& text,
                                     suite::Dialogs& dialogs) {
   s.EQUATIONS_ENABLED = true;
-  const bool integer = IntegerSyntax(text);
-  const auto v = integer ? suite::TextToInt(text) : std::nullopt;
+  const bool integer = Integer_Syntax(text);
+  const auto v = integer ? suite::Text_To_Int(text) : std::nullopt;
   const long long value = v.value_or(0);
   if (integer && (!v.has_value() || value < std::numeric_limits<Int32>::min() ||
                   value > std::numeric_limits<Int32>::max())) {
@@ -130,7 +131,7 @@ bool Transform_Matrix(MatrixState& s, suite::Dialogs& dialogs) {
   const suite::DistanceTransform t{s.COVERAGE_DISTANCE, s.EQUATIONS, s.SCALE_DISTANCE,
                                    s.SCALE_DISTANCES};
   const suite::DistanceTransformResult r =
-      suite::TransformDistances(Matrix_Rows(s), s.Numbnodes, t);
+      suite::Transform_Distances(Matrix_Rows(s), s.Numbnodes, t);
   if (!r.applied) {
     dialogs.Warning(r.refusal);
     return false;
@@ -143,9 +144,9 @@ ApplyOutcome Apply_Equations(MatrixState& s, suite::Dialogs& dialogs,
                              const suite::WriteFaults* faults) {
   const std::string name = Ask_Matrix_File_Name(s, dialogs);
   if (name.empty() &&
-      !dialogs.AskYesNo(suite::MessageKind::Warning,
-                        "No file name specified, so new distances will not be stored\rDo you "
-                        "want to compute the new distances anyway?")) {
+      !dialogs.Ask_Yes_No(suite::MessageKind::Warning,
+                          "No file name specified, so new distances will not be stored\rDo you "
+                          "want to compute the new distances anyway?")) {
     dialogs.Warning("<<< Distance matrix not modified and not saved ... WARNING >>>");
     return ApplyOutcome::NotModified;
   }

@@ -4,7 +4,7 @@ namespace matrifix {
 
 bool Confirm_New_Load(const MatrixState& s, suite::Dialogs& dialogs) {
   if (!Data_Loaded(s)) return true;
-  return dialogs.AskYesNo(
+  return dialogs.Ask_Yes_No(
       suite::MessageKind::Confirmation,
       "You are about to LOAD new data.\rAre you sure you want to delete current data and "
       "solutions?");
@@ -13,15 +13,15 @@ bool Confirm_New_Load(const MatrixState& s, suite::Dialogs& dialogs) {
 bool Confirm_Exit(MatrixState& s, suite::Dialogs& dialogs) {
   if (!s.MATRIX_SAVED) {
     dialogs.Beep();
-    if (dialogs.AskYesNo(suite::MessageKind::Warning,
-                         "Distance matrix was modified but not saved ... WARNING\rTo save it "
-                         "answer YES below and then\rgo to Modify Individual Cells and then Quit "
-                         "and Save Changes\r\rDo you want to save the file?"))
+    if (dialogs.Ask_Yes_No(suite::MessageKind::Warning,
+                           "Distance matrix was modified but not saved ... WARNING\rTo save it "
+                           "answer YES below and then\rgo to Modify Individual Cells and then Quit "
+                           "and Save Changes\r\rDo you want to save the file?"))
       return false;
   }
   dialogs.Beep();
-  if (!dialogs.AskYesNo(suite::MessageKind::Confirmation,
-                        "Thanks for using MATRIFIX.\rAre you sure you want to exit now?"))
+  if (!dialogs.Ask_Yes_No(suite::MessageKind::Confirmation,
+                          "Thanks for using MATRIFIX.\rAre you sure you want to exit now?"))
     return false;
   Free_Matrix(s);
   dialogs.Information("Exiting MATRIFIX.");

@@ -25,8 +25,8 @@ suite::FileDialogRequest Matrix_Save_Request(const std::string& data_ext) {
 
 bool Write_Matrix_File(const MatrixState& s, const std::string& path,
                        const suite::WriteFaults* faults) {
-  return suite::WriteFileAtomically(path, suite::Distance_File_Text(Matrix_Rows(s), s.Numbnodes),
-                                    faults);
+  return suite::Write_File_Atomically(path, suite::Distance_File_Text(Matrix_Rows(s), s.Numbnodes),
+                                      faults);
 }
 
 std::string Written_Message(const std::string& name, long long records) {

@@ -34,8 +34,8 @@ LoadStatus Load_Matrix(MatrixState& s, const LoadChoices& c, suite::Dialogs& dia
   s.METRIC = c.metric;
   s.DATA_EXT = kind->data_ext;
   s.COMPUTE_DISTANCES = c.compute_distances;
-  s.MAIN_FILE_NAME = suite::BaseName(c.demand.path);
-  s.EXTRA_FILE_NAME = c.extra ? suite::BaseName(c.extra->path) : std::string();
+  s.MAIN_FILE_NAME = suite::Base_Name(c.demand.path);
+  s.EXTRA_FILE_NAME = c.extra ? suite::Base_Name(c.extra->path) : std::string();
   s.DIST_FILE_NAME = c.compute_distances ? std::string() : c.distance_file;
   const bool names = c.demand.names && (!c.extra || c.extra->names);
 
@@ -68,7 +68,7 @@ LoadStatus Load_Matrix(MatrixState& s, const LoadChoices& c, suite::Dialogs& dia
     return LoadStatus::Failed;
   }
   const suite::DistanceReadResult read = suite::Read_Distance_Matrix(
-      c.distance_file, suite::BaseName(c.distance_file), Matrix_Rows(s), s.Numbnodes, dialogs);
+      c.distance_file, suite::Base_Name(c.distance_file), Matrix_Rows(s), s.Numbnodes, dialogs);
   return read.complete ? LoadStatus::Loaded : LoadStatus::Stopped;
 }
 

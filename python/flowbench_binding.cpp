@@ -39,7 +39,7 @@ py::dict Circulation(const std::vector<std::string>& names, const Column& origin
              u = upper.unchecked<1>(), c = cost.unchecked<1>();
   for (py::ssize_t k = 0; k < links; ++k) {
     const auto node = [&](long long n) {
-      if (!flowbench::ValidNode(net, n))
+      if (!flowbench::Valid_Node(net, n))
         throw py::value_error("link " + std::to_string(k + 1) + ": node " + std::to_string(n) +
                               " is not 1.." + std::to_string(net.NodeCount));
       return static_cast<int>(n);

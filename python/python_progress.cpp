@@ -23,12 +23,12 @@ PythonProgress::~PythonProgress() {
   error_.reset();
 }
 
-void PythonProgress::AddLine(const std::string& text) {
+void PythonProgress::Add_Line(const std::string& text) {
   if (!callback_.is_none()) pending_.push_back(text);
   Poll();
 }
 
-bool PythonProgress::AbortRequested() {
+bool PythonProgress::Abort_Requested() {
   Poll();
   return abort_;
 }

@@ -21,14 +21,14 @@ class PythonProgress final : public suite::Progress {
   explicit PythonProgress(pybind11::object callback);
   ~PythonProgress() override;
 
-  void ClearLines() override {}
-  void AddLine(const std::string& text) override;
-  void MoveSelection(int) override {}
-  void ShowLagrangian(const suite::LagrangianDisplay&) override { Poll(); }
-  void SetGauge(int) override { Poll(); }
+  void Clear_Lines() override {}
+  void Add_Line(const std::string& text) override;
+  void Move_Selection(int) override {}
+  void Show_Lagrangian(const suite::LagrangianDisplay&) override { Poll(); }
+  void Set_Gauge(int) override { Poll(); }
   void Pause(int, int) override { Poll(); }
-  bool AbortRequested() override;
-  void ClearAbort() override { abort_ = false; }
+  bool Abort_Requested() override;
+  void Clear_Abort() override { abort_ = false; }
 
   // With the lock held, after the run: the lines not yet delivered, then the exception of an
   // interrupt or of the callback, if there was one (raised as error_already_set).

@@ -19,7 +19,9 @@
 #include "locavant/cli/solve_output.h"
 #include "locavant/cli/solve_session.h"
 #include "locavant/cli/tradeoff_session.h"
+#include "python/picture_binding.h"
 #include "python/python_progress.h"
+#include "python/quiet_dialogs.h"
 
 namespace locavant::python {
 
@@ -27,12 +29,6 @@ namespace py = pybind11;
 using cli::SolveOptions;
 
 namespace {
-
-// The tool's dialogs with nothing shown: the messages are only kept, for the result and errors.
-struct QuietDialogs {
-  std::ostringstream shown;
-  cli::ToolDialogs dialogs{shown, shown, cli::ToolDialogs::Show::Nothing};
-};
 
 using Setter = std::function<void(SolveOptions&, py::handle)>;
 
@@ -123,15 +119,6 @@ SolveOptions Options_Of(const py::dict& options) {
     setter->second(o, value);
   }
   return o;
-}
-
-// The error messages of a refused load or run, as the tool prints them.
-std::string Error_Text(const cli::ToolDialogs& dialogs) {
-  std::string text;
-  for (const auto& m : dialogs.log)
-    if (m.kind == suite::MessageKind::Error || m.kind == suite::MessageKind::Warning)
-      text += (text.empty() ? "" : "\n") + cli::Terminal_Text(m.text);
-  return text.empty() ? "the data could not be loaded" : text;
 }
 
 using Doubles = py::array_t<double, py::array::c_style | py::array::forcecast>;
@@ -242,6 +229,7 @@ py::dict Solve(const py::dict& options, const py::object& arrays, const py::obje
   result["saved"] = output.saved;
   result["failed"] = failed;
   result["diagnosis_lines"] = suite::Diagnosis_Lines(s.diagnosis);
+  result["picture"] = failed ? py::none() : py::cast(Map_Picture(*s.problem, o));
   return result;
 }
 
@@ -262,6 +250,7 @@ py::dict Tradeoff(const py::dict& options, const py::object& arrays, const py::o
   result["reports"] = output.reports;
   result["saved"] = output.saved;
   result["failed"] = failed;
+  result["picture"] = failed ? py::none() : py::cast(Tradeoff_Picture(*s.problem));
   return result;
 }
 
@@ -303,10 +292,11 @@ void Add_Solve(py::module_& m) {
   m.def("solve", &Solve, py::arg("options"), py::arg("arrays"), py::arg("progress"),
         "Runs locavant-cli solve's steps: options as a dict of the tool's option names, demand "
         "nodes as arrays (or None), progress lines to a callable (or None). Returns the run's "
-        "JSON text, the reports' text, whether the files were saved and whether the run failed.");
+        "JSON text, the reports' text, whether the files were saved, whether the run failed and "
+        "the map (a Picture; None when the run failed).");
   m.def("tradeoff", &Tradeoff, py::arg("options"), py::arg("arrays"), py::arg("progress"),
         "Runs locavant-cli tradeoff's steps, taking and returning what solve does (the JSON text "
-        "is tradeoff --json's).");
+        "is tradeoff --json's, the picture the line graph).");
 }
 
 }  // namespace locavant::python

@@ -36,7 +36,8 @@ UI = 60
 FORMS_BASE = 100
 ENTRY = 1000  # app/ and cli/
 # The Python module: above the tools, whose option checks and output it shares, for every
-# program at once; it uses no Qt and no forms.
+# program at once; it uses no Qt and no forms. Its picture writer (python/picture/, a module of
+# its own) uses the chart painter and nothing else of Qt.
 PYTHON = 1100
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -51,6 +52,8 @@ def folder_of(rel: pathlib.PurePosixPath):
             return ("", "common/gis", COMMON_GIS)
         return ("", "common", COMMON)
     if parts[0] == "python":
+        if len(parts) > 2 and parts[1] == "picture":
+            return ("", "python/picture", PYTHON)
         return ("", "python", PYTHON)
     if parts[0] == "ui":
         if len(parts) > 2 and parts[1] == "plot":
@@ -113,6 +116,9 @@ def main() -> int:
                 elif src[1] == "python" and (dst[2] >= UI_PLOT and dst[2] < ENTRY
                                              or dst[1].endswith("/app")):
                     failures.append(f"{where} (the Python module uses no Qt and no forms)")
+                elif src[1] == "python/picture" and (dst[2] > UI_PLOT and dst[2] < ENTRY
+                                                     or dst[1].endswith("/app")):
+                    failures.append(f"{where} (the picture writer uses the painter, no widgets)")
                 elif dst[2] >= src[2]:
                     failures.append(f"{where} (not a lower floor)")
     for f in failures:

@@ -15,3 +15,6 @@ ls -l "$build"/packages/*.deb
 # The Python package lands where the system's Python finds it.
 dpkg-deb -c "$build"/packages/locavant-suite_*.deb | grep 'dist-packages/locavant/_core' >/dev/null ||
   { echo "package.sh: the Python module is missing from the package" >&2; exit 1; }
+# Its picture writer beside it (the package is built with Qt, so plot works after installing).
+dpkg-deb -c "$build"/packages/locavant-suite_*.deb | grep 'dist-packages/locavant/_picture' >/dev/null ||
+  { echo "package.sh: the Python module's picture writer is missing from the package" >&2; exit 1; }

@@ -48,7 +48,7 @@ AboutBoxBase::AboutBoxBase(QWidget* parent) : QDialog(parent) {
   connect(Timer1, &QTimer::timeout, this, &AboutBoxBase::Timer1Timer);
 }
 
-QLabel* AboutBoxBase::AddPicture(const QString& svg) {
+QLabel* AboutBoxBase::Add_Picture(const QString& svg) {
   auto* label = new QLabel(this);
   label->setObjectName(QStringLiteral("ProgramIcon"));
   QSvgRenderer renderer(svg);
@@ -66,7 +66,7 @@ QLabel* AboutBoxBase::AddPicture(const QString& svg) {
   return label;
 }
 
-QLabel* AboutBoxBase::AddTitle(const QString& text) {
+QLabel* AboutBoxBase::Add_Title(const QString& text) {
   auto* label = new QLabel(text, this);
   QFont f = label->font();
   f.setPointSizeF(f.pointSizeF() * 1.8);
@@ -76,14 +76,14 @@ QLabel* AboutBoxBase::AddTitle(const QString& text) {
   return label;
 }
 
-QLabel* AboutBoxBase::AddLine(const QString& text, QVBoxLayout* into) {
+QLabel* AboutBoxBase::Add_Line(const QString& text, QVBoxLayout* into) {
   auto* label = new QLabel(text, this);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   (into ? into : TextLayout)->addWidget(label);
   return label;
 }
 
-void AboutBoxBase::StartSplash(int milliseconds) {
+void AboutBoxBase::Start_Splash(int milliseconds) {
   OKButton->setVisible(false);
   Details->setVisible(false);
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -95,7 +95,7 @@ void AboutBoxBase::StartSplash(int milliseconds) {
   Timer1->start(milliseconds);
 }
 
-void AboutBoxBase::FinishSplash() {
+void AboutBoxBase::Finish_Splash() {
   if (!Timer1->isActive()) return;
   Timer1->stop();
   Timer1Timer();

@@ -21,19 +21,19 @@ class AboutBoxBase : public QDialog {
 
   // Shows this box as the splash: OK and the details hidden, on top, painted at once, closed
   // by the timer after `milliseconds`.
-  void StartSplash(int milliseconds);
+  void Start_Splash(int milliseconds);
   // Stops the splash timer; a splash still showing closes as the timer would have closed it.
-  void FinishSplash();
-  bool SplashShowing() const { return Timer1->isActive(); }
+  void Finish_Splash();
+  bool Splash_Showing() const { return Timer1->isActive(); }
 
  signals:
   void OKPressed();
 
  protected:
   // The program's picture, title, version and details are added by the program's about box.
-  QLabel* AddPicture(const QString& svg_resource_or_file);
-  QLabel* AddTitle(const QString& text);
-  QLabel* AddLine(const QString& text, QVBoxLayout* into = nullptr);
+  QLabel* Add_Picture(const QString& svg_resource_or_file);
+  QLabel* Add_Title(const QString& text);
+  QLabel* Add_Line(const QString& text, QVBoxLayout* into = nullptr);
   // The group of labels the splash hides.
   QWidget* Details;
   QVBoxLayout* DetailsLayout;

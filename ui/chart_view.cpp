@@ -28,17 +28,17 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
 
 ChartView::~ChartView() = default;
 
-void ChartView::SetChart(suite::Chart chart) {
+void ChartView::Set_Chart(suite::Chart chart) {
   chart_ = std::move(chart);
   update();
 }
 
-void ChartView::ResetZoom() {
+void ChartView::Reset_Zoom() {
   zoom_.reset();
   update();
 }
 
-void ChartView::ZoomTo(const suite::ChartExtent& extent) {
+void ChartView::Zoom_To(const suite::ChartExtent& extent) {
   zoom_ = extent;
   update();
 }
@@ -47,31 +47,31 @@ QRectF ChartView::Area() const {
   return QRectF(rect());
 }
 
-QPointF ChartView::ToData(const QPointF& pixel) const {
-  return plot::ChartFrame(chart_, Area(), zoom_).ToData(pixel);
+QPointF ChartView::To_Data(const QPointF& pixel) const {
+  return plot::ChartFrame(chart_, Area(), zoom_).To_Data(pixel);
 }
 
-QPointF ChartView::ToPixel(double x, double y) const {
-  return plot::ChartFrame(chart_, Area(), zoom_).ToPixel(x, y);
+QPointF ChartView::To_Pixel(double x, double y) const {
+  return plot::ChartFrame(chart_, Area(), zoom_).To_Pixel(x, y);
 }
 
-bool ChartView::SaveTo(const std::string& path) const {
-  return plot::SaveChartPicture(chart_, path, size(), zoom_);
+bool ChartView::Save_To(const std::string& path) const {
+  return plot::Save_Chart_Picture(chart_, path, size(), zoom_);
 }
 
-bool ChartView::PrintOn(QtPrinter& printer, QPageLayout::Orientation orientation,
-                        const suite::PrintDocument* lead) const {
+bool ChartView::Print_On(QtPrinter& printer, QPageLayout::Orientation orientation,
+                         const suite::PrintDocument* lead) const {
   const std::string name = chart_.title.empty() ? std::string("Chart") : chart_.title.front();
-  return printer.PrintPages(name, orientation, [&](QPrinter& device) {
+  return printer.Print_Pages(name, orientation, [&](QPrinter& device) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     if (lead) {
-      RenderDocument(painter, device, *lead);
+      Render_Document(painter, device, *lead);
       device.newPage();
     }
     const QRectF page = painter.viewport();
     const QSizeF logical(kPaperLayoutWidth, kPaperLayoutWidth * page.height() / page.width());
-    plot::PaintChartScaled(painter, QRectF(QPointF(0, 0), page.size()), logical, chart_, zoom_);
+    plot::Paint_Chart_Scaled(painter, QRectF(QPointF(0, 0), page.size()), logical, chart_, zoom_);
     painter.end();
     return true;
   });
@@ -79,7 +79,7 @@ bool ChartView::PrintOn(QtPrinter& printer, QPageLayout::Orientation orientation
 
 void ChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  plot::PaintChart(painter, Area(), chart_, zoom_);
+  plot::Paint_Chart(painter, Area(), chart_, zoom_);
 }
 
 void ChartView::mousePressEvent(QMouseEvent* event) {
@@ -104,7 +104,7 @@ void ChartView::Update_Cursor(const QPointF& pixel) {
   for (const suite::ChartSeries& s : chart_.series) over_clickable = over_clickable || s.clickable;
   if (over_clickable) {
     const plot::ChartFrame frame(chart_, Area(), zoom_);
-    const auto hit = plot::FindPoint(frame, chart_, pixel);
+    const auto hit = plot::Find_Point(frame, chart_, pixel);
     over_clickable = hit && chart_.series[static_cast<std::size_t>(hit->series)].clickable;
   }
   if (over_clickable)
@@ -122,33 +122,33 @@ void ChartView::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint delta = to - from;
   if (std::abs(delta.x()) < kDragPixels && std::abs(delta.y()) < kDragPixels) {
     const plot::ChartFrame frame(chart_, Area(), zoom_);
-    if (const auto hit = plot::FindPoint(frame, chart_, QPointF(to)))
-      emit PointClicked(hit->series, hit->point, hit->x, hit->y);
+    if (const auto hit = plot::Find_Point(frame, chart_, QPointF(to)))
+      emit Point_Clicked(hit->series, hit->point, hit->x, hit->y);
     return;
   }
   if (delta.x() > 0 && delta.y() > 0) {
-    const QPointF a = ToData(QPointF(from));
-    const QPointF b = ToData(QPointF(to));
-    ZoomTo({std::min(a.x(), b.x()), std::max(a.x(), b.x()), std::min(a.y(), b.y()),
-            std::max(a.y(), b.y())});
+    const QPointF a = To_Data(QPointF(from));
+    const QPointF b = To_Data(QPointF(to));
+    Zoom_To({std::min(a.x(), b.x()), std::max(a.x(), b.x()), std::min(a.y(), b.y()),
+             std::max(a.y(), b.y())});
   } else if (delta.x() < 0 && delta.y() < 0) {
-    ResetZoom();
+    Reset_Zoom();
   }
 }
 
-void SaveChartWithDialog(suite::Dialogs& dialogs, const ChartView& chart) {
+void Save_Chart_With_Dialog(suite::Dialogs& dialogs, const ChartView& chart) {
   suite::FileDialogRequest request;
   request.title = "Save the Chart";
   request.filter = "BMP file|*.bmp|PNG file|*.png|SVG file|*.svg|PDF file|*.pdf|All Files|*.*";
   request.filter_index = 1;
   request.default_ext = "bmp";
-  const std::optional<std::string> name = suite::ChooseSaveFile(dialogs, request);
+  const std::optional<std::string> name = suite::Choose_Save_File(dialogs, request);
   if (!name) return;
-  if (!plot::PictureFormatOf(*name)) {
+  if (!plot::Picture_Format_Of(*name)) {
     dialogs.Information("File not saved ... invalid extension on file name <" + *name + ">");
     return;
   }
-  if (chart.SaveTo(*name))
+  if (chart.Save_To(*name))
     dialogs.Information("File saved as <" + *name + ">");
   else
     dialogs.Error("Error in SaveBMPClick");

@@ -23,27 +23,27 @@ class ChartView : public QWidget {
   ~ChartView() override;
 
   // Shows a new description; the zoom stays (a redraw of the same data keeps the user's view).
-  void SetChart(suite::Chart chart);
+  void Set_Chart(suite::Chart chart);
   const suite::Chart& Chart() const { return chart_; }
-  void ResetZoom();
-  void ZoomTo(const suite::ChartExtent& extent);
+  void Reset_Zoom();
+  void Zoom_To(const suite::ChartExtent& extent);
   const std::optional<suite::ChartExtent>& Zoom() const { return zoom_; }
 
   // The data coordinates under a widget pixel, as the chart is drawn now.
-  QPointF ToData(const QPointF& pixel) const;
-  QPointF ToPixel(double x, double y) const;
+  QPointF To_Data(const QPointF& pixel) const;
+  QPointF To_Pixel(double x, double y) const;
 
   // The chart as drawn now (zoom included) in a picture file named by its ending (BMP, PNG,
   // SVG, PDF), at the widget's size. False when the file could not be written.
-  bool SaveTo(const std::string& path) const;
+  bool Save_To(const std::string& path) const;
   // Draws the chart on the page after `lead` (a text page, when given), in `orientation`.
-  bool PrintOn(QtPrinter& printer, QPageLayout::Orientation orientation,
-               const suite::PrintDocument* lead = nullptr) const;
+  bool Print_On(QtPrinter& printer, QPageLayout::Orientation orientation,
+                const suite::PrintDocument* lead = nullptr) const;
 
  signals:
   // A click (not a drag) on a point of a point, line or bar series, or on the start of a
   // segment; x and y are its data coordinates.
-  void PointClicked(int series, int point, double x, double y);
+  void Point_Clicked(int series, int point, double x, double y);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -64,6 +64,6 @@ class ChartView : public QWidget {
 
 // "Save the chart": the save dialog (BMP first; PNG, SVG and PDF; replacing asks first), the
 // format by the last three characters of the name, and the message that says what happened.
-void SaveChartWithDialog(suite::Dialogs& dialogs, const ChartView& chart);
+void Save_Chart_With_Dialog(suite::Dialogs& dialogs, const ChartView& chart);
 
 }  // namespace ui

@@ -5,21 +5,21 @@
 
 namespace ui {
 
-std::string RangeWarning(std::int64_t low, std::int64_t high) {
+std::string Range_Warning(std::int64_t low, std::int64_t high) {
   return "Invalid Parameter Value.  Must have " + std::to_string(low) +
          " <= X <= " + std::to_string(high);
 }
 
-std::string RangeWarningReal(suite::Extended low, suite::Extended high) {
-  return "Invalid Parameter Value.  Must have " + suite::FormatFixed(low, 18, 2) +
-         " <= X <= " + suite::FormatFixed(high, 18, 2);
+std::string Range_Warning_Real(suite::Extended low, suite::Extended high) {
+  return "Invalid Parameter Value.  Must have " + suite::Format_Fixed(low, 18, 2) +
+         " <= X <= " + suite::Format_Fixed(high, 18, 2);
 }
 
-FieldCheck CheckIntegerField(const std::string& text, std::int64_t low, std::int64_t high,
-                             std::int64_t default_value) {
+FieldCheck Check_Integer_Field(const std::string& text, std::int64_t low, std::int64_t high,
+                               std::int64_t default_value) {
   FieldCheck r;
   if (text.empty()) return r;
-  const std::int64_t v = suite::TextToInt(text).value_or(default_value);
+  const std::int64_t v = suite::Text_To_Int(text).value_or(default_value);
   const std::string written = std::to_string(v);
   if (written != text) {
     r.beep = true;
@@ -27,7 +27,7 @@ FieldCheck CheckIntegerField(const std::string& text, std::int64_t low, std::int
   }
   if (v < low || v > high) {
     r.outcome = FieldCheck::Outcome::Rejected;
-    r.warnings.push_back(RangeWarning(low, high));
+    r.warnings.push_back(Range_Warning(low, high));
     return r;
   }
   r.outcome = FieldCheck::Outcome::Accepted;
@@ -36,10 +36,10 @@ FieldCheck CheckIntegerField(const std::string& text, std::int64_t low, std::int
   return r;
 }
 
-FieldCheck CheckRealField(const std::string& text, suite::Extended low, suite::Extended high) {
+FieldCheck Check_Real_Field(const std::string& text, suite::Extended low, suite::Extended high) {
   FieldCheck r;
   if (text.empty()) return r;
-  const auto v = suite::TextToFloat(text);
+  const auto v = suite::Text_To_Float(text);
   if (!v) {
     r.outcome = FieldCheck::Outcome::Rejected;
     r.warnings.push_back(kRealConvertWarning);
@@ -47,7 +47,7 @@ FieldCheck CheckRealField(const std::string& text, suite::Extended low, suite::E
   }
   if (*v < low || *v > high) {
     r.outcome = FieldCheck::Outcome::Rejected;
-    r.warnings.push_back(RangeWarningReal(low, high));
+    r.warnings.push_back(Range_Warning_Real(low, high));
     return r;
   }
   r.outcome = FieldCheck::Outcome::Accepted;

@@ -27,15 +27,15 @@ inline constexpr const char* kIntegerConvertWarning =
 inline constexpr const char* kRealConvertWarning = "Conversion Error";
 
 // "Invalid Parameter Value.  Must have low <= X <= high".
-std::string RangeWarning(std::int64_t low, std::int64_t high);
+std::string Range_Warning(std::int64_t low, std::int64_t high);
 // The same with real bounds written with 2 decimals.
-std::string RangeWarningReal(suite::Extended low, suite::Extended high);
+std::string Range_Warning_Real(suite::Extended low, suite::Extended high);
 
 // Integer field: a text that does not convert gives `default_value`; when the value written
 // back differs from the text, a beep and the conversion warning; then the range check.
-FieldCheck CheckIntegerField(const std::string& text, std::int64_t low, std::int64_t high,
-                             std::int64_t default_value);
+FieldCheck Check_Integer_Field(const std::string& text, std::int64_t low, std::int64_t high,
+                               std::int64_t default_value);
 // Real field: a text that is no number warns "Conversion Error"; then the range check.
-FieldCheck CheckRealField(const std::string& text, suite::Extended low, suite::Extended high);
+FieldCheck Check_Real_Field(const std::string& text, suite::Extended low, suite::Extended high);
 
 }  // namespace ui

@@ -10,7 +10,7 @@ Gauge::Gauge(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void Gauge::SetPercent(int percent) {
+void Gauge::Set_Percent(int percent) {
   percent = std::clamp(percent, 0, 100);
   if (percent == percent_) return;
   percent_ = percent;

@@ -10,7 +10,7 @@ class Gauge : public QWidget {
  public:
   explicit Gauge(QWidget* parent = nullptr);
   // Values outside 0..100 are clamped.
-  void SetPercent(int percent);
+  void Set_Percent(int percent);
   int Percent() const { return percent_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

@@ -12,7 +12,7 @@ GuiProgram::GuiProgram(int& argc, char** argv, const char* title, const char* na
   QApplication::setDesktopFileName(QString::fromLatin1(name));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/%1.svg").arg(QString::fromLatin1(name))));
   QApplication::setQuitOnLastWindowClosed(false);
-  ApplySuiteStyle(app_);
+  Apply_Suite_Style(app_);
 }
 
 }  // namespace ui

@@ -24,10 +24,10 @@ class GuiProgram {
   // exit ends it (step forms come and go). The program's exit code.
   template <class MainForm>
   int Run(MainForm& main) {
-    screen_dialogs_.SetParent(&main);
-    QObject::connect(&main, &MainForm::ExitConfirmed, &app_, &QApplication::quit,
+    screen_dialogs_.Set_Parent(&main);
+    QObject::connect(&main, &MainForm::Exit_Confirmed, &app_, &QApplication::quit,
                      Qt::QueuedConnection);
-    main.StartSplash();
+    main.Start_Splash();
     main.show();
     // The splash stays above the main form even where no window manager keeps it on top.
     main.Splash->raise();

@@ -16,7 +16,7 @@ Hints::~Hints() {
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
 }
 
-void Hints::SetShown(bool shown) {
+void Hints::Set_Shown(bool shown) {
   shown_ = shown;
   if (!shown_) QToolTip::hideText();
 }
@@ -26,7 +26,7 @@ bool Hints::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void ShowHintState(QAbstractButton* button, QLabel* label, bool shown) {
+void Show_Hint_State(QAbstractButton* button, QLabel* label, bool shown) {
   if (button)
     button->setText(shown ? QStringLiteral("Hide &Hints") : QStringLiteral("Show &Hints"));
   if (label) {

@@ -16,9 +16,9 @@ class Hints : public QObject {
   ~Hints() override;
 
   bool Shown() const { return shown_; }
-  void SetShown(bool shown);
+  void Set_Shown(bool shown);
   bool Toggle() {
-    SetShown(!shown_);
+    Set_Shown(!shown_);
     return shown_;
   }
 
@@ -32,6 +32,6 @@ class Hints : public QObject {
 // Rewrites a main form's toggle after a change: "Hide &Hints" with a lime label "Hints will
 // be shown... Click to Hide", or "Show &Hints" with a yellow "Hints will be hidden... Click to
 // Show".
-void ShowHintState(QAbstractButton* button, QLabel* label, bool shown);
+void Show_Hint_State(QAbstractButton* button, QLabel* label, bool shown);
 
 }  // namespace ui

@@ -29,8 +29,8 @@ void Show(QLabel* label, const std::string& text) {
   label->setVisible(!text.empty());
 }
 
-std::string FileToRead(const std::string& path) {
-  return "File to Read = " + suite::BaseName(path);
+std::string File_To_Read(const std::string& path) {
+  return "File to Read = " + suite::Base_Name(path);
 }
 
 }  // namespace
@@ -200,13 +200,13 @@ void LoadForm::DistanceMetricClick(int index) {
   DistanceMetric->setEnabled(false);
 }
 
-void LoadForm::ClearDistanceSource() {
+void LoadForm::Clear_Distance_Source() {
   Uncheck(DistFileButtons);
   choices_.distance_file.clear();
   Show(DistFileLabel, "");
 }
 
-void LoadForm::ShowFirstLines() {
+void LoadForm::Show_First_Lines() {
   QStringList lines{QStringLiteral("Line 1 (Dem. Node File) = ") +
                     QString::fromStdString(choices_.demand.first_line)};
   if (choices_.extra)
@@ -215,7 +215,7 @@ void LoadForm::ShowFirstLines() {
   SampleDemandData->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void LoadForm::EnableDistanceSource() {
+void LoadForm::Enable_Distance_Source() {
   if (choices_.metric != 'N') {
     DistFileCreation->setEnabled(true);
     return;
@@ -234,7 +234,7 @@ void LoadForm::SpecifyDemandClick() {
     Show(l, "");
   ExitAndLoadData->setEnabled(false);
 
-  const auto name = suite::ChooseExistingFile(dialogs_, Demand_Request());
+  const auto name = suite::Choose_Existing_File(dialogs_, Demand_Request());
   const suite::SelectStatus status = name ? Select_Demand(*name) : suite::SelectStatus::Unreadable;
   if (status != suite::SelectStatus::Accepted) {
     const long limit = Node_Limit();
@@ -245,18 +245,18 @@ void LoadForm::SpecifyDemandClick() {
       return;
     }
     choices_.demand = suite::NodeFileInfo{};
-    ClearDistanceSource();
+    Clear_Distance_Source();
     DistFileCreation->setEnabled(false);
     for (QPushButton* b : {ExtraSites, SpecifyDistanceFile, ExitAndLoadData}) b->setEnabled(false);
     SampleDemandData->clear();
     return;
   }
   Demand_Accepted();
-  ShowFirstLines();
+  Show_First_Lines();
   SampleDemandData->show();
-  Show(DemandFileLabel, FileToRead(*name));
+  Show(DemandFileLabel, File_To_Read(*name));
   Show(DemandCountLabel, suite::Node_Count_Label(choices_.demand));
-  EnableDistanceSource();
+  Enable_Distance_Source();
   PercentDem1->setEnabled(true);
   WeightLabel->setEnabled(true);
   WeightLabel->show();
@@ -271,23 +271,23 @@ void LoadForm::PercentDem1Change(int position) {
 }
 
 void LoadForm::ExtraSitesClick() {
-  const auto name = suite::ChooseExistingFile(dialogs_, Extra_Request());
+  const auto name = suite::Choose_Existing_File(dialogs_, Extra_Request());
   const bool accepted = name && Select_Extra(*name) == suite::SelectStatus::Accepted;
   if (!accepted) {
     suite::Drop_Extra_File(choices_);
     Show(ExtraFileLabel, "");
     Show(ExtraCountLabel, "");
   } else {
-    Show(ExtraFileLabel, FileToRead(*name));
+    Show(ExtraFileLabel, File_To_Read(*name));
     Show(ExtraCountLabel, suite::Node_Count_Label(*choices_.extra));
   }
   Extra_Chosen(accepted);
-  ShowFirstLines();
-  ClearDistanceSource();
+  Show_First_Lines();
+  Clear_Distance_Source();
   SpecifyDistanceFile->setEnabled(false);
   ExitAndLoadData->setEnabled(false);
   ExtraSites->setEnabled(true);
-  EnableDistanceSource();
+  Enable_Distance_Source();
 }
 
 void LoadForm::DistFileCreationClick(int index) {
@@ -304,9 +304,9 @@ void LoadForm::DistFileCreationClick(int index) {
 
 void LoadForm::SpecifyDistanceFileClick() {
   const auto name =
-      suite::ChooseExistingFile(dialogs_, suite::Distance_File_Request(choices_.metric));
+      suite::Choose_Existing_File(dialogs_, suite::Distance_File_Request(choices_.metric));
   if (name) {
-    Show(DistFileLabel, FileToRead(*name));
+    Show(DistFileLabel, File_To_Read(*name));
     if (Select_Distance(*name) == suite::SelectStatus::Accepted) {
       ExitAndLoadData->setEnabled(true);
       ExtraSites->setEnabled(false);
@@ -316,7 +316,7 @@ void LoadForm::SpecifyDistanceFileClick() {
   }
   // Network data have no other source of distances: the user may always choose another file.
   ExitAndLoadData->setEnabled(false);
-  ClearDistanceSource();
+  Clear_Distance_Source();
   if (choices_.metric == 'N') ReadDistanceFile->setChecked(true);
   SpecifyDistanceFile->setEnabled(choices_.metric == 'N');
 }

@@ -110,10 +110,10 @@ class LoadForm : public StepForm {
   suite::Dialogs& dialogs_;
 
  private:
-  void ClearDistanceSource();
-  void ShowFirstLines();
+  void Clear_Distance_Source();
+  void Show_First_Lines();
   // Network data read their distances: the source is fixed to "&Read Distance File".
-  void EnableDistanceSource();
+  void Enable_Distance_Source();
 
   bool weight_label_waits_;
 };

@@ -15,40 +15,41 @@ NumericEdit::NumericEdit(suite::Dialogs& dialogs, QWidget* parent)
   connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
 }
 
-void NumericEdit::SetKeys(bool decimal_point, bool minus) {
+void NumericEdit::Set_Keys(bool decimal_point, bool minus) {
   point_ = decimal_point;
   minus_ = minus;
 }
 
-void NumericEdit::SetIntegerRule(std::int64_t low, std::int64_t high, std::int64_t default_value) {
+void NumericEdit::Set_Integer_Rule(std::int64_t low, std::int64_t high,
+                                   std::int64_t default_value) {
   rule_ = Rule::Integer;
   int_low_ = low;
   int_high_ = high;
   int_default_ = default_value;
 }
 
-void NumericEdit::SetRealRule(suite::Extended low, suite::Extended high) {
+void NumericEdit::Set_Real_Rule(suite::Extended low, suite::Extended high) {
   rule_ = Rule::Real;
   real_low_ = low;
   real_high_ = high;
 }
 
-void NumericEdit::SetLeaveButtons(std::vector<QWidget*> buttons) {
+void NumericEdit::Set_Leave_Buttons(std::vector<QWidget*> buttons) {
   leave_buttons_.clear();
   for (QWidget* b : buttons) leave_buttons_.emplace_back(b);
 }
 
-void NumericEdit::SetValue(suite::Extended value) {
+void NumericEdit::Set_Value(suite::Extended value) {
   value_ = value;
   if (rule_ == Rule::Integer)
     held_text_ = QString::number(static_cast<long long>(std::llround(value)));
   else
-    held_text_ = QString::fromStdString(suite::FormatGeneral(value));
+    held_text_ = QString::fromStdString(suite::Format_General(value));
   setText(held_text_);
   edited_ = false;
 }
 
-void NumericEdit::StartTyping() {
+void NumericEdit::Start_Typing() {
   if (!typing_) {
     typing_ = true;
     for (auto& b : leave_buttons_)
@@ -74,7 +75,7 @@ void NumericEdit::keyPressEvent(QKeyEvent* event) {
   }
   if (key == Qt::Key_Backspace || key == Qt::Key_Delete || event->matches(QKeySequence::Cut) ||
       event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
-    StartTyping();
+    Start_Typing();
     QLineEdit::keyPressEvent(event);
     return;
   }
@@ -94,11 +95,11 @@ void NumericEdit::keyPressEvent(QKeyEvent* event) {
     Refuse(c);
     return;
   }
-  StartTyping();
+  Start_Typing();
   QLineEdit::keyPressEvent(event);
 }
 
-QString NumericEdit::RefusalText(QChar key, bool decimal_point, bool minus) {
+QString NumericEdit::Refusal_Text(QChar key, bool decimal_point, bool minus) {
   const QString accepted = decimal_point && minus ? QStringLiteral("digits, '.' and '-'")
                            : decimal_point        ? QStringLiteral("digits and '.'")
                            : minus                ? QStringLiteral("digits and '-'")
@@ -108,9 +109,9 @@ QString NumericEdit::RefusalText(QChar key, bool decimal_point, bool minus) {
 
 void NumericEdit::Refuse(QChar key) {
   dialogs_.Beep();
-  refusal_note_ = RefusalText(key, point_, minus_);
+  refusal_note_ = Refusal_Text(key, point_, minus_);
   note_pending_ = true;  // shown once the key is released: a tip goes with any key event
-  emit KeyRefused(refusal_note_);
+  emit Key_Refused(refusal_note_);
 }
 
 void NumericEdit::keyReleaseEvent(QKeyEvent* event) {
@@ -136,15 +137,15 @@ void NumericEdit::Leave() {
   if (rule_ != Rule::None) {
     const std::string typed = text().trimmed().toStdString();
     const FieldCheck r = rule_ == Rule::Integer
-                             ? CheckIntegerField(typed, int_low_, int_high_, int_default_)
-                             : CheckRealField(typed, real_low_, real_high_);
+                             ? Check_Integer_Field(typed, int_low_, int_high_, int_default_)
+                             : Check_Real_Field(typed, real_low_, real_high_);
     if (r.beep) dialogs_.Beep();
     if (r.outcome == FieldCheck::Outcome::Accepted) setText(QString::fromStdString(r.text));
     for (const auto& w : r.warnings) dialogs_.Warning(w);
     if (r.outcome == FieldCheck::Outcome::Accepted) {
       value_ = r.value;
       held_text_ = text();
-      emit ValueAccepted();
+      emit Value_Accepted();
     } else if (r.outcome == FieldCheck::Outcome::Rejected) {
       setText(held_text_);
     }

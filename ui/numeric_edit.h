@@ -25,34 +25,34 @@ class NumericEdit : public QLineEdit {
   explicit NumericEdit(suite::Dialogs& dialogs, QWidget* parent = nullptr);
 
   // Which keys besides digits and backspace are accepted.
-  void SetKeys(bool decimal_point, bool minus);
-  void SetIntegerRule(std::int64_t low, std::int64_t high, std::int64_t default_value);
-  void SetRealRule(suite::Extended low, suite::Extended high);
+  void Set_Keys(bool decimal_point, bool minus);
+  void Set_Integer_Rule(std::int64_t low, std::int64_t high, std::int64_t default_value);
+  void Set_Real_Rule(suite::Extended low, suite::Extended high);
   // Buttons disabled while the user types and enabled again when the field is left.
-  void SetLeaveButtons(std::vector<QWidget*> buttons);
+  void Set_Leave_Buttons(std::vector<QWidget*> buttons);
 
   // Shows `value` (integers plainly, reals in the general format) and holds it.
-  void SetValue(suite::Extended value);
+  void Set_Value(suite::Extended value);
   suite::Extended Value() const { return value_; }
   // True between the first typed key and leaving the field.
   bool Typing() const { return typing_; }
   // True when the user changed the text since the field was last left.
-  bool EditedSinceLeft() const { return edited_; }
+  bool Edited_Since_Left() const { return edited_; }
 
   // What leaving the field does (focus moving away, Return, or a test).
   void Leave();
 
   // What the last refused key was and why, as shown beside the field ("" before any); a beep
   // alone is easily missed, so a refused key also says what the field accepts.
-  QString RefusalNote() const { return refusal_note_; }
+  QString Refusal_Note() const { return refusal_note_; }
   // The note for `key` refused by a field accepting digits and, as given, '.' and '-'.
-  static QString RefusalText(QChar key, bool decimal_point, bool minus);
+  static QString Refusal_Text(QChar key, bool decimal_point, bool minus);
 
  signals:
-  void Typed();                          // an accepted key that changes the text
-  void ValueAccepted();                  // leaving stored a new value
-  void KeyRefused(const QString& note);  // a typed key was dropped; `note` says why
-  void Left();                           // after the leave handling
+  void Typed();                           // an accepted key that changes the text
+  void Value_Accepted();                  // leaving stored a new value
+  void Key_Refused(const QString& note);  // a typed key was dropped; `note` says why
+  void Left();                            // after the leave handling
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -60,7 +60,7 @@ class NumericEdit : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  void StartTyping();
+  void Start_Typing();
   void Refuse(QChar key);
 
   suite::Dialogs& dialogs_;

@@ -17,7 +17,7 @@ constexpr const char* kPlacing = "ui_sizing";                // Place() resizes 
 constexpr const char* kPreferredSize = "ui_preferred_size";  // QSize the form was built with
 
 // The frame's share of a window's size; empty before the window was first mapped.
-QSize FrameExtra(const QWidget* w) {
+QSize Window_Frame_Extra(const QWidget* w) {
   if (!w) return {};
   return w->frameGeometry().size() - w->geometry().size();
 }
@@ -78,8 +78,8 @@ QRect FormPlacement::Available(const QWidget* form) const {
 
 QSize FormPlacement::Frame_Extra(const QWidget* form) const {
   // Before the first mapping the frame is unknown: the main window's stands in for it.
-  QSize extra = FrameExtra(form);
-  if (extra.isEmpty()) extra = FrameExtra(anchor_.data());
+  QSize extra = Window_Frame_Extra(form);
+  if (extra.isEmpty()) extra = Window_Frame_Extra(anchor_.data());
   return extra;
 }
 

@@ -13,7 +13,7 @@ class FormPlacement : public QObject {
 
  public:
   // The window the others are centred over (the main form, itself centred on its screen).
-  void SetAnchor(QWidget* anchor) { anchor_ = anchor; }
+  void Set_Anchor(QWidget* anchor) { anchor_ = anchor; }
   // Places `form` each time it is shown, after its own show handling has filled it, and keeps it
   // on the screen while it is shown.
   void Manage(QWidget* form);

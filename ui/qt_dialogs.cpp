@@ -7,7 +7,7 @@
 
 namespace ui {
 
-QString DialogText(const std::string& text) {
+QString Dialog_Text(const std::string& text) {
   QString s = QString::fromStdString(text);
   s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -33,7 +33,7 @@ QString Patterns(const QString& patterns) {
   return out.join(QLatin1Char(' '));
 }
 
-QMessageBox::Icon IconOf(suite::MessageKind kind) {
+QMessageBox::Icon Icon_Of(suite::MessageKind kind) {
   switch (kind) {
     case suite::MessageKind::Warning:
       return QMessageBox::Warning;
@@ -49,7 +49,7 @@ QMessageBox::Icon IconOf(suite::MessageKind kind) {
   return QMessageBox::NoIcon;
 }
 
-QString TitleOf(suite::MessageKind kind) {
+QString Title_Of(suite::MessageKind kind) {
   const QString app = QGuiApplication::applicationDisplayName();
   switch (kind) {
     case suite::MessageKind::Warning:
@@ -68,39 +68,39 @@ QString TitleOf(suite::MessageKind kind) {
 
 int Ask(QWidget* owner, suite::MessageKind kind, const std::string& text,
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton first) {
-  const auto box = MakeMessageBox(owner, kind, text, buttons);
+  const auto box = Make_Message_Box(owner, kind, text, buttons);
   box->setDefaultButton(first);
   return box->exec();
 }
 
 }  // namespace
 
-QString UnbrokenLines(const QString& text) {
+QString Unbroken_Lines(const QString& text) {
   QStringList lines = text.split(QLatin1Char('\n'));
   for (QString& line : lines)
     if (line.size() <= kUnbrokenLineChars) line.replace(QLatin1Char(' '), QChar(0x00A0));
   return lines.join(QLatin1Char('\n'));
 }
 
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, suite::MessageKind kind,
-                                            const std::string& text,
-                                            QMessageBox::StandardButtons buttons) {
-  return std::make_unique<QMessageBox>(IconOf(kind), TitleOf(kind), UnbrokenLines(DialogText(text)),
-                                       buttons, owner);
+std::unique_ptr<QMessageBox> Make_Message_Box(QWidget* owner, suite::MessageKind kind,
+                                              const std::string& text,
+                                              QMessageBox::StandardButtons buttons) {
+  return std::make_unique<QMessageBox>(Icon_Of(kind), Title_Of(kind),
+                                       Unbroken_Lines(Dialog_Text(text)), buttons, owner);
 }
 
-std::optional<std::string> QtDialogs::RunFileDialog(const suite::FileDialogRequest& request,
-                                                    bool save) {
+std::optional<std::string> QtDialogs::Run_File_Dialog(const suite::FileDialogRequest& request,
+                                                      bool save) {
   QFileDialog dialog(Owner(), QString::fromStdString(request.title));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // The callers repeat on a missing file and ask before replacing one themselves.
   dialog.setFileMode(QFileDialog::AnyFile);
   if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  const QStringList filters = NameFilters(request.filter);
+  const QStringList filters = Name_Filters(request.filter);
   dialog.setNameFilters(filters);
   const int index = request.filter_index - 1;
   if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
-  dialog.setDefaultSuffix(DefaultSuffix(request.default_ext));
+  dialog.setDefaultSuffix(Default_Suffix(request.default_ext));
   if (!last_folder_.isEmpty()) dialog.setDirectory(last_folder_);
   // A name with a folder of its own starts the dialog there.
   if (!request.initial_name.empty())
@@ -112,7 +112,7 @@ std::optional<std::string> QtDialogs::RunFileDialog(const suite::FileDialogReque
   return chosen.front().toStdString();
 }
 
-QStringList NameFilters(const std::string& filter) {
+QStringList Name_Filters(const std::string& filter) {
   const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2)
@@ -122,7 +122,7 @@ QStringList NameFilters(const std::string& filter) {
   return out;
 }
 
-QString DefaultSuffix(const std::string& default_ext) {
+QString Default_Suffix(const std::string& default_ext) {
   QString s = QString::fromStdString(default_ext).trimmed();
   while (s.startsWith(QLatin1Char('*')) || s.startsWith(QLatin1Char('.'))) s.remove(0, 1);
   return s;
@@ -134,15 +134,15 @@ QWidget* QtDialogs::Owner() const {
 }
 
 void QtDialogs::Message(suite::MessageKind kind, const std::string& text) {
-  MakeMessageBox(Owner(), kind, text, QMessageBox::Ok)->exec();
+  Make_Message_Box(Owner(), kind, text, QMessageBox::Ok)->exec();
 }
 
-bool QtDialogs::AskYesNo(suite::MessageKind kind, const std::string& text) {
+bool QtDialogs::Ask_Yes_No(suite::MessageKind kind, const std::string& text) {
   return Ask(Owner(), kind, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
          QMessageBox::Yes;
 }
 
-bool QtDialogs::AskOkCancel(suite::MessageKind kind, const std::string& text) {
+bool QtDialogs::Ask_Ok_Cancel(suite::MessageKind kind, const std::string& text) {
   return Ask(Owner(), kind, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
          QMessageBox::Ok;
 }
@@ -151,12 +151,12 @@ void QtDialogs::Beep() {
   QApplication::beep();
 }
 
-std::optional<std::string> QtDialogs::OpenFileName(const suite::FileDialogRequest& request) {
-  return RunFileDialog(request, false);
+std::optional<std::string> QtDialogs::Open_File_Name(const suite::FileDialogRequest& request) {
+  return Run_File_Dialog(request, false);
 }
 
-std::optional<std::string> QtDialogs::SaveFileName(const suite::FileDialogRequest& request) {
-  return RunFileDialog(request, true);
+std::optional<std::string> QtDialogs::Save_File_Name(const suite::FileDialogRequest& request) {
+  return Run_File_Dialog(request, true);
 }
 
 }  // namespace ui

@@ -12,55 +12,55 @@
 
 namespace ui {
 
-void QtProgress::SetLineList(QListWidget* list) {
+void QtProgress::Set_Line_List(QListWidget* list) {
   lines_ = list;
 }
-void QtProgress::SetGaugeWidget(Gauge* gauge) {
+void QtProgress::Set_Gauge_Widget(Gauge* gauge) {
   gauge_ = gauge;
 }
 
-void QtProgress::SetGaugeLabel(QLabel* label) {
+void QtProgress::Set_Gauge_Label(QLabel* label) {
   gauge_label_ = label;
 }
 
-void QtProgress::ClearLines() {
+void QtProgress::Clear_Lines() {
   if (!lines_) return;
   lines_->clear();
   lines_->setCurrentRow(-1);
 }
 
-void QtProgress::AddLine(const std::string& text) {
+void QtProgress::Add_Line(const std::string& text) {
   if (lines_) lines_->addItem(QString::fromStdString(text));
 }
 
-void QtProgress::MoveSelection(int lines) {
+void QtProgress::Move_Selection(int lines) {
   if (!lines_ || lines_->count() == 0) return;
   const int row = std::min(lines_->currentRow() + lines, lines_->count() - 1);
   lines_->setCurrentRow(std::max(row, 0));
   lines_->scrollToItem(lines_->currentItem());
 }
 
-void QtProgress::ShowLagrangian(const suite::LagrangianDisplay& display) {
+void QtProgress::Show_Lagrangian(const suite::LagrangianDisplay& display) {
   if (lagrangian_) lagrangian_(display);
 }
 
-void QtProgress::ShowLagrangianEnd(const suite::LagrangianDisplay& display) {
+void QtProgress::Show_Lagrangian_End(const suite::LagrangianDisplay& display) {
   if (lagrangian_) lagrangian_(display);
 }
 
-void QtProgress::ShowExchange(const suite::ExchangeDisplay& display) {
+void QtProgress::Show_Exchange(const suite::ExchangeDisplay& display) {
   if (exchange_) exchange_(display);
 }
 
-void QtProgress::ShowSearch(const suite::SearchDisplay& display) {
+void QtProgress::Show_Search(const suite::SearchDisplay& display) {
   if (search_) search_(display);
 }
 
-void QtProgress::SetGauge(int percent) {
-  if (gauge_) gauge_->SetPercent(percent);
+void QtProgress::Set_Gauge(int percent) {
+  if (gauge_) gauge_->Set_Percent(percent);
 }
 
-void QtProgress::SetGaugeText(const std::string& text) {
+void QtProgress::Set_Gauge_Text(const std::string& text) {
   if (gauge_label_) gauge_label_->setText(QString::fromStdString(text));
 }
 

@@ -17,36 +17,36 @@ class Gauge;
 class QtProgress final : public suite::Progress {
  public:
   // Where the output goes; any of them may be left unset.
-  void SetLineList(QListWidget* list);
-  void SetLagrangianView(std::function<void(const suite::LagrangianDisplay&)> view) {
+  void Set_Line_List(QListWidget* list);
+  void Set_Lagrangian_View(std::function<void(const suite::LagrangianDisplay&)> view) {
     lagrangian_ = std::move(view);
   }
-  void SetGaugeWidget(Gauge* gauge);
+  void Set_Gauge_Widget(Gauge* gauge);
   // The label that shows the gauge's text.
-  void SetGaugeLabel(QLabel* label);
-  void SetExchangeView(std::function<void(const suite::ExchangeDisplay&)> view) {
+  void Set_Gauge_Label(QLabel* label);
+  void Set_Exchange_View(std::function<void(const suite::ExchangeDisplay&)> view) {
     exchange_ = std::move(view);
   }
-  void SetSearchView(std::function<void(const suite::SearchDisplay&)> view) {
+  void Set_Search_View(std::function<void(const suite::SearchDisplay&)> view) {
     search_ = std::move(view);
   }
 
-  void ClearLines() override;
-  void AddLine(const std::string& text) override;
-  void MoveSelection(int lines) override;
-  void ShowLagrangian(const suite::LagrangianDisplay& display) override;
-  void ShowLagrangianEnd(const suite::LagrangianDisplay& display) override;
-  void SetGauge(int percent) override;
-  void SetGaugeText(const std::string& text) override;
-  void ShowExchange(const suite::ExchangeDisplay& display) override;
-  void ShowSearch(const suite::SearchDisplay& display) override;
+  void Clear_Lines() override;
+  void Add_Line(const std::string& text) override;
+  void Move_Selection(int lines) override;
+  void Show_Lagrangian(const suite::LagrangianDisplay& display) override;
+  void Show_Lagrangian_End(const suite::LagrangianDisplay& display) override;
+  void Set_Gauge(int percent) override;
+  void Set_Gauge_Text(const std::string& text) override;
+  void Show_Exchange(const suite::ExchangeDisplay& display) override;
+  void Show_Search(const suite::SearchDisplay& display) override;
   // Processes window events for the given time (minutes are seconds div 60, as the pause
   // routine has always counted them).
   void Pause(int seconds, int milliseconds) override;
-  bool AbortRequested() override { return abort_; }
-  void ClearAbort() override { abort_ = false; }
+  bool Abort_Requested() override { return abort_; }
+  void Clear_Abort() override { abort_ = false; }
   // The abort buttons call this.
-  void RequestAbort() { abort_ = true; }
+  void Request_Abort() { abort_ = true; }
 
   // A run holds the progress while it lasts; a second run cannot start meanwhile (the pauses
   // let the user press buttons while the first one works).

@@ -14,7 +14,7 @@ RadioGroup::RadioGroup(const QString& title, int columns, QWidget* parent)
   buttons_ = new QButtonGroup(this);
 }
 
-void RadioGroup::SetItems(const QStringList& items) {
+void RadioGroup::Set_Items(const QStringList& items) {
   for (QAbstractButton* b : buttons_->buttons()) {
     buttons_->removeButton(b);
     delete b;
@@ -33,11 +33,11 @@ int RadioGroup::Count() const {
   return static_cast<int>(buttons_->buttons().size());
 }
 
-int RadioGroup::ItemIndex() const {
+int RadioGroup::Item_Index() const {
   return buttons_->checkedId();
 }
 
-void RadioGroup::SetItemIndex(int index) {
+void RadioGroup::Set_Item_Index(int index) {
   if (index >= 0 && index < Count()) {
     buttons_->button(index)->setChecked(true);
     return;
@@ -55,10 +55,10 @@ void RadioGroup::Reserve_Room(const QStringList& items) {
     for (int i = 0; i < Count(); ++i) texts << Item(i)->text();
     return texts;
   }();
-  SetItems(items);
+  Set_Items(items);
   grid_->activate();
   setMinimumSize(minimumSize().expandedTo(sizeHint()));
-  SetItems(held);
+  Set_Items(held);
 }
 
 QAbstractButton* RadioGroup::Item(int index) const {

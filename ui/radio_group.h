@@ -13,11 +13,11 @@ class RadioGroup : public QGroupBox {
  public:
   RadioGroup(const QString& title, int columns, QWidget* parent);
   // Replaces the items; nothing is chosen afterwards.
-  void SetItems(const QStringList& items);
+  void Set_Items(const QStringList& items);
   int Count() const;
   // -1 when nothing is chosen.
-  int ItemIndex() const;
-  void SetItemIndex(int index);
+  int Item_Index() const;
+  void Set_Item_Index(int index);
   QAbstractButton* Item(int index) const;
   // Keeps room for `items` from now on, whatever the group holds: a group whose items change
   // from step to step then never grows and moves the controls below it.

@@ -67,7 +67,7 @@ void StepForm::Attach_Note_Line() {
   const auto fields = findChildren<NumericEdit*>();
   if (fields.isEmpty() && !note_) return;
   for (NumericEdit* field : fields)
-    connect(field, &NumericEdit::KeyRefused, this, &StepForm::Show_Note, Qt::UniqueConnection);
+    connect(field, &NumericEdit::Key_Refused, this, &StepForm::Show_Note, Qt::UniqueConnection);
   QLabel* note = Note_Line();
   auto* column = qobject_cast<QBoxLayout*>(layout());
   if (!column || column->direction() != QBoxLayout::TopToBottom || Holds(column, note)) return;

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-void ApplySuiteStyle(QApplication& app) {
+void Apply_Suite_Style(QApplication& app) {
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
   QPalette pal = app.style()->standardPalette();
   pal.setColor(QPalette::Window, QColor(0xf3, 0xf4, 0xf6));

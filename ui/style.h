@@ -5,6 +5,6 @@ class QApplication;
 namespace ui {
 
 // Fusion style with a calm light palette and the program's icon.
-void ApplySuiteStyle(QApplication& app);
+void Apply_Suite_Style(QApplication& app);
 
 }  // namespace ui

@@ -10,7 +10,7 @@
 
 namespace ui {
 
-QFont ReportFont(int point_size, bool bold, bool underline) {
+QFont Report_Font(int point_size, bool bold, bool underline) {
   QFont font;
   if (QFontDatabase::families().contains(QStringLiteral("Monospac821 DL")))
     font = QFont(QStringLiteral("Monospac821 DL"));
@@ -23,16 +23,16 @@ QFont ReportFont(int point_size, bool bold, bool underline) {
   return font;
 }
 
-int RenderDocument(QPagedPaintDevice& device, const suite::PrintDocument& document) {
+int Render_Document(QPagedPaintDevice& device, const suite::PrintDocument& document) {
   QPainter painter;
   if (!painter.begin(&device)) return 0;
-  const int pages = RenderDocument(painter, device, document);
+  const int pages = Render_Document(painter, device, document);
   painter.end();
   return pages;
 }
 
-int RenderDocument(QPainter& painter, QPagedPaintDevice& device,
-                   const suite::PrintDocument& document) {
+int Render_Document(QPainter& painter, QPagedPaintDevice& device,
+                    const suite::PrintDocument& document) {
   std::vector<suite::PrintLine> lines;
   if (!document.title.empty()) lines.push_back({document.title, 18, false, false});
   lines.insert(lines.end(), document.lines.begin(), document.lines.end());
@@ -42,7 +42,7 @@ int RenderDocument(QPainter& painter, QPagedPaintDevice& device,
   int pages = 1;
   qreal y = 0;
   for (const auto& line : lines) {
-    const QFont font = ReportFont(line.point_size, line.bold, line.underline);
+    const QFont font = Report_Font(line.point_size, line.bold, line.underline);
     painter.setFont(font);
     const QFontMetricsF metrics(font, &device);
     const qreal height = metrics.lineSpacing();
@@ -71,12 +71,12 @@ bool QtPrinter::Run(QPrinter& printer, const std::string& name,
 }
 
 bool QtPrinter::Print(const suite::PrintDocument& document) {
-  return PrintPages(document.title, QPageLayout::Portrait,
-                    [&](QPrinter& printer) { return RenderDocument(printer, document) > 0; });
+  return Print_Pages(document.title, QPageLayout::Portrait,
+                     [&](QPrinter& printer) { return Render_Document(printer, document) > 0; });
 }
 
-bool QtPrinter::PrintPages(const std::string& name, QPageLayout::Orientation orientation,
-                           const std::function<bool(QPrinter&)>& job) {
+bool QtPrinter::Print_Pages(const std::string& name, QPageLayout::Orientation orientation,
+                            const std::function<bool(QPrinter&)>& job) {
   auto run = [&](QPrinter& printer) {
     const QPageLayout::Orientation before = printer.pageLayout().orientation();
     printer.setPageOrientation(orientation);
@@ -100,7 +100,7 @@ bool QtPrinter::PrintPages(const std::string& name, QPageLayout::Orientation ori
   request.title = "No printer installed: save the document as a PDF file";
   request.filter = "PDF File|*.pdf|All Files|*.*";
   request.default_ext = "pdf";
-  const auto file = dialogs_.SaveFileName(request);
+  const auto file = dialogs_.Save_File_Name(request);
   if (!file) return false;
   QPrinter pdf(QPrinter::HighResolution);
   pdf.setOutputFormat(QPrinter::PdfFormat);
@@ -115,7 +115,7 @@ void QtPrinter::Preview(const suite::PrintDocument& document, QWidget* parent) {
   QPrintPreviewDialog dialog(printer, parent);
   dialog.setWindowTitle(QString::fromStdString(document.title));
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   [&document](QPrinter* target) { RenderDocument(*target, document); });
+                   [&document](QPrinter* target) { Render_Document(*target, document); });
   dialog.exec();
 }
 

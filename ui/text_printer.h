@@ -17,13 +17,13 @@ class QWidget;
 namespace ui {
 
 // The report font: "Monospac821 DL" when installed, otherwise the system's fixed-pitch font.
-QFont ReportFont(int point_size, bool bold = false, bool underline = false);
+QFont Report_Font(int point_size, bool bold = false, bool underline = false);
 
 // Lays the document out on `device`, starting new pages as needed; the number of pages.
-int RenderDocument(QPagedPaintDevice& device, const suite::PrintDocument& document);
+int Render_Document(QPagedPaintDevice& device, const suite::PrintDocument& document);
 // The same with a painter already begun on `device` (so more pages can follow).
-int RenderDocument(QPainter& painter, QPagedPaintDevice& device,
-                   const suite::PrintDocument& document);
+int Render_Document(QPainter& painter, QPagedPaintDevice& device,
+                    const suite::PrintDocument& document);
 
 class QtPrinter final : public suite::Printer {
  public:
@@ -39,12 +39,12 @@ class QtPrinter final : public suite::Printer {
   // Prints pages that `job` draws on the same printer (or PDF file) as the documents, in the
   // given orientation; `job` returns false when it could not draw. False when nothing was
   // printed.
-  bool PrintPages(const std::string& name, QPageLayout::Orientation orientation,
-                  const std::function<bool(QPrinter&)>& job);
+  bool Print_Pages(const std::string& name, QPageLayout::Orientation orientation,
+                   const std::function<bool(QPrinter&)>& job);
   // The printer set-up dialog; its choice is used by every later print.
   void Setup(QWidget* parent);
   // Prints to this PDF file instead of a printer from now on (empty: back to the printer).
-  void SetPdfOutput(const std::string& path) { pdf_output_ = path; }
+  void Set_Pdf_Output(const std::string& path) { pdf_output_ = path; }
 
  private:
   bool Run(QPrinter& printer, const std::string& name, const std::function<bool(QPrinter&)>& job);

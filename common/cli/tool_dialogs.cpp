@@ -10,7 +10,7 @@ void ToolDialogs::Keep(MessageKind kind, const std::string& text, const char* an
     case Show::Nothing:
       return;
     case Show::Tagged:
-      err_ << MessageKindName(kind) << ": " << Terminal_Text(text);
+      err_ << Message_Kind_Name(kind) << ": " << Terminal_Text(text);
       if (answer) err_ << " -> " << answer;
       err_ << '\n';
       return;
@@ -26,19 +26,19 @@ void ToolDialogs::Message(MessageKind kind, const std::string& text) {
   Keep(kind, text, nullptr);
 }
 
-bool ToolDialogs::AskYesNo(MessageKind kind, const std::string& text) {
+bool ToolDialogs::Ask_Yes_No(MessageKind kind, const std::string& text) {
   Keep(kind, text, "No");
   return false;
 }
 
-bool ToolDialogs::AskOkCancel(MessageKind kind, const std::string& text) {
+bool ToolDialogs::Ask_Ok_Cancel(MessageKind kind, const std::string& text) {
   Keep(kind, text, "Cancel");
   return false;
 }
 
 void ToolDialogs::Write_Log() const {
   for (const auto& m : log)
-    err_ << MessageKindName(m.kind) << ": " << Terminal_Text(m.text) << '\n';
+    err_ << Message_Kind_Name(m.kind) << ": " << Terminal_Text(m.text) << '\n';
 }
 
 }  // namespace suite::cli

@@ -28,13 +28,13 @@ class ToolDialogs final : public Dialogs {
   std::vector<LoggedMessage> log;
 
   void Message(MessageKind kind, const std::string& text) override;
-  bool AskYesNo(MessageKind kind, const std::string& text) override;
-  bool AskOkCancel(MessageKind kind, const std::string& text) override;
+  bool Ask_Yes_No(MessageKind kind, const std::string& text) override;
+  bool Ask_Ok_Cancel(MessageKind kind, const std::string& text) override;
   void Beep() override {}
-  std::optional<std::string> OpenFileName(const FileDialogRequest&) override {
+  std::optional<std::string> Open_File_Name(const FileDialogRequest&) override {
     return std::nullopt;
   }
-  std::optional<std::string> SaveFileName(const FileDialogRequest&) override {
+  std::optional<std::string> Save_File_Name(const FileDialogRequest&) override {
     return std::nullopt;
   }
 
@@ -51,7 +51,7 @@ class ToolDialogs final : public Dialogs {
 // The "messages" array of --json: [{"kind": "error", "text": "..."}, ...], texts as shown.
 inline nlohmann::ordered_json Messages_Json(const std::vector<LoggedMessage>& log) {
   auto a = nlohmann::ordered_json::array();
-  for (const auto& m : log) a.push_back({{"kind", MessageKindName(m.kind)}, {"text", m.text}});
+  for (const auto& m : log) a.push_back({{"kind", Message_Kind_Name(m.kind)}, {"text", m.text}});
   return a;
 }
 

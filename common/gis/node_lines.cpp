@@ -33,12 +33,12 @@ std::vector<std::string> Node_File_Lines(const PointLayer& layer) {
 
 bool Read_Node_File_Nodes(const std::string& path, long max_nodes, Dialogs& dialogs,
                           std::vector<GisNode>& nodes, bool& named) {
-  const auto first = ReadTextLines(path, 1);
+  const auto first = Read_Text_Lines(path, 1);
   named = first && !first->empty() && Names_Present(first->front());
   // Weight 1 gives demand 1 and weight 0 demand 2, each exactly: the loader's checks and
   // messages apply to both fields.
   std::vector<GisNode> read;
-  const std::string name = BaseName(path);
+  const std::string name = Base_Name(path);
   NodeFileRead how{NodeKind::Demand, 1.0, named, max_nodes};
   if (!Read_Node_Lines(path, name, how, dialogs, [&](const NodeValues& v) {
         GisNode n;

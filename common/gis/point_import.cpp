@@ -77,7 +77,7 @@ std::optional<double> Number(OGRFeature& f, int index, const Place& place, std::
   if (type == OFTInteger || type == OFTInteger64 || type == OFTReal) {
     const double v = f.GetFieldAsDouble(index);
     if (std::isfinite(v)) return v;
-  } else if (const auto v = TextToFloat(f.GetFieldAsString(index)); v && std::isfinite(*v)) {
+  } else if (const auto v = Text_To_Float(f.GetFieldAsString(index)); v && std::isfinite(*v)) {
     return static_cast<double>(*v);
   }
   error = place.Text(field) + ": \"" + f.GetFieldAsString(index) + "\" is not a number";

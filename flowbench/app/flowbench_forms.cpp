@@ -37,7 +37,7 @@ FlowbenchForms::FlowbenchForms(Network& network, suite::Dialogs& dialogs, suite:
   ConnectivityErrorForm = std::make_unique<TConnectivityErrorForm>(context);
   ResultsForm = std::make_unique<TResultsForm>(context);
   PercentCompleteForm = std::make_unique<TPercentCompleteForm>(context);
-  placement.SetAnchor(FlowBenchForm.get());
+  placement.Set_Anchor(FlowBenchForm.get());
   placement.Manage_All(std::initializer_list<QWidget*>{
       FlowBenchForm.get(), FlowBenchForm->Splash.get(), AboutBox.get(), AddMenuForm.get(),
       LinkAdditionForm.get(), NodeAdditionForm.get(), ChangeForm.get(), ConnectivityErrorForm.get(),
@@ -47,7 +47,7 @@ FlowbenchForms::FlowbenchForms(Network& network, suite::Dialogs& dialogs, suite:
 FlowbenchForms::~FlowbenchForms() = default;
 
 void FlowbenchForms::Show_Main_Menu() {
-  FlowBenchForm->ShowMenu();
+  FlowBenchForm->Show_Menu();
 }
 
 void FlowbenchForms::Show_About_Box() {
@@ -71,7 +71,7 @@ void FlowbenchForms::Show_Change_Form() {
 }
 
 void FlowbenchForms::Show_Connectivity_Errors(const std::vector<std::string>& messages) {
-  ConnectivityErrorForm->ShowMessages(messages);
+  ConnectivityErrorForm->Show_Messages(messages);
   Raise(ConnectivityErrorForm.get());
 }
 
@@ -81,7 +81,7 @@ void FlowbenchForms::Show_Results() {
 
 void FlowbenchForms::Show_Percent_Complete(bool shown) {
   if (shown) {
-    PercentCompleteForm->Gauge->SetPercent(0);
+    PercentCompleteForm->Gauge->Set_Percent(0);
     Raise(PercentCompleteForm.get());
     QCoreApplication::processEvents();
   } else {
@@ -94,7 +94,7 @@ void FlowbenchForms::Enable_Network_Buttons(bool enabled) {
 }
 
 void FlowbenchForms::Update_Add_Link() {
-  if (AddMenuForm) AddMenuForm->UpdateLinkButton();
+  if (AddMenuForm) AddMenuForm->Update_Link_Button();
 }
 
 }  // namespace flowbench

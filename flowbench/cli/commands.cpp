@@ -21,7 +21,7 @@ struct FileArgs {
   bool json = false;
 };
 
-void AddFileArgs(CLI::App* cmd, FileArgs& f) {
+void Add_File_Args(CLI::App* cmd, FileArgs& f) {
   cmd->add_option("NODEFILE", f.node_file, "node file (.NDE)")->required();
   cmd->add_option("LINKFILE", f.link_file,
                   "link file (.LIN); by default the one beside the node file");
@@ -32,20 +32,20 @@ void AddFileArgs(CLI::App* cmd, FileArgs& f) {
 class StreamProgress final : public suite::Progress {
  public:
   explicit StreamProgress(std::ostream& err) : err_(err) {}
-  void ClearLines() override {}
-  void AddLine(const std::string& text) override { err_ << text << '\n'; }
-  void MoveSelection(int) override {}
-  void ShowLagrangian(const suite::LagrangianDisplay&) override {}
-  void SetGauge(int percent) override {
+  void Clear_Lines() override {}
+  void Add_Line(const std::string& text) override { err_ << text << '\n'; }
+  void Move_Selection(int) override {}
+  void Show_Lagrangian(const suite::LagrangianDisplay&) override {}
+  void Set_Gauge(int percent) override {
     moved_ = percent != gauge_;
     gauge_ = percent;
   }
-  void SetGaugeText(const std::string& text) override {
+  void Set_Gauge_Text(const std::string& text) override {
     if (moved_) err_ << text << '\n';
   }
   void Pause(int, int) override {}
-  bool AbortRequested() override { return false; }
-  void ClearAbort() override {}
+  bool Abort_Requested() override { return false; }
+  void Clear_Abort() override {}
 
  private:
   std::ostream& err_;
@@ -59,7 +59,7 @@ struct SolveArgs {
   std::string order = "origin";
 };
 
-void WriteLists(const ResultsLists& lists, bool print, std::ostream& out) {
+void Write_Lists(const ResultsLists& lists, bool print, std::ostream& out) {
   if (print) {
     const suite::PrintDocument doc = Results_Document(lists);
     out << doc.title << '\n';
@@ -68,11 +68,11 @@ void WriteLists(const ResultsLists& lists, bool print, std::ostream& out) {
   }
   out << kResultsLinkHeading << '\n';
   for (const auto& line : lists.links) out << line << '\n';
-  if (lists.KilterWarning()) out << kOutOfKilterNote << '\n';
+  if (lists.Kilter_Warning()) out << kOutOfKilterNote << '\n';
   out << '\n' << kResultsNodeHeading << '\n';
   for (const auto& line : lists.nodes) out << line << '\n';
   out << '\n';
-  if (lists.KilterWarning()) out << kNotInKilter << '\n';
+  if (lists.Kilter_Warning()) out << kNotInKilter << '\n';
   out << lists.cost_label << '\n';
 }
 
@@ -134,7 +134,7 @@ int Solve(const SolveArgs& a, std::ostream& out, std::ostream& err) {
       const ListOrder order = a.order == "input"         ? ListOrder::Input
                               : a.order == "destination" ? ListOrder::Destination
                                                          : ListOrder::Origin;
-      WriteLists(Results_Lists(net, order, a.nonzero), a.print, out);
+      Write_Lists(Results_Lists(net, order, a.nonzero), a.print, out);
     }
   }
   if (report.outcome == RunOutcome::CheckFailed) return kExitUnusableFile;
@@ -166,7 +166,7 @@ int Check(const FileArgs& a, std::ostream& out, std::ostream& err) {
 void Register_Solve(CLI::App& app, std::ostream& out, std::ostream& err, int& exit_code) {
   auto args = std::make_shared<SolveArgs>();
   CLI::App* cmd = app.add_subcommand("solve", "check and solve the network, print the results");
-  AddFileArgs(cmd, args->files);
+  Add_File_Args(cmd, args->files);
   cmd->add_flag("--print", args->print, "the lists as the results form prints them");
   cmd->add_flag("--nonzero", args->nonzero, "only the links with a non-zero flow");
   cmd->add_option("--order", args->order, "link order of the lists (default origin)")
@@ -178,7 +178,7 @@ void Register_Solve(CLI::App& app, std::ostream& out, std::ostream& err, int& ex
 void Register_Check(CLI::App& app, std::ostream& out, std::ostream& err, int& exit_code) {
   auto args = std::make_shared<FileArgs>();
   CLI::App* cmd = app.add_subcommand("check", "print the network check's messages");
-  AddFileArgs(cmd, *args);
+  Add_File_Args(cmd, *args);
   cmd->callback([args, &out, &err, &exit_code] { exit_code = Check(*args, out, err); });
 }
 

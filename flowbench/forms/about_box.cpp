@@ -14,16 +14,17 @@ QString Version_Text() {
 
 TAboutBox::TAboutBox(FormContext& context) : context_(context) {
   setWindowTitle(QStringLiteral("About FLOWBENCH"));
-  AddPicture(QStringLiteral(":/flowbench.svg"));
-  ProductName = AddTitle(QStringLiteral("FLOWBENCH"));
+  Add_Picture(QStringLiteral(":/flowbench.svg"));
+  ProductName = Add_Title(QStringLiteral("FLOWBENCH"));
   ProductName->setObjectName(QStringLiteral("ProductName"));
-  AddLine(QStringLiteral("Minimum-cost circulations by the out-of-kilter method"));
-  Version = AddLine(Version_Text());
+  Add_Line(QStringLiteral("Minimum-cost circulations by the out-of-kilter method"));
+  Version = Add_Line(Version_Text());
   Version->setObjectName(QStringLiteral("Version"));
-  AddLine(QStringLiteral("Up to %1 nodes and %2 links").arg(kMaxNetworkNodes).arg(kMaxNetworkLinks),
-          DetailsLayout);
-  AddLine(QStringLiteral("Flows, reduced costs and node potentials shown and printed"),
-          DetailsLayout);
+  Add_Line(
+      QStringLiteral("Up to %1 nodes and %2 links").arg(kMaxNetworkNodes).arg(kMaxNetworkLinks),
+      DetailsLayout);
+  Add_Line(QStringLiteral("Flows, reduced costs and node potentials shown and printed"),
+           DetailsLayout);
   connect(this, &ui::AboutBoxBase::OKPressed, this, &TAboutBox::AboutOKClick);
 }
 

@@ -47,14 +47,14 @@ TAddMenuForm::TAddMenuForm(FormContext& context) : context_(context) {
   connect(NodeButton, &QPushButton::clicked, this, &TAddMenuForm::NodeButtonClick);
   connect(LinkButton, &QPushButton::clicked, this, &TAddMenuForm::LinkButtonClick);
   connect(QuitButton, &QPushButton::clicked, this, &TAddMenuForm::QuitButtonClick);
-  UpdateLinkButton();
+  Update_Link_Button();
 }
 
 void TAddMenuForm::On_Show() {
-  UpdateLinkButton();
+  Update_Link_Button();
 }
 
-void TAddMenuForm::UpdateLinkButton() {
+void TAddMenuForm::Update_Link_Button() {
   LinkButton->setEnabled(context_.network.NodeCount >= 2);
 }
 

@@ -27,7 +27,7 @@ class TAddMenuForm : public ui::StepForm {
   QPushButton* QuitButton;
 
   // "Add &Link" enabled exactly when there are two nodes or more.
-  void UpdateLinkButton();
+  void Update_Link_Button();
 
   void NodeButtonClick();
   void LinkButtonClick();

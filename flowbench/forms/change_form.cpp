@@ -34,11 +34,11 @@ TChangeForm::TChangeForm(FormContext& context) : context_(context) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(18, 16, 18, 16);
   ListHeading = new QLabel(QString::fromLatin1(kChangeListHeading), this);
-  UseListFont(ListHeading);
+  Use_List_Font(ListHeading);
   column->addWidget(ListHeading);
   LinkSelector = new QComboBox(this);
   LinkSelector->setObjectName(QStringLiteral("LinkSelector"));
-  LinkSelector->setFont(ListFont());
+  LinkSelector->setFont(List_Font());
   LinkSelector->setMaxVisibleItems(20);
   column->addWidget(LinkSelector);
 
@@ -49,7 +49,7 @@ TChangeForm::TChangeForm(FormContext& context) : context_(context) {
     edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setReadOnly(true);
-    edit->setFont(ListFont());
+    edit->setFont(List_Font());
     edit->setMaximumWidth(140);
     grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 0);
     grid->addWidget(edit, row++, 1);
@@ -70,7 +70,7 @@ TChangeForm::TChangeForm(FormContext& context) : context_(context) {
   auto choice = [&](QComboBox*& box, const char* name, const char* caption) {
     box = new QComboBox(this);
     box->setObjectName(QString::fromLatin1(name));
-    box->setFont(ListFont());
+    box->setFont(List_Font());
     box->setMinimumContentsLength(20);
     grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 2);
     grid->addWidget(box, row++, 3);
@@ -81,7 +81,7 @@ TChangeForm::TChangeForm(FormContext& context) : context_(context) {
     edit = new ui::NumericEdit(context_.dialogs, this);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaximumWidth(140);
-    SetUpIntegerField(edit, QuitButton);
+    Set_Up_Integer_Field(edit, QuitButton);
     grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 2);
     grid->addWidget(edit, row++, 3);
   };
@@ -121,9 +121,9 @@ TChangeForm::TChangeForm(FormContext& context) : context_(context) {
 
 void TChangeForm::On_Show() {
   something_changed_ = removal_pending_ = false;
-  RebuildList();
+  Rebuild_List();
   LinkSelector->setCurrentIndex(LinkSelector->count() > 0 ? 0 : -1);
-  ShowLink();
+  Show_Link();
 }
 
 int TChangeForm::Current() const {
@@ -131,7 +131,7 @@ int TChangeForm::Current() const {
   return k >= 1 && k <= context_.network.LinkCount ? k : 0;
 }
 
-void TChangeForm::RebuildList() {
+void TChangeForm::Rebuild_List() {
   const Network& net = context_.network;
   const QSignalBlocker block(LinkSelector);
   const int keep = LinkSelector->currentIndex();
@@ -143,7 +143,7 @@ void TChangeForm::RebuildList() {
                        QStringLiteral(" Links Designated for Removal"));
 }
 
-void TChangeForm::ShowLink() {
+void TChangeForm::Show_Link() {
   const Network& net = context_.network;
   const int k = Current();
   for (QWidget* w : std::initializer_list<QWidget*>{NewOrigin, NewDestination, LowerEdit, UpperEdit,
@@ -166,8 +166,8 @@ void TChangeForm::ShowLink() {
   const Network& solution = zeroed ? *zeroed : net;
   const NetworkLink& l = solution.Links[k];
   LinkNumber->setText(Right10(std::to_string(k)));
-  OriginName->setText(Right10(NodeName(net, Origin(l))));
-  DestinationName->setText(Right10(NodeName(net, l.destination)));
+  OriginName->setText(Right10(Node_Name(net, Origin(l))));
+  DestinationName->setText(Right10(Node_Name(net, l.destination)));
   LowerBound->setText(Right10(std::to_string(l.lowerBound)));
   ActualFlow->setText(Right10(std::to_string(l.flow)));
   UpperBound->setText(Right10(std::to_string(l.upperBound)));
@@ -183,8 +183,8 @@ void TChangeForm::ShowLink() {
       NewOrigin->addItem(line);
       NewDestination->addItem(line);
     }
-    NewOrigin->setCurrentIndex(ValidNode(net, Origin(l)) ? Origin(l) - 1 : -1);
-    NewDestination->setCurrentIndex(ValidNode(net, l.destination) ? l.destination - 1 : -1);
+    NewOrigin->setCurrentIndex(Valid_Node(net, Origin(l)) ? Origin(l) - 1 : -1);
+    NewDestination->setCurrentIndex(Valid_Node(net, l.destination) ? l.destination - 1 : -1);
   }
   LowerEdit->setText(QString::number(l.lowerBound));
   UpperEdit->setText(QString::number(l.upperBound));
@@ -195,12 +195,12 @@ void TChangeForm::ShowLink() {
 
 void TChangeForm::Changed() {
   something_changed_ = true;
-  RebuildList();
-  ShowLink();
+  Rebuild_List();
+  Show_Link();
 }
 
 void TChangeForm::LinkSelectorChange() {
-  ShowLink();
+  Show_Link();
 }
 
 void TChangeForm::NewOriginChange() {
@@ -227,14 +227,14 @@ void TChangeForm::RemoveButtonClick() {
 
 void TChangeForm::LowerEditExit() {
   const int k = Current();
-  if (k == 0 || !LowerEdit->EditedSinceLeft()) return;
-  const auto v = LeaveIntegerField(LowerEdit, {0, kMaxBound}, context_.network.Links[k].lowerBound,
-                                   context_.dialogs);
+  if (k == 0 || !LowerEdit->Edited_Since_Left()) return;
+  const auto v = Leave_Integer_Field(LowerEdit, {0, kMaxBound},
+                                     context_.network.Links[k].lowerBound, context_.dialogs);
   if (!v) return;
   const std::string refusal = Set_Lower_Bound(context_.network, k, static_cast<std::int32_t>(*v));
   if (!refusal.empty()) {
     context_.dialogs.Warning(refusal);
-    ShowLink();
+    Show_Link();
     return;
   }
   Changed();
@@ -242,14 +242,14 @@ void TChangeForm::LowerEditExit() {
 
 void TChangeForm::UpperEditExit() {
   const int k = Current();
-  if (k == 0 || !UpperEdit->EditedSinceLeft()) return;
-  const auto v = LeaveIntegerField(UpperEdit, {0, kMaxBound}, context_.network.Links[k].upperBound,
-                                   context_.dialogs);
+  if (k == 0 || !UpperEdit->Edited_Since_Left()) return;
+  const auto v = Leave_Integer_Field(UpperEdit, {0, kMaxBound},
+                                     context_.network.Links[k].upperBound, context_.dialogs);
   if (!v) return;
   const std::string refusal = Set_Upper_Bound(context_.network, k, static_cast<std::int32_t>(*v));
   if (!refusal.empty()) {
     context_.dialogs.Warning(refusal);
-    ShowLink();
+    Show_Link();
     return;
   }
   Changed();
@@ -257,9 +257,9 @@ void TChangeForm::UpperEditExit() {
 
 void TChangeForm::CostEditExit() {
   const int k = Current();
-  if (k == 0 || !CostEdit->EditedSinceLeft()) return;
-  const auto v = LeaveIntegerField(CostEdit, {kMinUnitCost, kMaxUnitCost},
-                                   context_.network.Links[k].unitCost, context_.dialogs);
+  if (k == 0 || !CostEdit->Edited_Since_Left()) return;
+  const auto v = Leave_Integer_Field(CostEdit, {kMinUnitCost, kMaxUnitCost},
+                                     context_.network.Links[k].unitCost, context_.dialogs);
   if (!v) return;
   context_.network.Links[k].unitCost = static_cast<std::int32_t>(*v);
   Changed();

@@ -45,8 +45,8 @@ class TChangeForm : public ui::StepForm {
   QPushButton* RemoveButton;
   QPushButton* QuitButton;
 
-  bool SomethingChanged() const { return something_changed_; }
-  bool RemovalPending() const { return removal_pending_; }
+  bool Something_Changed() const { return something_changed_; }
+  bool Removal_Pending() const { return removal_pending_; }
 
   void LinkSelectorChange();
   void NewOriginChange();
@@ -62,8 +62,8 @@ class TChangeForm : public ui::StepForm {
 
  private:
   int Current() const;  // the chosen link, 0 for none
-  void RebuildList();
-  void ShowLink();
+  void Rebuild_List();
+  void Show_Link();
   void Changed();
   FormContext& context_;
   bool something_changed_ = false;

@@ -19,7 +19,7 @@ TConnectivityErrorForm::TConnectivityErrorForm(FormContext& context) : context_(
   column->addWidget(note);
   ErrorList = new QListWidget(this);
   ErrorList->setObjectName(QStringLiteral("ErrorList"));
-  UseListFont(ErrorList, 72);
+  Use_List_Font(ErrorList, 72);
   column->addWidget(ErrorList, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -31,7 +31,7 @@ TConnectivityErrorForm::TConnectivityErrorForm(FormContext& context) : context_(
   connect(OkButton, &QPushButton::clicked, this, &TConnectivityErrorForm::OkButtonClick);
 }
 
-void TConnectivityErrorForm::ShowMessages(const std::vector<std::string>& messages) {
+void TConnectivityErrorForm::Show_Messages(const std::vector<std::string>& messages) {
   ErrorList->clear();
   for (const auto& m : messages) ErrorList->addItem(QString::fromStdString(m));
 }

@@ -20,7 +20,7 @@ class TConnectivityErrorForm : public QWidget {
   QListWidget* ErrorList;
   QPushButton* OkButton;
 
-  void ShowMessages(const std::vector<std::string>& messages);
+  void Show_Messages(const std::vector<std::string>& messages);
   void OkButtonClick();
 
  private:

@@ -4,15 +4,16 @@
 
 namespace flowbench {
 
-void SetUpIntegerField(ui::NumericEdit* field, QWidget* quit_button) {
-  field->SetKeys(true, true);
-  field->SetLeaveButtons({quit_button});
+void Set_Up_Integer_Field(ui::NumericEdit* field, QWidget* quit_button) {
+  field->Set_Keys(true, true);
+  field->Set_Leave_Buttons({quit_button});
 }
 
-std::optional<std::int64_t> LeaveIntegerField(ui::NumericEdit* field, IntegerRange range,
-                                              std::int64_t default_value, suite::Dialogs& dialogs) {
+std::optional<std::int64_t> Leave_Integer_Field(ui::NumericEdit* field, IntegerRange range,
+                                                std::int64_t default_value,
+                                                suite::Dialogs& dialogs) {
   const std::string typed = field->text().trimmed().toStdString();
-  const ui::FieldCheck r = ui::CheckIntegerField(typed, range.low, range.high, default_value);
+  const ui::FieldCheck r = ui::Check_Integer_Field(typed, range.low, range.high, default_value);
   if (r.beep) dialogs.Beep();
   for (const auto& w : r.warnings) dialogs.Warning(w);
   if (r.outcome == ui::FieldCheck::Outcome::Empty) return std::nullopt;

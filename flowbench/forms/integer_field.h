@@ -14,11 +14,12 @@ struct IntegerRange {
 };
 
 // Sets the keys (digits, '.', '-') and the buttons disabled while the user types.
-void SetUpIntegerField(ui::NumericEdit* field, QWidget* quit_button);
+void Set_Up_Integer_Field(ui::NumericEdit* field, QWidget* quit_button);
 // What leaving the field gives: the converted value (the default after a failed conversion or
 // for a value out of range, with the field showing it), nothing for an empty field. Beeps and
 // warns as the numeric-field rule says.
-std::optional<std::int64_t> LeaveIntegerField(ui::NumericEdit* field, IntegerRange range,
-                                              std::int64_t default_value, suite::Dialogs& dialogs);
+std::optional<std::int64_t> Leave_Integer_Field(ui::NumericEdit* field, IntegerRange range,
+                                                std::int64_t default_value,
+                                                suite::Dialogs& dialogs);
 
 }  // namespace flowbench

@@ -30,7 +30,7 @@ TLinkAdditionForm::TLinkAdditionForm(FormContext& context) : context_(context) {
   OriginList->setObjectName(QStringLiteral("OriginList"));
   DestinationList = new QListWidget(this);
   DestinationList->setObjectName(QStringLiteral("DestinationList"));
-  for (QListWidget* l : {OriginList, DestinationList}) UseListFont(l, 20);
+  for (QListWidget* l : {OriginList, DestinationList}) Use_List_Font(l, 20);
   lists->addWidget(OriginList, 1, 0);
   lists->addWidget(DestinationList, 1, 1);
 
@@ -41,7 +41,7 @@ TLinkAdditionForm::TLinkAdditionForm(FormContext& context) : context_(context) {
     edit->setObjectName(QString::fromLatin1(name));
     edit->setText(QStringLiteral("0"));
     edit->setMaximumWidth(140);
-    SetUpIntegerField(edit, QuitButton);
+    Set_Up_Integer_Field(edit, QuitButton);
     fields->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 0);
     fields->addWidget(edit, row, 1);
   };
@@ -56,11 +56,11 @@ TLinkAdditionForm::TLinkAdditionForm(FormContext& context) : context_(context) {
 
   LinkHeading =
       new QLabel(QStringLiteral("Link#        Orig        Dest    Min    Max      Cost"), this);
-  UseListFont(LinkHeading);
+  Use_List_Font(LinkHeading);
   column->addWidget(LinkHeading);
   LinkTable = new QListWidget(this);
   LinkTable->setObjectName(QStringLiteral("LinkTable"));
-  UseListFont(LinkTable, 56);
+  Use_List_Font(LinkTable, 56);
   column->addWidget(LinkTable, 1);
   auto* buttons = new QHBoxLayout;
   RemoveLinkButton = ui::Named_Button(this, "RemoveLinkButton", "&Remove Link");
@@ -97,21 +97,21 @@ void TLinkAdditionForm::Refresh() {
 
 void TLinkAdditionForm::CostEditExit() {
   cost_ =
-      LeaveIntegerField(CostEdit, {kMinUnitCost, kMaxUnitCost}, 0, context_.dialogs).value_or(0);
+      Leave_Integer_Field(CostEdit, {kMinUnitCost, kMaxUnitCost}, 0, context_.dialogs).value_or(0);
 }
 
 void TLinkAdditionForm::LowerEditExit() {
-  lower_ = LeaveIntegerField(LowerEdit, {0, kMaxBound}, 0, context_.dialogs).value_or(0);
+  lower_ = Leave_Integer_Field(LowerEdit, {0, kMaxBound}, 0, context_.dialogs).value_or(0);
 }
 
 void TLinkAdditionForm::UpperEditExit() {
-  upper_ = LeaveIntegerField(UpperEdit, {0, kMaxBound}, 0, context_.dialogs).value_or(0);
+  upper_ = Leave_Integer_Field(UpperEdit, {0, kMaxBound}, 0, context_.dialogs).value_or(0);
 }
 
 void TLinkAdditionForm::AddLinkButtonClick() {
   // An accelerator does not leave the field being typed in: leave it first so its value counts.
   for (ui::NumericEdit* field : {CostEdit, LowerEdit, UpperEdit})
-    if (field->Typing() || field->EditedSinceLeft()) field->Leave();
+    if (field->Typing() || field->Edited_Since_Left()) field->Leave();
   const int origin = OriginList->currentItem() && OriginList->currentItem()->isSelected()
                          ? OriginList->currentRow() + 1
                          : 0;

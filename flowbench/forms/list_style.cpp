@@ -7,18 +7,18 @@
 
 namespace flowbench {
 
-QFont ListFont() {
+QFont List_Font() {
   return QFontDatabase::systemFont(QFontDatabase::FixedFont);
 }
 
-void UseListFont(QListWidget* list, int columns) {
-  list->setFont(ListFont());
-  const QFontMetrics m(ListFont());
+void Use_List_Font(QListWidget* list, int columns) {
+  list->setFont(List_Font());
+  const QFontMetrics m(List_Font());
   list->setMinimumWidth(m.horizontalAdvance(QString(columns, QLatin1Char('M'))) + 28);
 }
 
-void UseListFont(QLabel* label) {
-  label->setFont(ListFont());
+void Use_List_Font(QLabel* label) {
+  label->setFont(List_Font());
   label->setIndent(8);  // in line with the text inside a list's frame
 }
 

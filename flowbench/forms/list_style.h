@@ -8,9 +8,9 @@ class QLabel;
 namespace flowbench {
 
 // The system's fixed-pitch font at the list size.
-QFont ListFont();
+QFont List_Font();
 // A list or heading in the fixed-pitch font, wide enough for `columns` characters.
-void UseListFont(QListWidget* list, int columns);
-void UseListFont(QLabel* label);
+void Use_List_Font(QListWidget* list, int columns);
+void Use_List_Font(QLabel* label);
 
 }  // namespace flowbench

@@ -97,17 +97,17 @@ TFlowBenchForm::TFlowBenchForm(FormContext& context) : StepForm(nullptr), contex
 
   Splash = std::make_unique<TAboutBox>(context_);
   Splash->setObjectName(QStringLiteral("SplashAboutBox"));
-  UpdateNetworkLabel();
+  Update_Network_Label();
 }
 
 TFlowBenchForm::~TFlowBenchForm() = default;
 
-void TFlowBenchForm::StartSplash() {
-  Splash->StartSplash(1500);
+void TFlowBenchForm::Start_Splash() {
+  Splash->Start_Splash(1500);
 }
 
 void TFlowBenchForm::StopSplashTimer() {
-  Splash->FinishSplash();
+  Splash->Finish_Splash();
 }
 
 void TFlowBenchForm::Enable_Network_Buttons(bool enabled) {
@@ -115,7 +115,7 @@ void TFlowBenchForm::Enable_Network_Buttons(bool enabled) {
     b->setEnabled(enabled);
 }
 
-void TFlowBenchForm::UpdateNetworkLabel() {
+void TFlowBenchForm::Update_Network_Label() {
   const Network& net = context_.network;
   QString text =
       net.ProblemName.empty() ? QStringLiteral("Network") : QString::fromStdString(net.ProblemName);
@@ -125,11 +125,11 @@ void TFlowBenchForm::UpdateNetworkLabel() {
 }
 
 void TFlowBenchForm::On_Show() {
-  UpdateNetworkLabel();
+  Update_Network_Label();
 }
 
-void TFlowBenchForm::ShowMenu() {
-  UpdateNetworkLabel();
+void TFlowBenchForm::Show_Menu() {
+  Update_Network_Label();
   show();
   raise();
   activateWindow();
@@ -143,7 +143,7 @@ void TFlowBenchForm::AboutButtonClick() {
 
 void TFlowBenchForm::HintsButtonClick() {
   context_.hints.Toggle();
-  ui::ShowHintState(HintsButton, HintLabel, context_.hints.Shown());
+  ui::Show_Hint_State(HintsButton, HintLabel, context_.hints.Shown());
   HintLabel->setStyleSheet(context_.hints.Shown() ? QStringLiteral("color: rgb(0, 255, 0);")
                                                   : QStringLiteral("color: rgb(255, 255, 0);"));
 }
@@ -164,7 +164,7 @@ void TFlowBenchForm::LoadButtonClick() {
       Enable_Network_Buttons(false);
       break;
   }
-  UpdateNetworkLabel();
+  Update_Network_Label();
 }
 
 void TFlowBenchForm::AddButtonClick() {
@@ -176,7 +176,7 @@ void TFlowBenchForm::ZeroButtonClick() {
   if (!Continue_Question(context_.network, context_.dialogs)) return;
   Zero_Network(context_.network);
   Enable_Network_Buttons(false);
-  UpdateNetworkLabel();
+  Update_Network_Label();
 }
 
 void TFlowBenchForm::ChangeButtonClick() {
@@ -203,7 +203,7 @@ void TFlowBenchForm::RunButtonClick() {
     const suite::Diagnosis faults = Diagnose_Check(context_.network);
     if (!faults.empty()) context_.dialogs.Information(suite::Diagnosis_Message(faults));
   }
-  UpdateNetworkLabel();
+  Update_Network_Label();
 }
 
 void TFlowBenchForm::DisplayButtonClick() {
@@ -224,9 +224,9 @@ void TFlowBenchForm::ExitButtonClick() {
 bool TFlowBenchForm::On_Close_Box() {
   StopSplashTimer();
   context_.dialogs.Beep();
-  if (!context_.dialogs.AskYesNo(suite::MessageKind::Confirmation, kExitQuestion)) return false;
+  if (!context_.dialogs.Ask_Yes_No(suite::MessageKind::Confirmation, kExitQuestion)) return false;
   context_.dialogs.Information("Exiting FLOWBENCH.");
-  emit ExitConfirmed();
+  emit Exit_Confirmed();
   return true;
 }
 

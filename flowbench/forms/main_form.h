@@ -38,13 +38,13 @@ class TFlowBenchForm : public ui::StepForm {
 
   // The splash copy of the about box, shown at start and closed by its timer.
   std::unique_ptr<TAboutBox> Splash;
-  void StartSplash();
+  void Start_Splash();
   void StopSplashTimer();
 
   // Change, Run, Display and Save together.
   void Enable_Network_Buttons(bool enabled);
   // Shows the menu again (with the network line brought up to date).
-  void ShowMenu();
+  void Show_Menu();
 
   void AboutButtonClick();
   void HintsButtonClick();
@@ -60,14 +60,14 @@ class TFlowBenchForm : public ui::StepForm {
 
  signals:
   // The user confirmed the exit question: the program ends.
-  void ExitConfirmed();
+  void Exit_Confirmed();
 
  protected:
   bool On_Close_Box() override;
   void On_Show() override;
 
  private:
-  void UpdateNetworkLabel();
+  void Update_Network_Label();
   FormContext& context_;
 };
 

@@ -34,7 +34,7 @@ TNodeAdditionForm::TNodeAdditionForm(FormContext& context) : context_(context) {
   column->addLayout(row);
   NodeList = new QListWidget(this);
   NodeList->setObjectName(QStringLiteral("NodeList"));
-  UseListFont(NodeList, 24);
+  Use_List_Font(NodeList, 24);
   column->addWidget(NodeList, 1);
   CountLabel = new QLabel(this);
   CountLabel->setObjectName(QStringLiteral("CountLabel"));

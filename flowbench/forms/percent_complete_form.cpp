@@ -21,8 +21,8 @@ TPercentCompleteForm::TPercentCompleteForm(FormContext& context) {
   PercentLabel->setObjectName(QStringLiteral("PercentLabel"));
   PercentLabel->setAlignment(Qt::AlignCenter);
   column->addWidget(PercentLabel);
-  context.progress.SetGaugeWidget(Gauge);
-  context.progress.SetGaugeLabel(PercentLabel);
+  context.progress.Set_Gauge_Widget(Gauge);
+  context.progress.Set_Gauge_Label(PercentLabel);
 }
 
 }  // namespace flowbench

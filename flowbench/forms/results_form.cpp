@@ -23,27 +23,27 @@ TResultsForm::TResultsForm(FormContext& context) : context_(context) {
 
   auto* lists = new QVBoxLayout;
   LinkHeading = new QLabel(QString::fromLatin1(kResultsLinkHeading), this);
-  UseListFont(LinkHeading);
+  Use_List_Font(LinkHeading);
   lists->addWidget(LinkHeading);
   LinkList = new QListWidget(this);
   LinkList->setObjectName(QStringLiteral("LinkList"));
-  UseListFont(LinkList, 78);
+  Use_List_Font(LinkList, 78);
   lists->addWidget(LinkList, 3);
   KilterNote = new QLabel(QString::fromLatin1(kOutOfKilterNote), this);
   KilterNote->setObjectName(QStringLiteral("KilterNote"));
   KilterNote->setStyleSheet(QStringLiteral("color: #b91c1c;"));
   lists->addWidget(KilterNote);
   NodeHeading = new QLabel(QString::fromLatin1(kResultsNodeHeading), this);
-  UseListFont(NodeHeading);
+  Use_List_Font(NodeHeading);
   lists->addWidget(NodeHeading);
   NodeList = new QListWidget(this);
   NodeList->setObjectName(QStringLiteral("NodeList"));
-  UseListFont(NodeList, 30);
+  Use_List_Font(NodeList, 30);
   lists->addWidget(NodeList, 2);
-  KilterWarning = new QLabel(QString::fromLatin1(kNotInKilter), this);
-  KilterWarning->setObjectName(QStringLiteral("KilterWarning"));
-  KilterWarning->setStyleSheet(QStringLiteral("color: #b91c1c; font-weight: bold;"));
-  lists->addWidget(KilterWarning);
+  Kilter_Warning = new QLabel(QString::fromLatin1(kNotInKilter), this);
+  Kilter_Warning->setObjectName(QStringLiteral("KilterWarning"));
+  Kilter_Warning->setStyleSheet(QStringLiteral("color: #b91c1c; font-weight: bold;"));
+  lists->addWidget(Kilter_Warning);
   CostLabel = new QLabel(this);
   CostLabel->setObjectName(QStringLiteral("CostLabel"));
   QFont big = CostLabel->font();
@@ -92,10 +92,10 @@ TResultsForm::TResultsForm(FormContext& context) : context_(context) {
 
 void TResultsForm::On_Show() {
   Results_Shown(context_.network);
-  ShowLists(ListOrder::Origin);
+  Show_Lists(ListOrder::Origin);
 }
 
-void TResultsForm::ShowLists(ListOrder order) {
+void TResultsForm::Show_Lists(ListOrder order) {
   order_ = order;
   lists_ = Results_Lists(context_.network, order, NonZeroLinks->isChecked());
   LinkList->clear();
@@ -103,24 +103,24 @@ void TResultsForm::ShowLists(ListOrder order) {
   NodeList->clear();
   for (const auto& l : lists_.nodes) NodeList->addItem(QString::fromStdString(l));
   CostLabel->setText(QString::fromStdString(lists_.cost_label));
-  KilterNote->setVisible(lists_.KilterWarning());
-  KilterWarning->setVisible(lists_.KilterWarning());
+  KilterNote->setVisible(lists_.Kilter_Warning());
+  Kilter_Warning->setVisible(lists_.Kilter_Warning());
 }
 
 void TResultsForm::LinkSelectorClick() {
-  ShowLists(order_);
+  Show_Lists(order_);
 }
 
 void TResultsForm::InputOrderButtonClick() {
-  ShowLists(ListOrder::Input);
+  Show_Lists(ListOrder::Input);
 }
 
 void TResultsForm::OriginOrderButtonClick() {
-  ShowLists(ListOrder::Origin);
+  Show_Lists(ListOrder::Origin);
 }
 
 void TResultsForm::DestinationOrderButtonClick() {
-  ShowLists(ListOrder::Destination);
+  Show_Lists(ListOrder::Destination);
 }
 
 void TResultsForm::PrintButtonClick() {

@@ -35,11 +35,11 @@ class TResultsForm : public ui::StepForm {
   QLabel* KilterNote;  // "Out of Kilter links shown with an asterisk (*) above"
   QLabel* NodeHeading;
   QListWidget* NodeList;
-  QLabel* KilterWarning;  // "SOLUTION NOT IN KILTER... WARNING..."
+  QLabel* Kilter_Warning;  // "SOLUTION NOT IN KILTER... WARNING..."
   QLabel* CostLabel;
 
   // Shows the lists in the given order (and remembers it for the link selector).
-  void ShowLists(ListOrder order);
+  void Show_Lists(ListOrder order);
   const ResultsLists& Lists() const { return lists_; }
 
   void LinkSelectorClick();

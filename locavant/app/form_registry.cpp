@@ -48,7 +48,7 @@ namespace locavant {
 
 namespace {
 
-void ShowOnTop(QWidget& form) {
+void Show_On_Top(QWidget& form) {
   form.show();
   form.raise();
 }
@@ -112,7 +112,7 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
     Ring_Step("TKovexReport", -1);
   });
   QObject::connect(KovexReport->CancelButton, &QPushButton::clicked, kovex, [this] {
-    ShowOnTop(*ShowResultsForm);
+    Show_On_Top(*ShowResultsForm);
     KovexReport->hide();
   });
   // The settings of the held solution's run go back to the basic report.
@@ -123,8 +123,8 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
                      [this] { Open_Report("TBasicResultsForm"); });
   Trades = std::make_unique<TTrades>(services);
   TradesBar = std::make_unique<TTradesBar>(services);
-  Trades->ShowOther = [this] { ShowOnTop(*TradesBar); };
-  TradesBar->ShowOther = [this] { ShowOnTop(*Trades); };
+  Trades->ShowOther = [this] { Show_On_Top(*TradesBar); };
+  TradesBar->ShowOther = [this] { Show_On_Top(*Trades); };
   Map = std::make_unique<TMap>(services);
   ExchangeForm->SolutionChanged = [this] {
     if (Map->isVisible()) Map->Redraw();
@@ -135,14 +135,14 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   };
   Trades->ShowSolutionMap = [this](int number) {
     Map->state.From_Tradeoff_Graph = true;
-    ShowOnTop(*Map);
+    Show_On_Top(*Map);
     Map->Choose_Solution_Line(number);
   };
   LocavantMain->ReadBorderFile = [this](const std::string& name) {
     Read_Border_Source(problem, name, "", dialogs);
   };
 
-  placement.SetAnchor(LocavantMain.get());
+  placement.Set_Anchor(LocavantMain.get());
   for (QWidget* form : std::initializer_list<QWidget*>{LocavantMain.get(),
                                                        LocavantMain->Splash.get(),
                                                        LoadDataForm.get(),
@@ -181,14 +181,14 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   for (auto& [name, form] : ReportForms) placement.Manage(form.get());
 
   ui::QtProgress& progress = services.progress;
-  progress.SetLineList(HeuristicProgressForm->ProgressBox);
-  progress.SetLagrangianView(
-      [this](const suite::LagrangianDisplay& d) { LagProgForm->ShowDisplay(d); });
-  progress.SetGaugeWidget(LagProgForm->Gauge);
-  progress.SetExchangeView(
-      [this](const suite::ExchangeDisplay& d) { LagProgForm->ShowExchange(d); });
-  progress.SetSearchView(
-      [this](const suite::SearchDisplay& d) { SearchProgressForm->ShowSearch(d); });
+  progress.Set_Line_List(HeuristicProgressForm->ProgressBox);
+  progress.Set_Lagrangian_View(
+      [this](const suite::LagrangianDisplay& d) { LagProgForm->Show_Display(d); });
+  progress.Set_Gauge_Widget(LagProgForm->Gauge);
+  progress.Set_Exchange_View(
+      [this](const suite::ExchangeDisplay& d) { LagProgForm->Show_Exchange(d); });
+  progress.Set_Search_View(
+      [this](const suite::SearchDisplay& d) { SearchProgressForm->Show_Search(d); });
 }
 
 LocavantForms::~LocavantForms() {
@@ -202,7 +202,7 @@ LocavantForms::~LocavantForms() {
   ReportForms.clear();
   KovexReport.reset();
   ShowResultsForm.reset();
-  services.progress.SetSearchView(nullptr);
+  services.progress.Set_Search_View(nullptr);
   SearchProgressForm.reset();
   ShowKovexLagSettings.reset();
   KovexCovSetting.reset();
@@ -216,8 +216,8 @@ LocavantForms::~LocavantForms() {
   FixCovSetting.reset();
   MedCovSetting.reset();
   LagCovSetting.reset();
-  services.progress.SetLagrangianView(nullptr);
-  services.progress.SetExchangeView(nullptr);
+  services.progress.Set_Lagrangian_View(nullptr);
+  services.progress.Set_Exchange_View(nullptr);
   EditorForm.reset();
   InitialSolutionForm.reset();
   ForceNodesMenu.reset();
@@ -240,19 +240,19 @@ std::function<void()> LocavantForms::Opener(Step step) const {
     case Step::LoadData:
       return [this] { LoadDataForm->show(); };
     case Step::EditData:
-      return [this] { EditorForm->ShowEditor(true); };
+      return [this] { EditorForm->Show_Editor(true); };
     case Step::ViewData:
-      return [this] { EditorForm->ShowEditor(false); };
+      return [this] { EditorForm->Show_Editor(false); };
     case Step::SetParameters:
       return [this] { ParameterForm->show(); };
     case Step::ForceNodes:
-      return [this] { ShowOnTop(*ForceNodesMenu); };
+      return [this] { Show_On_Top(*ForceNodesMenu); };
     case Step::InitialSolution:
-      return [this] { ShowOnTop(*InitialSolutionForm); };
+      return [this] { Show_On_Top(*InitialSolutionForm); };
     case Step::ForcedNodesReport:
       return [this] {
         ShowForcedNodes->FORCED_REPORT_CALLER = 'I';
-        ShowOnTop(*ShowForcedNodes);
+        Show_On_Top(*ShowForcedNodes);
       };
     case Step::RunModels:
       return [this] {
@@ -260,41 +260,41 @@ std::function<void()> LocavantForms::Opener(Step step) const {
         RunModelsForm->show();
       };
     case Step::BackToRunModels:
-      return [this] { ShowOnTop(*RunModelsForm); };
+      return [this] { Show_On_Top(*RunModelsForm); };
     case Step::LagrangianSettings:
       // The settings of the model chosen on the run form; the integrated model has its own.
       switch (problem.MODEL_CODE) {
         case kPMedian:
         case kCoveringMedianTradeoff:
-          return [this] { ShowOnTop(*MedCovSetting); };
+          return [this] { Show_On_Top(*MedCovSetting); };
         case kFixedCharge:
-          return [this] { ShowOnTop(*FixCovSetting); };
+          return [this] { Show_On_Top(*FixCovSetting); };
         case kIlm:
-          return [this] { ShowOnTop(*KovexCovSetting); };
+          return [this] { Show_On_Top(*KovexCovSetting); };
         default:
-          return [this] { ShowOnTop(*LagCovSetting); };
+          return [this] { Show_On_Top(*LagCovSetting); };
       }
     case Step::GeneticSettings:
-      return [this] { ShowOnTop(*GAForm); };
+      return [this] { Show_On_Top(*GAForm); };
     case Step::Results:
       return [this] {
         ShowForcedNodes->FORCED_REPORT_CALLER = 'S';
-        ShowOnTop(*ShowResultsForm);
+        Show_On_Top(*ShowResultsForm);
       };
     case Step::ForceAssignments:
-      return [this] { ShowOnTop(*ForceAssignments); };
+      return [this] { Show_On_Top(*ForceAssignments); };
     case Step::LagrangianSettingsReport:
       // The settings of the model that made the held solution.
       switch (problem.SOLVED_MODEL) {
         case kPMedian:
         case kCoveringMedianTradeoff:
-          return [this] { ShowOnTop(*ShowMedLagSettings); };
+          return [this] { Show_On_Top(*ShowMedLagSettings); };
         case kFixedCharge:
-          return [this] { ShowOnTop(*ShowFixLagSettings); };
+          return [this] { Show_On_Top(*ShowFixLagSettings); };
         case kIlm:
-          return [this] { ShowOnTop(*ShowKovexLagSettings); };
+          return [this] { Show_On_Top(*ShowKovexLagSettings); };
         default:
-          return [this] { ShowOnTop(*ShowLagCovSettings); };
+          return [this] { Show_On_Top(*ShowLagCovSettings); };
       }
     case Step::Tradeoff:
       return [this] { RunTradeoffForm->show(); };
@@ -303,7 +303,7 @@ std::function<void()> LocavantForms::Opener(Step step) const {
         // The held model's tradeoff report; the results menu refuses when there is none.
         for (const RingEntry& e : Report_Ring())
           if (std::string_view(e.cli_name) == "tradeoff" && e.present(problem)) {
-            if (QWidget* report = Report_Form(e.form)) ShowOnTop(*report);
+            if (QWidget* report = Report_Form(e.form)) Show_On_Top(*report);
             return;
           }
         for (const std::string& warning : Tradeoff_Refusal(problem)) dialogs.Warning(warning);
@@ -313,19 +313,19 @@ std::function<void()> LocavantForms::Opener(Step step) const {
     case Step::SaveMappingData:
       return [this] { Save_Mapping_Data(problem, dialogs); };
     case Step::IlmParameters:
-      return [this] { ShowOnTop(*KovaParamForm); };
+      return [this] { Show_On_Top(*KovaParamForm); };
     case Step::TradeoffGraph:
       return [this] { Trades->Open_From_Results(); };
     case Step::BackToTradeoffGraph:
-      return [this] { ShowOnTop(*Trades); };
+      return [this] { Show_On_Top(*Trades); };
     case Step::Map:
       return [this] {
         Map->state.From_Tradeoff_Graph = false;
         Map->state.Map_Type = kNormalMap;
-        ShowOnTop(*Map);
+        Show_On_Top(*Map);
       };
     case Step::Exchange:
-      return [this] { ShowOnTop(*ExchangeForm); };
+      return [this] { Show_On_Top(*ExchangeForm); };
   }
   return {};
 }
@@ -356,11 +356,11 @@ bool LocavantForms::Open_Report(const std::string& form) {
   QWidget* report = Report_Form(form);
   if (report == nullptr) {
     dialogs.Information(kStepUnavailable);
-    ShowOnTop(*ShowResultsForm);
+    Show_On_Top(*ShowResultsForm);
     return false;
   }
   if (report == ShowForcedNodes.get()) ShowForcedNodes->FORCED_REPORT_CALLER = 'S';
-  ShowOnTop(*report);
+  Show_On_Top(*report);
   return true;
 }
 
@@ -375,7 +375,7 @@ void LocavantForms::Ring_Step(const char* form, int direction) {
 }
 
 void LocavantForms::Show_Main_Menu() {
-  LocavantMain->ShowMenu();
+  LocavantMain->Show_Menu();
 }
 
 void LocavantForms::Hide_Diagnostics() {}
@@ -390,7 +390,7 @@ void LocavantForms::Enable_Data_Views(bool enabled) {
 }
 
 void LocavantForms::Enable_Runs(bool enabled) {
-  LocavantMain->EnableRuns(enabled);
+  LocavantMain->Enable_Runs(enabled);
 }
 
 bool LocavantForms::Runs_Enabled() const {
@@ -398,7 +398,7 @@ bool LocavantForms::Runs_Enabled() const {
 }
 
 void LocavantForms::Enable_Results(bool results, bool exchange) {
-  LocavantMain->EnableResults(results);
+  LocavantMain->Enable_Results(results);
   LocavantMain->ExchangeSites->setEnabled(exchange);
 }
 
@@ -407,7 +407,7 @@ bool LocavantForms::Results_Enabled() const {
 }
 
 void LocavantForms::Show_Background(bool shown) {
-  LocavantMain->ShowBackground(shown);
+  LocavantMain->Show_Background(shown);
 }
 
 void LocavantForms::Forget_Coverage() {

@@ -53,8 +53,8 @@ int Layer_To_Node_File(const ConvertOptions& o, suite::Dialogs& dialogs) {
                                     : "planar coordinates: write a .euc, .man or .net file"));
     return kExitUnusableFile;
   }
-  if (!suite::WriteFileAtomically(o.to, suite::JoinCrLf(gis::Node_File_Lines(layer)))) {
-    suite::ShowWriteError(dialogs, o.to);
+  if (!suite::Write_File_Atomically(o.to, suite::Join_CrLf(gis::Node_File_Lines(layer)))) {
+    suite::Show_Write_Error(dialogs, o.to);
     return kExitUnusableFile;
   }
   return kExitOk;

@@ -108,7 +108,7 @@ int Load_Problem(const DataOptions& o, Problem& p, suite::Dialogs& dialogs) {
   }
   if (o.circle_points) {
     if (!Circle_Points_Offered(c, o.max_nodes)) {
-      dialogs.Error("Circle points are not offered for [" + suite::BaseName(o.demand) +
+      dialogs.Error("Circle points are not offered for [" + suite::Base_Name(o.demand) +
                     "]: the demand nodes with their pairs and triples exceed " +
                     std::to_string(o.max_nodes) + " nodes");
       return kExitUnusableFile;
@@ -123,8 +123,8 @@ int Load_Problem(const DataOptions& o, Problem& p, suite::Dialogs& dialogs) {
   }
   if (Load_Data(p, c, dialogs) != LoadStatus::Loaded) return kExitUnusableFile;
   // The problem names the files the user gave.
-  p.MAIN_FILE_NAME = suite::BaseName(o.demand);
-  if (c.extra) p.EXTRA_FILE_NAME = suite::BaseName(o.extra);
+  p.MAIN_FILE_NAME = suite::Base_Name(o.demand);
+  if (c.extra) p.EXTRA_FILE_NAME = suite::Base_Name(o.extra);
   return kExitOk;
 }
 

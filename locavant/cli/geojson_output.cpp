@@ -68,8 +68,8 @@ bool Write_GeoJson(const Problem& p, const std::string& path, suite::Dialogs& di
   for (const auto& [file, layer] :
        {std::pair{path, GeoJsonLayer::Points},
         std::pair{Assignments_GeoJson_File(path), GeoJsonLayer::Assignments}}) {
-    if (!suite::WriteFileAtomically(file, Solution_GeoJson(p, layer), faults)) {
-      suite::ShowWriteError(dialogs, file);
+    if (!suite::Write_File_Atomically(file, Solution_GeoJson(p, layer), faults)) {
+      suite::Show_Write_Error(dialogs, file);
       return false;
     }
   }

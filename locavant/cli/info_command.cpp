@@ -32,10 +32,10 @@ void Print_Text(std::ostream& out, const Problem& p, bool coverage,
   out << "Demand nodes:      " << p.NUMB_DEMANDS << '\n'
       << "Total nodes:       " << p.Numbnodes << '\n'
       << "Names:             " << (p.NAMES_PRESENT ? "yes" : "no") << '\n'
-      << "Total demand:      " << suite::FormatGeneral(p.TOTAL_DEMAND) << '\n'
+      << "Total demand:      " << suite::Format_General(p.TOTAL_DEMAND) << '\n'
       << "Largest distance:  " << Largest_Distance(p) << '\n';
   if (!coverage) return;
-  out << "Coverage distance: " << suite::FormatGeneral(p.COVERAGE_DISTANCE / 10000.0L) << '\n'
+  out << "Coverage distance: " << suite::Format_General(p.COVERAGE_DISTANCE / 10000.0L) << '\n'
       << "Cover list length: " << p.NUMB_COVER_PAIRS << '\n'
       << "Dominated sites:  ";
   if (dominated.empty()) out << " none";
@@ -88,7 +88,7 @@ int Run_Info(const InfoOptions& o, Tool& tool) {
     // The messages already went to standard error in text mode.
     if (o.json)
       for (const auto& m : dialogs.log)
-        tool.err << suite::MessageKindName(m.kind) << ": " << Terminal_Text(m.text) << '\n';
+        tool.err << suite::Message_Kind_Name(m.kind) << ": " << Terminal_Text(m.text) << '\n';
     return status;
   }
   if (o.json)

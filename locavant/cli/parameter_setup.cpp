@@ -36,7 +36,7 @@ int Set_Up_Problem(const SolveOptions& o, Int64 coverage, std::optional<Extended
 int Fail_With_Messages(const SolveOptions& o, const ToolDialogs& dialogs, Tool& tool, int code) {
   if (o.json)
     for (const auto& m : dialogs.log)
-      tool.err << suite::MessageKindName(m.kind) << ": " << Terminal_Text(m.text) << '\n';
+      tool.err << suite::Message_Kind_Name(m.kind) << ": " << Terminal_Text(m.text) << '\n';
   return code;
 }
 

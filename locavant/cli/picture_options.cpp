@@ -20,8 +20,8 @@ constexpr int kMaxSide = 10000;
 std::optional<std::pair<int, int>> Plot_Size(const std::string& text) {
   const std::size_t x = text.find_first_of("xX");
   if (x == std::string::npos) return std::nullopt;
-  const auto w = suite::TextToInt(std::string_view(text).substr(0, x));
-  const auto h = suite::TextToInt(std::string_view(text).substr(x + 1));
+  const auto w = suite::Text_To_Int(std::string_view(text).substr(0, x));
+  const auto h = suite::Text_To_Int(std::string_view(text).substr(x + 1));
   if (!w || !h || *w < kMinSide || *h < kMinSide || *w > kMaxSide || *h > kMaxSide)
     return std::nullopt;
   return std::make_pair(static_cast<int>(*w), static_cast<int>(*h));
@@ -40,7 +40,7 @@ void Check_Picture_Options(const PictureOptions& o) {
                                                   " pixels each way, e.g. 1200x900");
   if (o.plot.empty()) return;
 #ifdef LOCAVANT_CLI_PLOT  // the tool links the chart painter
-  if (!suite::PictureFormatOf(o.plot))
+  if (!suite::Picture_Format_Of(o.plot))
     throw CLI::ValidationError("--plot", "the file name must end in .png, .svg, .pdf or .bmp");
 #else
   throw CLI::ValidationError("--plot", "plotting not available in this build (no Qt)");

@@ -14,11 +14,11 @@ bool Write_Picture(const suite::Chart& chart, const PictureOptions& o, suite::Di
 #ifdef LOCAVANT_CLI_PLOT
   const auto size = Plot_Size(o.plot_size).value_or(std::make_pair(1200, 900));
   bool saved = false;
-  ui::plot::WithGuiApplication([&] {
-    saved = ui::plot::SaveChartPicture(chart, o.plot, QSize(size.first, size.second), std::nullopt,
-                                       faults);
+  ui::plot::With_Gui_Application([&] {
+    saved = ui::plot::Save_Chart_Picture(chart, o.plot, QSize(size.first, size.second),
+                                         std::nullopt, faults);
   });
-  if (!saved) suite::ShowWriteError(dialogs, o.plot);
+  if (!saved) suite::Show_Write_Error(dialogs, o.plot);
   return saved;
 #else
   (void)chart;

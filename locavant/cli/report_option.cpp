@@ -38,7 +38,7 @@ std::vector<ReportRequest> Parse_Reports(const std::vector<std::string>& values)
     if (!entry) Refuse("unknown report \"" + value + "\"");
     ReportRequest request{entry->id, 0};
     if (entry->choice != ReportChoice::None) {
-      const std::optional<std::int64_t> n = suite::TextToInt(node);
+      const std::optional<std::int64_t> n = suite::Text_To_Int(node);
       if (!n || *n < 1 || *n > 100000) Refuse("report \"" + name + "\" needs a node number");
       request.choice = static_cast<int>(*n);
     } else if (!node.empty()) {

@@ -59,7 +59,7 @@ void Select_Plants(Problem& p, const std::string& plants) {
     const std::size_t comma = plants.find(',', start);
     const std::string item =
         plants.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    const std::optional<std::int64_t> n = suite::TextToInt(item);
+    const std::optional<std::int64_t> n = suite::Text_To_Int(item);
     if (!n || *n < 1 || *n > p.NUMB_DEMANDS)
       throw CLI::ValidationError("--plants", "\"" + item + "\" is not a demand node (1.." +
                                                  std::to_string(p.NUMB_DEMANDS) + ")");

@@ -88,7 +88,7 @@ void Line(std::ostream& out, const std::string& label, const std::string& value)
 }
 
 std::string Number(Extended v) {
-  return suite::FormatGeneral(v);
+  return suite::Format_General(v);
 }
 
 // A JSON value on one line; arrays with a blank after each comma.
@@ -155,7 +155,7 @@ void Print_Solve_Text(std::ostream& out, const Problem& p, const std::string& al
   }
   Line(out, "Iterations", std::to_string(p.LAG_ITER));
   Line(out, "Tree nodes", std::to_string(p.BB_NODES));
-  Line(out, "Seconds", suite::FormatFixed(Run_Seconds(p), 15, 2));
+  Line(out, "Seconds", suite::Format_Fixed(Run_Seconds(p), 15, 2));
 }
 
 nlohmann::ordered_json Solve_Json(const Problem& p, const std::string& algorithm, bool stopped,

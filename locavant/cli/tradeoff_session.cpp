@@ -52,7 +52,7 @@ std::string Apply_Tradeoff_Form(Problem& p, const SolveOptions& o, char model) {
   Choose_Tradeoff_Algorithm(p, *algorithm);
   if (model == kCoveringMedianTradeoff) {
     Apply_Settings(p, o.settings);
-    const std::optional<std::int64_t> n = suite::TextToInt(o.facilities);
+    const std::optional<std::int64_t> n = suite::Text_To_Int(o.facilities);
     const LocateBounds bounds = Number_To_Locate_Bounds(p, false);
     if (!n) throw CLI::ValidationError("--facilities", "Invalid numeric input");
     if (!Within_Bounds(bounds, *n) || *n < 1)

@@ -13,7 +13,7 @@ namespace {
 constexpr Int64 kUnit = 10000;  // the coverage distance's fixed point
 
 std::string Distance_Text(Int64 coverage) {
-  return suite::FormatGeneral(static_cast<Extended>(coverage) / kUnit);
+  return suite::Format_General(static_cast<Extended>(coverage) / kUnit);
 }
 
 bool By_Nodes(const Problem& p) {
@@ -25,7 +25,7 @@ Extended Weight(const Problem& p, int i, bool every_node) {
 }
 
 std::string Percent(Extended share) {
-  return suite::FormatGeneral(std::round(share * 100000) / 1000) + "%";
+  return suite::Format_General(std::round(share * 100000) / 1000) + "%";
 }
 
 }  // namespace
@@ -144,14 +144,15 @@ suite::Diagnosis Diagnose_Set_Cover(const Problem& p, const std::vector<int>& st
     const double share = total > 0 ? static_cast<double>(coverable / total) : 0;
     const std::string text =
         every_node
-            ? "With the allowed sites at most " + suite::FormatGeneral(coverable) + " of the " +
-                  suite::FormatGeneral(total) +
+            ? "With the allowed sites at most " + suite::Format_General(coverable) + " of the " +
+                  suite::Format_General(total) +
                   " demand nodes can be covered within the coverage distance " +
-                  Distance_Text(coverage) + "; " + suite::FormatGeneral(required) + " are required."
+                  Distance_Text(coverage) + "; " + suite::Format_General(required) +
+                  " are required."
             : "With the allowed sites at most " + Percent(share) + " of the demand (" +
-                  suite::FormatGeneral(coverable) + " of " + suite::FormatGeneral(total) +
+                  suite::Format_General(coverable) + " of " + suite::Format_General(total) +
                   ") can be covered within the coverage distance " + Distance_Text(coverage) +
-                  "; " + suite::FormatGeneral(required) + " is required.";
+                  "; " + suite::Format_General(required) + " is required.";
     d.push_back({"largest-share", text, {}, {}, share});
   }
   const long long smallest = Smallest_Coverage_Distance(nearest, p, every_node, required);
@@ -185,7 +186,7 @@ suite::Diagnosis Diagnose_Components(const Problem& p, const std::vector<int>& s
     d.push_back({"component",
                  "Part " + std::to_string(g + 1) + " of " + std::to_string(groups.size()) +
                      " of the network (no path to the others): nodes " +
-                     suite::Number_List(groups[g]) + "; demand " + suite::FormatGeneral(demand) +
+                     suite::Number_List(groups[g]) + "; demand " + suite::Format_General(demand) +
                      ", allowed sites " + std::to_string(sites) + ".",
                  groups[g],
                  {},

@@ -14,20 +14,20 @@ namespace locavant {
 
 namespace {
 
-using suite::FormatCurrency;
-using suite::FormatNumber;
+using suite::Format_Currency;
+using suite::Format_Number;
 
 std::string Num(int n) {
   return std::to_string(n);
 }
 
 std::string Coverage_Text(Extended v) {
-  return FormatNumber(v, 12, 0);
+  return Format_Number(v, 12, 0);
 }
 
 // Average distance: a total weighted distance over the total demand.
 std::string Average_Text(const Problem& p, Extended total, int decimals) {
-  return FormatNumber(p.TOTAL_DEMAND > 0 ? total / p.TOTAL_DEMAND : 0, 15, decimals);
+  return Format_Number(p.TOTAL_DEMAND > 0 ? total / p.TOTAL_DEMAND : 0, 15, decimals);
 }
 
 Extended Total_Cost(const Problem& p) {
@@ -44,8 +44,8 @@ std::string Status_Word(const Problem& p, int n) {
 std::string Line(const Problem& p, int n, const std::string& word) {
   const auto& node = p.NODE[n];
   std::string line = suite::Int_Pad(n, 4) + "   " + word + "   " +
-                     suite::Pad_Left(FormatNumber(node.X_COORD, 15, 2), 9) + "   " +
-                     suite::Pad_Left(FormatNumber(node.Y_COORD, 15, 2), 9);
+                     suite::Pad_Left(Format_Number(node.X_COORD, 15, 2), 9) + "   " +
+                     suite::Pad_Left(Format_Number(node.Y_COORD, 15, 2), 9);
   if (p.NAMES_PRESENT) line += "   " + node.NAME;
   return line;
 }
@@ -66,7 +66,7 @@ ExchangeOffer Offer_Lines(const Problem& p, ExchangeOffer offer) {
   if (p.COST_PER_MILE_SET)
     offer.lines.push_back(
         std::string(s >= 0 ? "And reduces total cost by " : "And increases total cost by ") +
-        FormatCurrency(std::fabs(s), 15, 2));
+        Format_Currency(std::fabs(s), 15, 2));
   return offer;
 }
 
@@ -84,7 +84,7 @@ bool Pick_Node(Problem& p, suite::Dialogs& dialogs, int n, bool adding) {
   if (p.NODE[n].STATUS != kStatusFree) {
     const std::string question = adding ? " is EXCLUDED.  Adding it will ALLOW it."
                                         : " is FORCED IN.  Adding it will UNFORCE it.";
-    if (!dialogs.AskOkCancel(suite::MessageKind::Warning, "Node " + Num(n) + question)) {
+    if (!dialogs.Ask_Ok_Cancel(suite::MessageKind::Warning, "Node " + Num(n) + question)) {
       dialogs.Information(adding ? "Please select another node to ADD or CANCEL EXCHANGE."
                                  : "Please select another node to DROP or CANCEL EXCHANGE.");
       return false;
@@ -128,9 +128,9 @@ std::string Pick_Line(const Problem& p, int n, bool adding) {
 
 bool Accept_Far_Constant(Problem& p, suite::Dialogs& dialogs) {
   if (!p.FAR_CONSTANT_IN_USE) return true;
-  if (!dialogs.AskOkCancel(suite::MessageKind::Warning,
-                           "Exchanges etc. will be evaluated WITHOUT using the constant for "
-                           "distances greater than coverage distance\rDo you want to proceed?"))
+  if (!dialogs.Ask_Ok_Cancel(suite::MessageKind::Warning,
+                             "Exchanges etc. will be evaluated WITHOUT using the constant for "
+                             "distances greater than coverage distance\rDo you want to proceed?"))
     return false;
   p.FAR_CONSTANT_IN_USE = false;
   return true;
@@ -144,7 +144,7 @@ Messages Add_Site(Problem& p, RunContext& ctx, int n) {
   }
   auto& node = p.NODE[n];
   if (node.STATUS == kForcedOut) {
-    if (!dialogs.AskYesNo(
+    if (!dialogs.Ask_Yes_No(
             suite::MessageKind::Confirmation,
             "Node " + Num(n) + " is EXCLUDED." + "\r" + "Adding a facility there will ALLOW it.")) {
       dialogs.Information("No action will be taken");
@@ -171,7 +171,7 @@ Messages Add_Site(Problem& p, RunContext& ctx, int n) {
   if (p.COST_PER_MILE_SET)
     lines.push_back(
         std::string(t0 - t1 > 0 ? "Decreasing total cost by " : "Increasing total cost by ") +
-        FormatCurrency(std::fabs(t0 - t1), 12, 2));
+        Format_Currency(std::fabs(t0 - t1), 12, 2));
   p.SUBSTITUTION_MADE = true;
   p.SECOND_VALID = false;
   return lines;
@@ -192,9 +192,9 @@ Messages Delete_Site(Problem& p, RunContext& ctx, int n) {
   }
   auto& node = p.NODE[n];
   if (node.STATUS == kForcedIn) {
-    if (!dialogs.AskYesNo(suite::MessageKind::Confirmation,
-                          "Node " + Num(n) + " is FORCED INTO the solution." + "\r" +
-                              "Deleting a facility there will UNFORCE it.")) {
+    if (!dialogs.Ask_Yes_No(suite::MessageKind::Confirmation,
+                            "Node " + Num(n) + " is FORCED INTO the solution." + "\r" +
+                                "Deleting a facility there will UNFORCE it.")) {
       dialogs.Information("No action will be taken");
       return {};
     }
@@ -223,7 +223,7 @@ Messages Delete_Site(Problem& p, RunContext& ctx, int n) {
   if (p.COST_PER_MILE_SET)
     lines.push_back(
         std::string(t1 - t0 > 0 ? "Increasing total cost by " : "Decreasing total cost by ") +
-        FormatCurrency(std::fabs(t1 - t0), 15, 2));
+        Format_Currency(std::fabs(t1 - t0), 15, 2));
   p.SUBSTITUTION_MADE = true;
   p.SECOND_VALID = false;
   return lines;
@@ -285,7 +285,7 @@ std::optional<ExchangeOffer> Best_Exchange_Offer(Problem& p) {
 bool Offer_Exchange(Problem& p, RunContext& ctx, const ExchangeOffer& offer,
                     const std::function<void(const Messages&)>& show) {
   if (show) show(offer.lines);
-  if (!ctx.dialogs.AskYesNo(suite::MessageKind::Confirmation, "Do you want to make this change?"))
+  if (!ctx.dialogs.Ask_Yes_No(suite::MessageKind::Confirmation, "Do you want to make this change?"))
     return false;
   const Extended average = p.TOTAL_DEMAND > 0 ? offer.distance_saving / p.TOTAL_DEMAND : 0;
   Make_Substitution(p, ctx, offer.drop, offer.add, true, offer.cost_saving, p.COST_PER_MILE_SET,
@@ -321,7 +321,7 @@ bool Try_All_Exchanges(Problem& p, RunContext& ctx) {
 
 int Read_Exchange_Limit(const Problem& p, suite::Dialogs& dialogs, const std::string& text) {
   if (text.empty()) return 0;
-  const auto x = suite::TextToInt(text);
+  const auto x = suite::Text_To_Int(text);
   if (!x) {
     dialogs.Warning("Invalid numeric input");
     return 0;

@@ -43,8 +43,8 @@ std::string GA_Setting_Text(const Settings& s, const SettingRow& row) {
         } else if constexpr (std::is_same_v<M, suite::Int32 Settings::*>) {
           return std::to_string(s.*member);
         } else if constexpr (std::is_same_v<M, Extended Settings::*>) {
-          if (member == &Settings::GA_target_value) return suite::FormatFixed(s.*member, 10, 3);
-          return suite::FormatNumber(s.*member, 8, 6);
+          if (member == &Settings::GA_target_value) return suite::Format_Fixed(s.*member, 10, 3);
+          return suite::Format_Number(s.*member, 8, 6);
         } else {
           return "";
         }
@@ -64,14 +64,14 @@ std::vector<ReportField> GA_Inputs_Fields(const Problem& p) {
   }
   double seconds = p.GA_end_time - p.GA_start_time;
   if (seconds < 0) seconds += 86400;
-  fields.push_back({"Solution Time (Sec.)", suite::FormatNumber(seconds, 15, 2)});
+  fields.push_back({"Solution Time (Sec.)", suite::Format_Number(seconds, 15, 2)});
   fields.push_back({"Actual # Iterations", std::to_string(p.GA_iteration)});
   const Extended average = p.TOTAL_DEMAND != 0 ? p.WEIGHTED_DISTANCE / p.TOTAL_DEMAND : 0;
   const int decimals = suite::Decimals_For_Width(10, average);
-  fields.push_back({"Total Distance", suite::FormatNumber(p.WEIGHTED_DISTANCE, 15, decimals)});
-  fields.push_back({"Average Distance", suite::FormatNumber(average, 15, decimals)});
+  fields.push_back({"Total Distance", suite::Format_Number(p.WEIGHTED_DISTANCE, 15, decimals)});
+  fields.push_back({"Average Distance", suite::Format_Number(average, 15, decimals)});
   if (s.GA_use_target)
-    fields.push_back({"Target Value Used:", suite::FormatFixed(s.GA_target_value, 10, 3)});
+    fields.push_back({"Target Value Used:", suite::Format_Fixed(s.GA_target_value, 10, 3)});
   else
     fields.push_back({"Target Value NOT Used:", "", false});
   return fields;

@@ -37,8 +37,8 @@ struct DateList {
 };
 
 void Append_Lines(suite::Progress& progress, const std::vector<std::string>& lines) {
-  for (const auto& line : lines) progress.AddLine(line);
-  progress.MoveSelection(static_cast<int>(lines.size()));
+  for (const auto& line : lines) progress.Add_Line(line);
+  progress.Move_Selection(static_cast<int>(lines.size()));
 }
 
 bool Holds_Site(const Chromosome& c, int P, int site) {
@@ -119,7 +119,7 @@ void GeneticRun::Initial_Population() {
 void GeneticRun::Sort_Population() {
   std::array<Extended, kSlots> keys{};
   for (int s = 1; s <= N_; ++s) keys[s] = population_[s].fitness;
-  suite::QuickSortExtended(1, N_, keys, order_);
+  suite::Quick_Sort_Extended(1, N_, keys, order_);
 }
 
 void GeneticRun::Build_Rank_Table() {
@@ -302,7 +302,7 @@ void GeneticRun::Run() {
   std::vector<Extended> keys(static_cast<std::size_t>(initial) + 1);
   std::vector<Word> index(keys.size());
   for (int s = 1; s <= initial; ++s) keys[s] = offspring_[s].fitness;
-  suite::QuickSortExtended(1, initial, keys, index);
+  suite::Quick_Sort_Extended(1, initial, keys, index);
   for (int k = 1; k <= N_; ++k) {
     population_[k] = offspring_[index[k]];
     order_[k] = static_cast<Word>(k);
@@ -337,7 +337,7 @@ void GeneticRun::Run() {
       if (ctx_.genetic != nullptr) {
         const double percent = p_.GA_iteration * 100.0 / s_.max_GA_Iteration;
         ctx_.genetic->Generation(lines, static_cast<int>(std::nearbyint(percent)),
-                                 suite::FormatNumber(top, 10, 3));
+                                 suite::Format_Number(top, 10, 3));
       }
       ctx_.progress.Pause(0, 150);
       if (p_.GA_iteration >= s_.max_GA_Iteration) break;
@@ -418,7 +418,7 @@ std::vector<std::string> GA_Generation_Report(int generation, const Chromosome& 
   std::string sites = "   Sites: ";
   for (int k = 1; k <= P; ++k) sites += std::to_string(best.genes[k]) + " ";
   return {"GA Iter: " + std::to_string(generation) +
-              " Fitness: " + suite::FormatNumber(best.fitness, 15, 1),
+              " Fitness: " + suite::Format_Number(best.fitness, 15, 1),
           sites, "--------------------------"};
 }
 

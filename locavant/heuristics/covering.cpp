@@ -68,8 +68,9 @@ void Greedy_Adding(Problem& p, RunContext& ctx, int max_facilities) {
         Substitute_Sites(p, ctx);
       p.CURVE_VALUE[k] = Covered_Demand(p);
       const Extended percent = p.CURVE_VALUE[k] / p.TOTAL_DEMAND * 100;
-      Show_Progress_Line(ctx.progress, Quiet(p),
-                         {suite::FormatNumber(percent, 10, 4) + " PERCENT OF DEMANDS ARE COVERED"});
+      Show_Progress_Line(
+          ctx.progress, Quiet(p),
+          {suite::Format_Number(percent, 10, 4) + " PERCENT OF DEMANDS ARE COVERED"});
       ++k;
     }
   }
@@ -161,7 +162,7 @@ void Make_Substitution(Problem& p, RunContext& ctx, int b, int d, bool avg_flag,
     auto show = [&](const std::string& line) { Show_Progress_Line(ctx.progress, false, {line}); };
     show("   SUBSTITUTING NODE " + std::to_string(d) + " FOR " + std::to_string(b));
     show((cover_change >= 0 ? "WHICH INCREASES COVERAGE BY " : "WHICH DECREASES COVERAGE BY ") +
-         suite::FormatNumber(std::fabs(cover_change), 12, 0));
+         suite::Format_Number(std::fabs(cover_change), 12, 0));
     if (avg_flag)
       show((avg_change > 0 ? "AND DECREASES AVG. DIST. BY " : "AND INCREASES AVG. DIST. BY ") +
            Progress_Number(std::fabs(avg_change), 16));

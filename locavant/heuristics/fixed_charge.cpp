@@ -77,7 +77,7 @@ std::vector<std::string> Solution_Block(const Problem& p, const std::string& tex
           text,
           "Facilities at Nodes",
           sites,
-          "   Total Cost = " + suite::FormatNumber(fixed_total_cost(p), 15, 1),
+          "   Total Cost = " + suite::Format_Number(fixed_total_cost(p), 15, 1),
           dashes};
 }
 
@@ -90,8 +90,8 @@ void Check_Assigned_Demand(const Problem& p, RunContext& ctx, const std::string&
   if (p.TOTAL_DEMAND == 0) return;
   if (std::fabs(p.TOTAL_DEMAND - assigned) / p.TOTAL_DEMAND > 1e-9L)
     ctx.dialogs.Warning("In " + text + " with" + "\r" +
-                        "TOTAL DEMAND = " + suite::FormatNumber(p.TOTAL_DEMAND, 15, 1) + "\r" +
-                        "ASSIGNED DEMAND TO FACILITIES = " + suite::FormatNumber(assigned, 15, 1));
+                        "TOTAL DEMAND = " + suite::Format_Number(p.TOTAL_DEMAND, 15, 1) + "\r" +
+                        "ASSIGNED DEMAND TO FACILITIES = " + suite::Format_Number(assigned, 15, 1));
 }
 
 void swap_nodes_fixed_neighborhood(Problem& p, RunContext& ctx, int d, int i, int c,
@@ -244,7 +244,7 @@ void fixed_swap(Problem& p, RunContext& ctx, int out, int in, Extended saving) {
        "  Replacing it with node " + std::to_string(in),
        "  Reduces total cost by " + Progress_Currency(saving, 16),
        "  NEW TOTAL COST IS " +
-           suite::FormatNumber(total, 16, std::max(2, suite::Decimals_For_Width(15, total)))},
+           suite::Format_Number(total, 16, std::max(2, suite::Decimals_For_Width(15, total)))},
       3);
 }
 
@@ -263,7 +263,7 @@ bool fixed_exchange(Problem& p, RunContext& ctx) {
     return static_cast<int>(std::lround(site * 100.0 / p.Numbnodes));
   };
   int last_out = 0, last_in = 0;
-  ctx.progress.ShowExchange(shown);
+  ctx.progress.Show_Exchange(shown);
   if (!Quiet(p)) ctx.progress.Pause(0, 1);
   bool swapped = false;
   Extended total_saving = 0;
@@ -295,12 +295,12 @@ bool fixed_exchange(Problem& p, RunContext& ctx) {
     total_saving += best;
     shown.out_percent = percent_of(last_out);
     shown.in_percent = percent_of(last_in);
-    shown.decrease = "Dec=" + suite::FormatNumber(best, 16, 1);
-    shown.total = "Tot=" + suite::FormatNumber(total_saving, 16, 1);
-    ctx.progress.ShowExchange(shown);
+    shown.decrease = "Dec=" + suite::Format_Number(best, 16, 1);
+    shown.total = "Tot=" + suite::Format_Number(total_saving, 16, 1);
+    ctx.progress.Show_Exchange(shown);
     if (!Quiet(p)) ctx.progress.Pause(0, 1);
   }
-  ctx.progress.ShowExchange({});
+  ctx.progress.Show_Exchange({});
   p.SOLUTION_READY = false;
   if (swapped) p.WEIGHTED_DISTANCE = Median_Objective(p);
   return swapped;

@@ -368,7 +368,7 @@ SearchResult Solve_Set_Cover(Problem& p, LagState& s, RunContext& ctx, bool part
   p.SUBSTITUTE = false;
   put_back();
   Count_Forced(p);
-  ctx.progress.ClearLines();
+  ctx.progress.Clear_Lines();
   Greedy_Adding(p, ctx, p.Numbnodes - p.NUMB_FORCED_OUT);
   const int k = Count_Located(p);
   p.SUBSTITUTE = true;

@@ -16,7 +16,7 @@ namespace {
 constexpr Int64 kUnit = 10000;  // one whole distance unit in fixed point
 
 std::string Units(Int64 fixed_point) {
-  return suite::FormatNumber(static_cast<Extended>(fixed_point / kUnit), 18, 0);
+  return suite::Format_Number(static_cast<Extended>(fixed_point / kUnit), 18, 0);
 }
 
 struct Search {
@@ -34,9 +34,9 @@ struct Search {
 
   // The search's lines replace whatever the progress list held before them.
   void Message(const std::string& line) {
-    if (!lines_started) ctx.progress.ClearLines();
+    if (!lines_started) ctx.progress.Clear_Lines();
     lines_started = true;
-    ctx.progress.AddLine(line);
+    ctx.progress.Add_Line(line);
   }
 
   void Build_Lists(Int64 distance) {

@@ -12,7 +12,7 @@ namespace locavant {
 namespace {
 
 std::string Num(Extended x, int decimals) {
-  return suite::FormatNumber(x, 15, decimals);
+  return suite::Format_Number(x, 15, decimals);
 }
 
 std::string Site_Line(const Problem& p, const LagState& s, int j) {
@@ -81,8 +81,8 @@ void ILM_Diagnostics(Problem& p, LagState& s, IlmWork& w, RunContext& ctx) {
   lines.push_back("Corrected Sum = " + Num(corrected, 4));
   lines.push_back("Lower Bound   = " + Num(p.BEST_LB, 4));
   lines.push_back("Upper Bound   = " + Num(p.BEST_UB, 4));
-  for (const std::string& line : lines) ctx.progress.AddLine(line);
-  ctx.progress.MoveSelection(static_cast<int>(lines.size()));
+  for (const std::string& line : lines) ctx.progress.Add_Line(line);
+  ctx.progress.Move_Selection(static_cast<int>(lines.size()));
 }
 
 }  // namespace locavant

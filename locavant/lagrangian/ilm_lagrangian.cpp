@@ -197,9 +197,9 @@ void ILM_Root_Forcing(Problem& p, LagState& s, Extended L, Extended incumbent, i
 }
 
 void Warn_Negative_Gap(Problem& p, LagState& s, IlmWork& w, RunContext& ctx) {
-  ctx.dialogs.Warning("Negative Percent Difference of " + suite::FormatNumber(s.LAG_GAP, 10, 5) +
-                      "% !!!" + "\r" + "Upper Bound = " + suite::FormatNumber(p.BEST_UB, 15, 5) +
-                      "\r" + "Lower Bound = " + suite::FormatNumber(p.BEST_LB, 15, 5));
+  ctx.dialogs.Warning("Negative Percent Difference of " + suite::Format_Number(s.LAG_GAP, 10, 5) +
+                      "% !!!" + "\r" + "Upper Bound = " + suite::Format_Number(p.BEST_UB, 15, 5) +
+                      "\r" + "Lower Bound = " + suite::Format_Number(p.BEST_LB, 15, 5));
   ILM_Diagnostics(p, s, w, ctx);
 }
 

@@ -61,7 +61,7 @@ Extended ILM_Site_Walk(const Problem& p, const LagState& s, IlmWork& w, int j, i
     else
       w.keys[i] = t < 0 ? -1e300L : 1e300L;
   }
-  suite::QuickSortExtended(1, m, w.keys, w.order);
+  suite::Quick_Sort_Extended(1, m, w.keys, w.order);
   Extended H = 0, T = 0, best = 0;
   best_k = 0;
   for (int k = 1; k <= m; ++k) {

@@ -81,7 +81,7 @@ void Show_Search(RunContext& ctx, bool shown, int done, int of, int tried, int c
   d.in_percent = of > 0 ? static_cast<int>(std::lround(done * 100.0 / of)) : 0;
   d.out_percent = candidates > 0 ? static_cast<int>(std::lround(tried * 100.0 / candidates)) : 0;
   d.found_swap = swapped ? "FOUND SWAP" : "DID NOT FIND SWAP";
-  ctx.progress.ShowSearch(d);
+  ctx.progress.Show_Search(d);
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ void ILM_Swap_Search(Problem& p, const LagState& s, IlmWork& w, RunContext& ctx,
     for (Word f : w.open) p.NODE[f].LOCATED = true;
     for (int i = 1; i <= p.NUMB_DEMANDS; ++i) p.NODE[i].ASSIGNED_TO = w.WORK_ASSIGN[i];
   }
-  if (shown) ctx.progress.ShowSearch({});
+  if (shown) ctx.progress.Show_Search({});
 }
 
 }  // namespace locavant

@@ -9,11 +9,11 @@ namespace locavant {
 
 namespace {
 
-using suite::FormatNumber;
+using suite::Format_Number;
 
 // The number format of the form: thousands separators, 16 significant digits.
 std::string Num(Extended x, int decimals) {
-  return FormatNumber(x, 16, decimals);
+  return Format_Number(x, 16, decimals);
 }
 
 bool Covering_Family(char model) {
@@ -77,11 +77,11 @@ suite::LagrangianDisplay Build_Lag_Display(const Problem& p, const LagState& s, 
     d.bb_level = suite::Int_Pad(s.TREE_LEVEL - 1, 13);
     if (model == kFixedCharge || model == kIlm) {
       if (s.BEST_COST < 1e30L) {
-        d.target = FormatNumber(s.BEST_COST, 14, 1);
+        d.target = Format_Number(s.BEST_COST, 14, 1);
         d.target_label = "Best Value";
       }
     } else if (s.INCUMBENT_IN > -1) {
-      d.target = FormatNumber(s.INCUMBENT_IN, 14, 1);
+      d.target = Format_Number(s.INCUMBENT_IN, 14, 1);
       d.target_label = model == kMaxCovering ? "Best Value" : "Target Value";
     }
   }
@@ -105,7 +105,7 @@ suite::LagrangianDisplay Build_Lag_Display(const Problem& p, const LagState& s, 
 
   d.tree_path = p.TREE_PATH;
   d.gauge_percent = Tree_Gauge_Percent(p.TREE_PATH);
-  d.time_done = suite::FormatFixed(suite::Elapsed_Fix(now - p.RUN_START_TIME), 18, 2);
+  d.time_done = suite::Format_Fixed(suite::Elapsed_Fix(now - p.RUN_START_TIME), 18, 2);
   return d;
 }
 
@@ -130,7 +130,7 @@ suite::LagrangianDisplay Build_Final_Lag_Display(const Problem& p, const LagStat
 
 void Show_Final_Lag_Progress(const Problem& p, const LagState& s, RunContext& ctx) {
   if (p.SHOW_LAG_PROGRESS)
-    ctx.progress.ShowLagrangianEnd(Build_Final_Lag_Display(p, s, p.RUN_NOW_TIME));
+    ctx.progress.Show_Lagrangian_End(Build_Final_Lag_Display(p, s, p.RUN_NOW_TIME));
 }
 
 void Show_Lag_Form(Problem& p, const LagState& s, RunContext& ctx) {
@@ -139,12 +139,12 @@ void Show_Lag_Form(Problem& p, const LagState& s, RunContext& ctx) {
   d.abort_enabled = !s.AT_ROOT;
   d.abort_visible = p.SETTINGS.DO_BRANCH;
   d.counters_visible = !s.AT_ROOT;
-  ctx.progress.ShowLagrangian(d);
+  ctx.progress.Show_Lagrangian(d);
 }
 
 void Refresh_Lag_Progress(Problem& p, const LagState& s, RunContext& ctx) {
   p.RUN_NOW_TIME = ctx.clock.Seconds();
-  ctx.progress.ShowLagrangian(Build_Lag_Display(p, s, p.RUN_NOW_TIME));
+  ctx.progress.Show_Lagrangian(Build_Lag_Display(p, s, p.RUN_NOW_TIME));
   ctx.progress.Pause(0, p.SETTINGS.LAG_REFRESH_PAUSE);
 }
 

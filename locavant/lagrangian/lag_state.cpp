@@ -49,7 +49,7 @@ void ProductTable::Free() {
 }
 
 bool Poll_Abort(Problem& p, RunContext& ctx) {
-  if (!p.ABORT_REQUESTED && ctx.progress.AbortRequested()) p.ABORT_REQUESTED = true;
+  if (!p.ABORT_REQUESTED && ctx.progress.Abort_Requested()) p.ABORT_REQUESTED = true;
   return p.ABORT_REQUESTED;
 }
 

@@ -38,7 +38,7 @@ int Start_Choice(Problem& p, LagState& s, int upto) {
       ++open;
     }
   }
-  suite::QuickSortExtendedPrefix(1, n, upto, s.SITE_VALUE, s.ORDER);
+  suite::Quick_Sort_Extended_Prefix(1, n, upto, s.SITE_VALUE, s.ORDER);
   return open;
 }
 

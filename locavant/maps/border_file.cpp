@@ -30,7 +30,7 @@ std::vector<std::string_view> First_Words(std::string_view line, std::size_t cou
 }
 
 std::optional<double> Number(std::string_view word) {
-  const std::optional<Extended> v = suite::TextToFloat(word);
+  const std::optional<Extended> v = suite::Text_To_Float(word);
   if (!v || !std::isfinite(static_cast<double>(*v))) return std::nullopt;
   return static_cast<double>(*v);
 }
@@ -78,7 +78,7 @@ bool Read_Border_File(Problem& p, const std::string& name, suite::Dialogs& dialo
     if (points.size() == kMaxBorderPoints)
       return Refuse(p, dialogs,
                     file + " holds more than " +
-                        suite::FormatNumber(static_cast<Extended>(kMaxBorderPoints), 18, 0) +
+                        suite::Format_Number(static_cast<Extended>(kMaxBorderPoints), 18, 0) +
                         " points.");
     points.push_back({*x, *y});
   }

@@ -66,7 +66,7 @@ void Label_Sites(const Problem& p, const MapState& state, suite::ChartSeries& si
 }
 
 std::string Coverage_Text(const Problem& p) {
-  return suite::FormatNumber(static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000, 10, 2);
+  return suite::Format_Number(static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000, 10, 2);
 }
 
 }  // namespace

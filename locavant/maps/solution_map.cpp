@@ -29,7 +29,7 @@ suite::ChartSeries Series(const char* name, const char* title, suite::SeriesKind
 }
 
 std::string Number2(Extended v) {
-  return suite::FormatNumber(v, 18, 2);
+  return suite::Format_Number(v, 18, 2);
 }
 
 // How a demand node stands to the coverage distance on the normal map.
@@ -133,7 +133,7 @@ std::vector<std::string> Map_File_Lines(const Problem& p, bool main_file) {
   lines.push_back(p.COMPUTE_DISTANCES ? std::string("DIST. FILE = computed")
                                       : "DIST. FILE = " + p.DIST_FILE_NAME);
   if (!p.EXTRA_FILE_NAME.empty()) lines.push_back("EXTRA FILE = " + p.EXTRA_FILE_NAME);
-  if (p.BORDER_LOADED) lines.push_back("BORD. FILE = " + suite::BaseName(p.BORDER_FILE_NAME));
+  if (p.BORDER_LOADED) lines.push_back("BORD. FILE = " + suite::Base_Name(p.BORDER_FILE_NAME));
   return lines;
 }
 
@@ -148,17 +148,17 @@ void Tradeoff_Lines(const Problem& p, std::vector<std::string>& info) {
   int k = 0;
   for (const TRADEOFF_POINT& s : p.TRADEOFF_LIST)
     info.push_back(suite::Int_Pad(++k, 4) + "  " +
-                   suite::FormatNumber(Tradeoff_Percent_Covered(p, s), 10, 5) + "  /  " +
-                   suite::FormatNumber(Tradeoff_Average_Distance(p, s), 10, 3) + "  /  " +
-                   suite::FormatNumber(s.weight, 10, 1));
+                   suite::Format_Number(Tradeoff_Percent_Covered(p, s), 10, 5) + "  /  " +
+                   suite::Format_Number(Tradeoff_Average_Distance(p, s), 10, 3) + "  /  " +
+                   suite::Format_Number(s.weight, 10, 1));
 }
 
 // The second title line of the normal map.
 std::string Model_Title(const Problem& p, const MapState& state) {
   if (p.SOLVED_MODEL != kCoveringMedianTradeoff) return Map_Model_Name(p.SOLVED_MODEL);
   return "COVERING MEDIAN TRADEOFF w/ Avg. = " +
-         suite::FormatFixed(p.WEIGHTED_DISTANCE / p.TOTAL_DEMAND, 18, 2) +
-         "   % Cov. = " + suite::FormatFixed(100 * state.Solution_Covered / p.TOTAL_DEMAND, 18, 2);
+         suite::Format_Fixed(p.WEIGHTED_DISTANCE / p.TOTAL_DEMAND, 18, 2) +
+         "   % Cov. = " + suite::Format_Fixed(100 * state.Solution_Covered / p.TOTAL_DEMAND, 18, 2);
 }
 
 // The plants of the integrated model's solution and the line from every open site to its
@@ -260,7 +260,7 @@ void Information_Tail(const Problem& p, std::vector<std::string>& info) {
   const Extended covered = Covered_Demand(p);
   info.push_back("AVG DIST = " + Number2(p.WEIGHTED_DISTANCE / p.TOTAL_DEMAND));
   info.push_back("COV DIST = " + Number2(dc));
-  info.push_back("% COVERED = " + suite::FormatFixed(100 * covered / p.TOTAL_DEMAND, 18, 3) + "%");
+  info.push_back("% COVERED = " + suite::Format_Fixed(100 * covered / p.TOTAL_DEMAND, 18, 3) + "%");
 }
 
 // The demand layer: every demand node's assignment line and its mark, coloured by coverage.
@@ -410,17 +410,17 @@ std::optional<std::string> Node_Information(const Problem& p, double x, double y
     const NODE_RECORD& n = p.NODE[i];
     if (std::abs(n.X_COORD) != std::abs(x) || std::abs(n.Y_COORD) != std::abs(y)) continue;
     std::string t = "Node " + std::to_string(i) + "\r" + (p.NAMES_PRESENT ? n.NAME : "") + "\r\r";
-    t += "Longitude = " + suite::FormatFixed(n.X_COORD, 18, 3) + "\r";
-    t += "Latitude = " + suite::FormatFixed(n.Y_COORD, 18, 3) + "\r\r";
-    t += "Demand = " + suite::FormatFixed(n.DEMAND, 18, 3) + "\r\r";
+    t += "Longitude = " + suite::Format_Fixed(n.X_COORD, 18, 3) + "\r";
+    t += "Latitude = " + suite::Format_Fixed(n.Y_COORD, 18, 3) + "\r\r";
+    t += "Demand = " + suite::Format_Fixed(n.DEMAND, 18, 3) + "\r\r";
     t += std::string(n.NTIMES > 0 ? "Covered" : "Not covered") + "\r\r";
     t += std::string("Demand node ") + (n.LOCATED ? "FACILITY " : "") + "\r";
-    if (n.LOCATED) t += "Fixed cost = " + suite::FormatFixed(n.FIXED_COST, 18, 2) + "\r";
+    if (n.LOCATED) t += "Fixed cost = " + suite::Format_Fixed(n.FIXED_COST, 18, 2) + "\r";
     t += "\r";
     const int to = n.ASSIGNED_TO;
     const std::string to_name = to >= 1 && to <= p.Numbnodes ? p.NODE[to].NAME : "";
     t += "Assigned to facility " + std::to_string(to) + "  " + to_name + "\r";
-    t += "At a distance of " + suite::FormatFixed(n.ASSIGNED_DIST, 18, 2);
+    t += "At a distance of " + suite::Format_Fixed(n.ASSIGNED_DIST, 18, 2);
     return t;
   }
   return std::nullopt;

@@ -18,14 +18,14 @@ struct FileLine {
   std::vector<std::string> texts;
 };
 
-FileLine SplitLine(const std::string& line) {
+FileLine Split_Line(const std::string& line) {
   FileLine f;
   std::size_t pos = 0;
   while ((pos = line.find_first_not_of(" \t", pos)) != std::string::npos) {
     const std::size_t end = line.find_first_of(" \t", pos);
     const std::string item = line.substr(pos, end - pos);
     f.texts.push_back(item);
-    f.numbers.push_back(suite::TextToInt(item));
+    f.numbers.push_back(suite::Text_To_Int(item));
     pos = end;
   }
   return f;
@@ -33,12 +33,12 @@ FileLine SplitLine(const std::string& line) {
 
 // The lines that hold numbers, one per facility: at most `max_lines` of them (a file holds one
 // line per open site). Nothing when the file cannot be read or holds more.
-std::optional<std::vector<FileLine>> ReadLines(const std::string& name, int max_lines) {
+std::optional<std::vector<FileLine>> Read_Lines(const std::string& name, int max_lines) {
   suite::LineReader reader(name);
   if (!reader.Open()) return std::nullopt;
   std::vector<FileLine> out;
   while (const auto line = reader.Next()) {
-    FileLine f = SplitLine(*line);
+    FileLine f = Split_Line(*line);
     if (f.numbers.empty()) continue;
     if (static_cast<int>(out.size()) >= max_lines) return std::nullopt;
     out.push_back(std::move(f));
@@ -48,19 +48,19 @@ std::optional<std::vector<FileLine>> ReadLines(const std::string& name, int max_
 }
 
 // The replace question of this form puts its question on a line of its own.
-std::optional<std::string> ChooseAssignmentSaveFile(suite::Dialogs& dialogs) {
-  return suite::ChooseSaveFile(
+std::optional<std::string> Choose_Assignment_Save_File(suite::Dialogs& dialogs) {
+  return suite::Choose_Save_File(
       dialogs, {"Assignment File Name", "Assignment File|*.ass|All Files|*.*", 1, "ASS", ""}, true);
 }
 
-bool IsOpenSite(const Problem& p, std::int64_t f) {
+bool Is_Open_Site(const Problem& p, std::int64_t f) {
   for (int t = 1; t <= p.NUMB_OPEN; ++t)
     if (p.OPEN_SITES[t] == f) return true;
   return false;
 }
 
 // Nearest LOCATED site of demand node k, ties to the lower site; 0 when none is open.
-void AssignToNearestOpen(Problem& p, int k) {
+void Assign_To_Nearest_Open(Problem& p, int k) {
   Word best_site = 0;
   Int32 best = 0;
   for (int s = 1; s <= p.Numbnodes; ++s) {
@@ -75,7 +75,7 @@ void AssignToNearestOpen(Problem& p, int k) {
 }
 
 // NTIMES and OPEN_SITES follow LOCATED again after facilities were opened or closed here.
-void ResyncOpenSites(Problem& p, suite::Dialogs& dialogs) {
+void Resync_Open_Sites(Problem& p, suite::Dialogs& dialogs) {
   List_Open_Sites(p);
   if (!p.COVER_LISTS_BUILT) return;
   for (int i = 1; i <= p.Numbnodes; ++i) p.NODE[i].NTIMES = 0;
@@ -98,15 +98,15 @@ std::vector<std::string> Assignment_File_Lines(const Problem& p) {
 
 bool Write_Assignment_File(const Problem& p, const std::string& name, suite::Dialogs& dialogs,
                            const suite::WriteFaults* faults) {
-  if (!suite::WriteFileAtomically(name, suite::JoinCrLf(Assignment_File_Lines(p)), faults)) {
-    suite::ShowWriteError(dialogs, name);
+  if (!suite::Write_File_Atomically(name, suite::Join_CrLf(Assignment_File_Lines(p)), faults)) {
+    suite::Show_Write_Error(dialogs, name);
     return false;
   }
   return true;
 }
 
 bool Save_Assignments(const Problem& p, suite::Dialogs& dialogs) {
-  const auto name = ChooseAssignmentSaveFile(dialogs);
+  const auto name = Choose_Assignment_Save_File(dialogs);
   if (!name) {
     dialogs.Beep();
     dialogs.Warning("ASSIGNMENT FILE WILL NOT BE SAVED");
@@ -117,10 +117,10 @@ bool Save_Assignments(const Problem& p, suite::Dialogs& dialogs) {
 
 bool Read_Assignment_File(Problem& p, AssignmentReadMode mode, const std::string& name,
                           suite::Dialogs& dialogs) {
-  const auto read = ReadLines(name, p.Numbnodes);
+  const auto read = Read_Lines(name, p.Numbnodes);
   if (!read) {
     dialogs.Beep();
-    dialogs.Warning(ReadErrorText(name));
+    dialogs.Warning(Read_Error_Text(name));
     return false;
   }
   const std::vector<FileLine>& lines = *read;
@@ -141,7 +141,7 @@ bool Read_Assignment_File(Problem& p, AssignmentReadMode mode, const std::string
   for (std::size_t l = 0; l < lines.size(); ++l) {
     std::optional<std::int64_t> f = lines[l].numbers[0];
     if (f && force && *f < 0) f = -*f;
-    const bool valid = f && (force ? *f >= 1 && *f <= p.Numbnodes : IsOpenSite(p, *f));
+    const bool valid = f && (force ? *f >= 1 && *f <= p.Numbnodes : Is_Open_Site(p, *f));
     if (!valid) {
       ok = false;
       dialogs.Warning("Node " + (f ? std::to_string(*f) : lines[l].texts[0]) +
@@ -155,7 +155,7 @@ bool Read_Assignment_File(Problem& p, AssignmentReadMode mode, const std::string
       p.NODE[*f].LOCATED = true;
     }
   }
-  if (force) ResyncOpenSites(p, dialogs);
+  if (force) Resync_Open_Sites(p, dialogs);
 
   // Second pass: the demand nodes of each facility.
   std::vector<Word> r(p.NUMB_DEMANDS + 1, 0);
@@ -194,12 +194,12 @@ bool Read_Assignment_File(Problem& p, AssignmentReadMode mode, const std::string
       p.NODE[1].STATUS = kForcedIn;
       p.NODE[1].LOCATED = true;
       p.DOMINATION_STALE = true;
-      ResyncOpenSites(p, dialogs);
+      Resync_Open_Sites(p, dialogs);
     }
     for (int k = 1; k <= p.NUMB_DEMANDS; ++k) {
       const Word kept = p.NODE[k].ASSIGNED_TO;
       const bool kept_open = kept >= 1 && kept <= p.Numbnodes && p.NODE[kept].LOCATED;
-      if (r[k] == 0 || !kept_open) AssignToNearestOpen(p, k);
+      if (r[k] == 0 || !kept_open) Assign_To_Nearest_Open(p, k);
     }
   }
   p.RUN_ALG_CLASS = kManualClass;
@@ -207,7 +207,7 @@ bool Read_Assignment_File(Problem& p, AssignmentReadMode mode, const std::string
 }
 
 bool Read_Assignments_From_Disk(Problem& p, AssignmentReadMode mode, suite::Dialogs& dialogs) {
-  const auto name = suite::ChooseExistingFile(
+  const auto name = suite::Choose_Existing_File(
       dialogs, {"Assignment File Name", "Assignment File|*.ASS|All FIles|*.*", 1, "ASS", ""});
   return name && Read_Assignment_File(p, mode, *name, dialogs);
 }
@@ -234,14 +234,14 @@ bool Force_Closest_Assignments(Problem& p, const std::function<Extended(Problem&
     }
   }
   const Extended c1 = total_cost(p);
-  auto num = [](Extended v) { return suite::FormatNumber(v, 15, 2); };
+  auto num = [](Extended v) { return suite::Format_Number(v, 15, 2); };
   const Extended percent = c0 != 0 ? (c1 - c0) * 100 / c0 : 0;  // no cost: no percentage
   const std::string question = "Current TOTAL Cost = " + num(c0) + "\r" +
                                "Closest TOTAL Cost = " + num(c1) + "\r" + "\r" +
                                "Cost Difference    = " + num(c1 - c0) + "\r" + "\r" +
-                               "Percent Difference = " + suite::FormatNumber(percent, 10, 6) +
+                               "Percent Difference = " + suite::Format_Number(percent, 10, 6) +
                                "\r" + "\r" + "Do you want to make the change?";
-  if (dialogs.AskYesNo(suite::MessageKind::Information, question)) {
+  if (dialogs.Ask_Yes_No(suite::MessageKind::Information, question)) {
     p.RUN_ALG_CLASS = kManualClass;
     return true;
   }

@@ -30,7 +30,7 @@ std::vector<FacilityChoice> Facility_Choices(const Problem& p, int d) {
   std::vector<std::int32_t> keys(n + 1, 0);
   std::vector<Word> index(n + 1, 0);
   for (int k = 1; k <= n; ++k) keys[k] = p.DIST[d][p.OPEN_SITES[k]];
-  suite::QuickSortInts(1, n, keys, index);
+  suite::Quick_Sort_Ints(1, n, keys, index);
   for (int k = 1; k <= n; ++k) {
     const int b = p.OPEN_SITES[index[k]];
     if (b != a) choices.push_back({b, line("         ", b)});

@@ -15,8 +15,8 @@ Extended Priced(const Problem& p, suite::Dialogs& dialogs) {
   const Extended gap = assigned - p.TOTAL_DEMAND;
   if ((gap < 0 ? -gap : gap) > 1e-9L * p.TOTAL_DEMAND)
     dialogs.Warning(
-        "In KovaForceAssignments\rTemp_total = " + suite::FormatNumber(assigned, 10, 2) + "\r" +
-        "Total Assigned Demand = " + suite::FormatNumber(p.TOTAL_DEMAND, 10, 2));
+        "In KovaForceAssignments\rTemp_total = " + suite::Format_Number(assigned, 10, 2) + "\r" +
+        "Total Assigned Demand = " + suite::Format_Number(p.TOTAL_DEMAND, 10, 2));
   return b.total_by_category;
 }
 

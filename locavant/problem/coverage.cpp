@@ -10,7 +10,7 @@ namespace locavant {
 namespace {
 
 // Frees both lists of every node.
-void ClearCoverLists(Problem& p) {
+void Clear_Cover_Lists(Problem& p) {
   for (std::size_t i = 1; i < p.NODE.size(); ++i) {
     p.NODE[i].COVER_LIST.clear();
     p.NODE[i].COVERERS.clear();
@@ -20,9 +20,9 @@ void ClearCoverLists(Problem& p) {
 
 // Builds COVER_LIST of every site with `covers(i, j)` as the cover test, then the COVERERS.
 template <typename CoverTest>
-void BuildLists(Problem& p, CoverTest covers) {
+void Build_Lists(Problem& p, CoverTest covers) {
   p.NUMB_COVER_PAIRS = 0;
-  ClearCoverLists(p);
+  Clear_Cover_Lists(p);
   const int n = p.Numbnodes;
   const int m = p.NUMB_DEMANDS;
   for (int j = 1; j <= n; ++j) {
@@ -42,7 +42,7 @@ void BuildLists(Problem& p, CoverTest covers) {
 
 // Sum of DEMAND over the members of a list that pass `take`, added into a double.
 template <typename Take>
-double SumDemands(const Problem& p, const std::vector<Word>& list, Take take) {
+double Sum_Demands(const Problem& p, const std::vector<Word>& list, Take take) {
   double s = 0;
   for (const Word i : list)
     if (take(i)) s = static_cast<double>(s + p.NODE[i].DEMAND);
@@ -78,12 +78,12 @@ class UncoveredSets {
 
 void Build_Cover_Lists(Problem& p) {
   const Int64 cover = p.COVERAGE_DISTANCE;
-  BuildLists(p, [&](int i, int j) { return Within_Coverage(cover, p.DIST[i][j]); });
+  Build_Lists(p, [&](int i, int j) { return Within_Coverage(cover, p.DIST[i][j]); });
 }
 
 void Build_Weighted_Cover_Lists(Problem& p, std::span<const Extended> factor) {
   const Extended cover = static_cast<Extended>(p.COVERAGE_DISTANCE);
-  BuildLists(p, [&](int i, int j) {
+  Build_Lists(p, [&](int i, int j) {
     const Extended f = static_cast<std::size_t>(i) < factor.size() ? factor[i] : 1.0L;
     return static_cast<Extended>(p.DIST[i][j]) * f * 10000.0L <= cover;
   });
@@ -91,7 +91,7 @@ void Build_Weighted_Cover_Lists(Problem& p, std::span<const Extended> factor) {
 
 void Sum_Cover_Weights(Problem& p) {
   for (int j = 1; j <= p.Numbnodes; ++j)
-    p.NODE[j].COVER_WEIGHT = SumDemands(p, p.NODE[j].COVER_LIST, [](Word) { return true; });
+    p.NODE[j].COVER_WEIGHT = Sum_Demands(p, p.NODE[j].COVER_LIST, [](Word) { return true; });
 }
 
 void Prepare_Coverage(Problem& p) {
@@ -134,7 +134,7 @@ void Compute_New_Cover(Problem& p) {
       site.NEW_COVER = 0;
       continue;
     }
-    site.NEW_COVER = SumDemands(p, site.COVER_LIST, [&](Word i) { return p.NODE[i].NTIMES == 0; });
+    site.NEW_COVER = Sum_Demands(p, site.COVER_LIST, [&](Word i) { return p.NODE[i].NTIMES == 0; });
   }
 }
 
@@ -168,7 +168,7 @@ void Find_Dominated_Sites(Problem& p) {
     key[j] = p.NODE[j].NCOVER;
     if (p.NODE[j].STATUS >= 1) ++forced_in;
   }
-  suite::QuickSortExtended(1, n, key, order);
+  suite::Quick_Sort_Extended(1, n, key, order);
   Compute_New_Cover(p);
 
   // During the pass DOMINATED marks the demand nodes a forced-in site already covers.
@@ -182,7 +182,7 @@ void Find_Dominated_Sites(Problem& p) {
         for (const Word b : p.NODE[m].COVERERS) key[b] -= 1;
     for (int j = 1; j <= n; ++j)
       if (key[j] <= 0.5L) p.NODE[j].EXCLUDED = true;
-    suite::QuickSortExtended(1, n, key, order);
+    suite::Quick_Sort_Extended(1, n, key, order);
   }
 
   auto skipped = [&](int s) { return p.NODE[s].EXCLUDED || p.NODE[s].STATUS < 0; };

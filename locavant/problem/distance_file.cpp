@@ -27,7 +27,7 @@ bool Distance_Count_Matches(long long lines, long long nodes, long long max_node
 bool Read_Distance_File(Problem& p, const std::string& path, suite::Dialogs& dialogs) {
   for (int i = 1; i <= p.Numbnodes; ++i) std::fill(p.DIST[i].begin(), p.DIST[i].end(), 0);
   const suite::DistanceReadResult r =
-      suite::Read_Distance_Matrix(path, suite::BaseName(path), Rows(p), p.Numbnodes, dialogs);
+      suite::Read_Distance_Matrix(path, suite::Base_Name(path), Rows(p), p.Numbnodes, dialogs);
   p.MAX_DIST_READ = r.largest;
   if (!r.complete) p.STOP_RUN = true;
   return r.complete;
@@ -49,8 +49,8 @@ std::string Distance_File_Text(const Problem& p) {
 
 bool Write_Distance_File(const Problem& p, const std::string& path, suite::Dialogs& dialogs,
                          const suite::WriteFaults* faults) {
-  if (suite::WriteFileAtomically(path, Distance_File_Text(p), faults)) return true;
-  suite::ShowWriteError(dialogs, path);
+  if (suite::Write_File_Atomically(path, Distance_File_Text(p), faults)) return true;
+  suite::Show_Write_Error(dialogs, path);
   return false;
 }
 

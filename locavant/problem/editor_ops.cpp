@@ -14,17 +14,17 @@
 namespace locavant {
 namespace {
 
-std::string_view SkipBlanks(std::string_view text) {
+std::string_view Skip_Blanks(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   return text;
 }
 
-double FiniteDouble(Extended v) {
+double Finite_Double(Extended v) {
   return std::fabs(v) <= DBL_MAX ? static_cast<double>(v) : 0.0;
 }
 
 // Filter index and extension of the editor's save dialogs by metric.
-int MetricIndex(char metric) {
+int Metric_Index(char metric) {
   switch (metric) {
     case 'G':
       return 2;
@@ -39,11 +39,11 @@ int MetricIndex(char metric) {
 
 // The editor's save dialog for a file of the problem's metric: the filter entry and the
 // extension follow METRIC, and the replace question stands on a line of its own.
-std::optional<std::string> ChooseEditorSaveFile(const Problem& p, suite::Dialogs& dialogs,
-                                                const char* filter,
-                                                const char* const (&extensions)[4]) {
-  const int index = MetricIndex(p.METRIC);
-  return suite::ChooseSaveFile(dialogs, {"", filter, index, extensions[index - 1], ""}, true);
+std::optional<std::string> Choose_Editor_Save_File(const Problem& p, suite::Dialogs& dialogs,
+                                                   const char* filter,
+                                                   const char* const (&extensions)[4]) {
+  const int index = Metric_Index(p.METRIC);
+  return suite::Choose_Save_File(dialogs, {"", filter, index, extensions[index - 1], ""}, true);
 }
 
 // A node number of the held solution after node k was removed: k itself becomes 0.
@@ -61,16 +61,16 @@ std::string Editor_Node_Label(const Problem& p, int i) {
 }
 
 Extended Leading_Number(std::string_view text) {
-  text = SkipBlanks(text);
+  text = Skip_Blanks(text);
   for (std::size_t len = text.size(); len > 0; --len) {
-    const auto v = suite::TextToFloat(text.substr(0, len));
+    const auto v = suite::Text_To_Float(text.substr(0, len));
     if (v && std::isfinite(*v)) return *v;
   }
   return 0;
 }
 
 Int32 Leading_Integer(std::string_view text) {
-  text = SkipBlanks(text);
+  text = Skip_Blanks(text);
   std::size_t len = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
   const std::size_t digits_from = len;
   while (len < text.size() && std::isdigit(static_cast<unsigned char>(text[len]))) ++len;
@@ -88,8 +88,8 @@ void Store_Node_Cells(Problem& p, int i, const std::array<std::string, 5>& cells
   if (i < 1 || i > p.Numbnodes) return;
   NODE_RECORD& node = p.NODE[i];
   node.NAME = cells[0].substr(0, 39);
-  node.X_COORD = FiniteDouble(Leading_Number(cells[1]));
-  node.Y_COORD = FiniteDouble(Leading_Number(cells[2]));
+  node.X_COORD = Finite_Double(Leading_Number(cells[1]));
+  node.Y_COORD = Finite_Double(Leading_Number(cells[2]));
   node.DEMAND = Leading_Number(cells[3]);
   node.FIXED_COST = Leading_Number(cells[4]);
 }
@@ -106,7 +106,7 @@ bool Matrix_Update(Problem& p, const EditorSettings& settings, suite::Dialogs& d
   for (int r = 1; r <= p.Numbnodes; ++r) rows[r] = p.DIST[r].data();
   const suite::DistanceTransform t{settings.EDIT_CRIT_DIST, settings.equations,
                                    settings.EDIT_SCALE_DIST, settings.EDIT_SCALE_FLAG};
-  const suite::DistanceTransformResult result = suite::TransformDistances(rows, p.Numbnodes, t);
+  const suite::DistanceTransformResult result = suite::Transform_Distances(rows, p.Numbnodes, t);
   if (!result.applied) {
     dialogs.Beep();
     dialogs.Warning(result.refusal);
@@ -167,17 +167,18 @@ std::vector<std::string> Node_Data_Lines(const Problem& p) {
   std::vector<std::string> lines;
   for (int i = 1; i <= p.Numbnodes; ++i) {
     const NODE_RECORD& node = p.NODE[i];
-    lines.push_back(suite::FieldInt(i, 10) + suite::FieldFixed(node.X_COORD, 15, 5) +
-                    suite::FieldFixed(node.Y_COORD, 15, 5) + suite::FieldFixed(node.DEMAND, 15, 0) +
-                    suite::FieldFixed(node.DEMAND, 15, 0) +
-                    suite::FieldFixed(node.FIXED_COST, 15, 0) + " < " + node.NAME + " >");
+    lines.push_back(suite::Field_Int(i, 10) + suite::Field_Fixed(node.X_COORD, 15, 5) +
+                    suite::Field_Fixed(node.Y_COORD, 15, 5) +
+                    suite::Field_Fixed(node.DEMAND, 15, 0) +
+                    suite::Field_Fixed(node.DEMAND, 15, 0) +
+                    suite::Field_Fixed(node.FIXED_COST, 15, 0) + " < " + node.NAME + " >");
   }
   return lines;
 }
 
 bool Save_Demand_Data(const Problem& p, suite::Dialogs& dialogs) {
   static const char* const kExt[] = {"euc", "grt", "man", "net"};
-  const auto name = ChooseEditorSaveFile(
+  const auto name = Choose_Editor_Save_File(
       p, dialogs,
       "Euclidean Distance  Data File|*.euc|Great Circle Distance Data File|*.grt|"
       "Manhattan Distance Data File|*.man|Network Distance Data File|*.net|All Files|*.*",
@@ -187,14 +188,14 @@ bool Save_Demand_Data(const Problem& p, suite::Dialogs& dialogs) {
 
 bool Write_Demand_Data(const Problem& p, const std::string& name, suite::Dialogs& dialogs,
                        const suite::WriteFaults* faults) {
-  if (suite::WriteFileAtomically(name, suite::JoinCrLf(Node_Data_Lines(p)), faults)) return true;
-  suite::ShowWriteError(dialogs, name);
+  if (suite::Write_File_Atomically(name, suite::Join_CrLf(Node_Data_Lines(p)), faults)) return true;
+  suite::Show_Write_Error(dialogs, name);
   return false;
 }
 
 bool Save_Distances(const Problem& p, suite::Dialogs& dialogs) {
   static const char* const kExt[] = {"eud", "grd", "mad", "ned"};
-  const auto name = ChooseEditorSaveFile(
+  const auto name = Choose_Editor_Save_File(
       p, dialogs,
       "Euclidean Distance  Data File|*.eud|Great Circle Distance Data File|*.grd|"
       "Manhattan Distance Data File|*.mad|Network Distance Data File|*.ned|All Files|*.*",

@@ -28,7 +28,7 @@ std::string GisStaging::Stage(const std::string& path, const std::string& layer,
     return {};
   }
   return Stage_Layer(points,
-                     "Layer [" + points.layer_name + "] of file [" + suite::BaseName(path) + "]",
+                     "Layer [" + points.layer_name + "] of file [" + suite::Base_Name(path) + "]",
                      metric, dialogs);
 }
 
@@ -51,7 +51,7 @@ std::string GisStaging::Stage_Layer(const suite::gis::PointLayer& points, const 
   // line number is the feature number.
   const suite::FileKind* kind = suite::Find_File_Kind(metric);
   return Stage_File(points.layer_name + "." + (kind ? kind->node_ext : "euc"),
-                    suite::JoinCrLf(suite::gis::Node_File_Lines(points)), dialogs);
+                    suite::Join_CrLf(suite::gis::Node_File_Lines(points)), dialogs);
 }
 
 std::string GisStaging::Stage_File(const std::string& name, const std::string& text,
@@ -71,8 +71,8 @@ std::string GisStaging::Stage_File(const std::string& name, const std::string& t
   const fs::path sub = folder_ / std::to_string(++staged_);
   fs::create_directory(sub, ec);
   const fs::path file = sub / name;
-  if (!suite::WriteFileAtomically(file.string(), text)) {
-    suite::ShowWriteError(dialogs, file.string());
+  if (!suite::Write_File_Atomically(file.string(), text)) {
+    suite::Show_Write_Error(dialogs, file.string());
     return {};
   }
   return file.string();
@@ -120,7 +120,7 @@ bool Read_Border_Layer(Problem& p, const std::string& path, const std::string& l
     if (!p.BORDER_LIST.empty()) p.BORDER_LIST.push_back({kBorderBreak, kBorderBreak});
     for (const auto& [x, y] : outline) p.BORDER_LIST.push_back({x, y});
   }
-  p.BORDER_FILE_NAME = suite::BaseName(path);
+  p.BORDER_FILE_NAME = suite::Base_Name(path);
   p.BORDER_LOADED = true;
   return true;
 }

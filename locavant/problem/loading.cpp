@@ -74,9 +74,9 @@ LoadStatus Load_Data(Problem& p, const LoadChoices& c, suite::Dialogs& dialogs) 
   p.DEMAND_WEIGHT = c.weight;
   p.EXTRA_NAMES_PRESENT = c.extra && c.extra->names;
   p.NAMES_PRESENT = c.demand.names && (!c.extra || c.extra->names);
-  p.MAIN_FILE_NAME = suite::BaseName(c.demand.path);
-  p.EXTRA_FILE_NAME = c.extra ? suite::BaseName(c.extra->path) : std::string();
-  p.DIST_FILE_NAME = c.compute_distances ? std::string() : suite::BaseName(c.distance_file);
+  p.MAIN_FILE_NAME = suite::Base_Name(c.demand.path);
+  p.EXTRA_FILE_NAME = c.extra ? suite::Base_Name(c.extra->path) : std::string();
+  p.DIST_FILE_NAME = c.compute_distances ? std::string() : suite::Base_Name(c.distance_file);
   p.DIST_FILE_PATH = c.compute_distances ? std::string() : c.distance_file;
   p.COST_PER_MILE_SET = false;
   p.CIRCLE_POINTS = c.circle_points && Circle_Points_Offered(c, p.MAX_NODES);

@@ -34,7 +34,7 @@ bool Circle_Points_Offered(char metric, long demand_nodes, long extra_nodes, lon
 
 namespace {
 
-void AddCirclePoint(Problem& p, double x, double y, std::string name) {
+void Add_Circle_Point(Problem& p, double x, double y, std::string name) {
   const int i = p.Numbnodes + 1;
   Clear_Node(p, i);
   p.NODE[i].X_COORD = x;
@@ -44,8 +44,8 @@ void AddCirclePoint(Problem& p, double x, double y, std::string name) {
   p.Numbnodes = static_cast<Word>(i);
 }
 
-std::string RadiusText(double r) {
-  return " D " + suite::FormatNumber(r, 8, 2);
+std::string Radius_Text(double r) {
+  return " D " + suite::Format_Number(r, 8, 2);
 }
 
 }  // namespace
@@ -61,7 +61,8 @@ void Add_Circle_Points(Problem& p) {
       const double my =
           static_cast<double>((static_cast<Extended>(node[i].Y_COORD) + node[j].Y_COORD) / 2);
       const double r = suite::Euclidean(mx, my, node[i].X_COORD, node[i].Y_COORD);
-      AddCirclePoint(p, mx, my, "P " + suite::Int_Pad(i, 3) + suite::Int_Pad(j, 3) + RadiusText(r));
+      Add_Circle_Point(p, mx, my,
+                       "P " + suite::Int_Pad(i, 3) + suite::Int_Pad(j, 3) + Radius_Text(r));
     }
   }
   for (int i = 1; i <= n; ++i) {
@@ -86,9 +87,9 @@ void Add_Circle_Points(Problem& p) {
         const double cy = static_cast<double>(
             (static_cast<Extended>(A) * f - static_cast<Extended>(C) * e) / det);
         const double r = suite::Euclidean(cx, cy, xa, ya);
-        AddCirclePoint(p, cx, cy,
-                       "T " + suite::Int_Pad(i, 3) + suite::Int_Pad(j, 3) + suite::Int_Pad(k, 3) +
-                           RadiusText(r));
+        Add_Circle_Point(p, cx, cy,
+                         "T " + suite::Int_Pad(i, 3) + suite::Int_Pad(j, 3) + suite::Int_Pad(k, 3) +
+                             Radius_Text(r));
       }
     }
   }

@@ -12,7 +12,7 @@ namespace {
 const suite::FileDialogRequest kStatusDialog{"", "Forced Node Files|*.FOR|All Files|*.*", 1, "FOR",
                                              ""};
 
-std::string NodeText(int i) {
+std::string Node_Text(int i) {
   return "Node " + std::to_string(i);
 }
 
@@ -68,7 +68,7 @@ bool Apply_Node_Request(Problem& p, NodeRequest request, std::span<const int> se
   bool changed = false;
   for (const int i : nodes) {
     if (i < 1 || i > p.Numbnodes) {
-      dialogs.Warning(NodeText(i) + " does not exist... Request Ignored");
+      dialogs.Warning(Node_Text(i) + " does not exist... Request Ignored");
       continue;
     }
     std::int8_t& status = p.NODE[i].STATUS;
@@ -103,7 +103,7 @@ bool Apply_Node_Request(Problem& p, NodeRequest request, std::span<const int> se
         break;
     }
     if (!refusal.empty()) {
-      dialogs.Warning(NodeText(i) + refusal);
+      dialogs.Warning(Node_Text(i) + refusal);
       continue;
     }
     status = next;
@@ -131,19 +131,19 @@ void Clear_Initial_Solution(Problem& p) {
 }
 
 bool Write_Status_To_Disk(const Problem& p, suite::Dialogs& dialogs) {
-  const auto name = suite::ChooseSaveFile(dialogs, kStatusDialog);
+  const auto name = suite::Choose_Save_File(dialogs, kStatusDialog);
   return name && Write_Node_File(p, kStatusFile, *name, dialogs);
 }
 
 bool Read_Status_From_Disk(Problem& p, suite::Dialogs& dialogs) {
-  const auto name = suite::ChooseExistingFile(dialogs, kStatusDialog);
+  const auto name = suite::Choose_Existing_File(dialogs, kStatusDialog);
   return name && Read_Node_File(p, kStatusFile, *name, dialogs);
 }
 
 InitialReadResult Read_Initial_Solution(Problem& p, suite::Dialogs& dialogs) {
   InitialReadResult r;
-  const auto name =
-      suite::ChooseExistingFile(dialogs, {"", "Solution Files|*.SOL|All Files|*.*", 1, "SOL", ""});
+  const auto name = suite::Choose_Existing_File(
+      dialogs, {"", "Solution Files|*.SOL|All Files|*.*", 1, "SOL", ""});
   if (!name) return r;
   p.INITIAL_FILE_NAME = *name;
   r.read = Read_Node_File(p, kInitialFile, *name, dialogs);
@@ -155,7 +155,7 @@ InitialReadResult Read_Initial_Solution(Problem& p, suite::Dialogs& dialogs) {
 
 bool Write_Solution_To_Disk(Problem& p, suite::Dialogs& dialogs) {
   const auto name =
-      suite::ChooseSaveFile(dialogs, {"", "Solution File|*.SOL|All Files|*.*", 1, "SOL", ""});
+      suite::Choose_Save_File(dialogs, {"", "Solution File|*.SOL|All Files|*.*", 1, "SOL", ""});
   p.INITIAL_FILE_NAME = name.value_or("");
   return name && Write_Node_File(p, kSolutionFile, *name, dialogs);
 }

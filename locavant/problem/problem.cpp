@@ -202,7 +202,7 @@ void Build_Nearest_Sites(Problem& p) {
   std::vector<Extended> keys(static_cast<std::size_t>(n) + 1);
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) keys[j] = p.DIST[i][j];
-    suite::QuickSortExtended(1, n, keys, p.SORT_INDEX);
+    suite::Quick_Sort_Extended(1, n, keys, p.SORT_INDEX);
     for (int k = 1; k <= n; ++k) p.NEAREST_SITES[i][k] = p.SORT_INDEX[k];
   }
 }

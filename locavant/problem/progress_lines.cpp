@@ -9,17 +9,18 @@ namespace locavant {
 void Show_Progress_Line(suite::Progress& progress, bool quiet,
                         const std::vector<std::string>& lines, int move) {
   if (quiet) return;
-  for (const auto& line : lines) progress.AddLine(line);
-  progress.MoveSelection(move < 0 ? static_cast<int>(lines.size()) : move);
+  for (const auto& line : lines) progress.Add_Line(line);
+  progress.Move_Selection(move < 0 ? static_cast<int>(lines.size()) : move);
   progress.Pause(0, 100);
 }
 
 std::string Progress_Number(suite::Extended value, int precision) {
-  return suite::FormatNumber(value, precision, std::max(2, suite::Decimals_For_Width(10, value)));
+  return suite::Format_Number(value, precision, std::max(2, suite::Decimals_For_Width(10, value)));
 }
 
 std::string Progress_Currency(suite::Extended value, int precision) {
-  return suite::FormatCurrency(value, precision, std::max(2, suite::Decimals_For_Width(10, value)));
+  return suite::Format_Currency(value, precision,
+                                std::max(2, suite::Decimals_For_Width(10, value)));
 }
 
 }  // namespace locavant

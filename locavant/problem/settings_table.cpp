@@ -212,7 +212,7 @@ bool Set_From_Text(Settings& s, Problem* p, const std::string& name, const std::
       break;
     }
     case K::Integer: {
-      const auto n = suite::TextToInt(value);
+      const auto n = suite::Text_To_Int(value);
       if (!n) {
         error =
             "Specified value did not convert correctly... Warning\rDefault value used and shown";
@@ -222,7 +222,7 @@ bool Set_From_Text(Settings& s, Problem* p, const std::string& name, const std::
       break;
     }
     case K::Real: {
-      const auto x = suite::TextToFloat(value);
+      const auto x = suite::Text_To_Float(value);
       if (!x) {
         error = "Conversion Error";
         return false;
@@ -264,7 +264,7 @@ SettingBounds Setting_Bounds(const SettingRow& row, const Settings& s, const Pro
 
 std::string Range_Message(const SettingRow& row, const SettingBounds& b) {
   auto text = [&](Extended x) {
-    if (row.kind == K::Real) return suite::FormatFixed(x, 18, 2);
+    if (row.kind == K::Real) return suite::Format_Fixed(x, 18, 2);
     return std::to_string(static_cast<long long>(x));
   };
   return "Invalid Parameter Value.  Must have " + text(b.low) + " <= X <= " + text(b.high);
@@ -313,7 +313,7 @@ std::optional<std::string> Raise_Pct_Diff(Problem& p) {
   const Extended least = 50 / total;
   if (p.SETTINGS.PCT_DIFF_COVER >= least) return std::nullopt;
   p.SETTINGS.PCT_DIFF_COVER = least;
-  return "Minimum value for Percent Difference is " + suite::FormatNumber(least, 12, 10);
+  return "Minimum value for Percent Difference is " + suite::Format_Number(least, 12, 10);
 }
 
 }  // namespace locavant

@@ -17,12 +17,12 @@ class NumberCursor {
 
   // The next number as a whole number; nothing at the end of the file or when the next item is
   // no number (its line is then skipped all the same).
-  std::optional<std::int64_t> NextOnLine() {
+  std::optional<std::int64_t> Next_On_Line() {
     while (const auto text = reader_.Next()) {
       const auto start = text->find_first_not_of(" \t");
       if (start == std::string::npos) continue;  // blank lines are passed over
       const auto end = text->find_first_of(" \t", start);
-      return suite::TextToInt(std::string_view(*text).substr(start, end - start));
+      return suite::Text_To_Int(std::string_view(*text).substr(start, end - start));
     }
     return std::nullopt;
   }
@@ -34,7 +34,7 @@ class NumberCursor {
 // The longest part of a line worth keeping: a number of a node file fits in far less.
 constexpr std::size_t kNodeFileLineChars = 4096;
 
-std::string CountErrorText(const std::string& name, std::int64_t on_file, int entered) {
+std::string Count_Error_Text(const std::string& name, std::int64_t on_file, int entered) {
   return "NUMBER OF NODES on FILE <" + name + ">" + "\r" +
          "IS INCOMPATIBLE WITH THE NUMBER ENTERED BEFORE...FATAL ERROR" + "\r" +
          "NODES ON FILE     = " + std::to_string(on_file) + "\r" +
@@ -44,18 +44,18 @@ std::string CountErrorText(const std::string& name, std::int64_t on_file, int en
 // A number right-aligned in 10 characters, with a blank before it when it fills them, so that
 // neighbouring numbers never run together.
 std::string Spaced_Field(std::int64_t v) {
-  std::string text = suite::FieldInt(v, 10);
+  std::string text = suite::Field_Int(v, 10);
   return text.front() == ' ' ? text : " " + text;
 }
 
-void ShowReadError(suite::Dialogs& dialogs, const std::string& name) {
+void Show_Read_Error(suite::Dialogs& dialogs, const std::string& name) {
   dialogs.Beep();
-  dialogs.Warning(ReadErrorText(name));
+  dialogs.Warning(Read_Error_Text(name));
 }
 
 }  // namespace
 
-std::string ReadErrorText(const std::string& name) {
+std::string Read_Error_Text(const std::string& name) {
   return "SERIOUS ERROR READING FILE [" + name + "]" + "\r" +
          "DATA ARE PROBABLY INCORRECTLY STORED IN MEMORY" + "\r" +
          "Probable cause is a corruption of the file on the disk" + "\r" +
@@ -66,11 +66,11 @@ std::string ReadErrorText(const std::string& name) {
 std::vector<std::string> Node_File_Lines(const Problem& p, char kind) {
   std::vector<std::string> lines;
   lines.reserve(p.Numbnodes + 1);
-  lines.push_back(suite::FieldInt(p.Numbnodes, 10));
+  lines.push_back(suite::Field_Int(p.Numbnodes, 10));
   for (int i = 1; i <= p.Numbnodes; ++i) {
     const NODE_RECORD& node = p.NODE[i];
     if (kind == kStatusFile) {
-      lines.push_back(suite::FieldInt(node.STATUS, 10));
+      lines.push_back(suite::Field_Int(node.STATUS, 10));
       continue;
     }
     // Only a demand node has an assignment; a candidate-only node keeps the working values of
@@ -87,8 +87,8 @@ std::vector<std::string> Node_File_Lines(const Problem& p, char kind) {
 bool Write_Node_File(const Problem& p, char kind, const std::string& name, suite::Dialogs& dialogs,
                      const suite::WriteFaults* faults) {
   if (kind != kStatusFile && kind != kSolutionFile) return false;
-  if (!suite::WriteFileAtomically(name, suite::JoinCrLf(Node_File_Lines(p, kind)), faults)) {
-    suite::ShowWriteError(dialogs, name);
+  if (!suite::Write_File_Atomically(name, suite::Join_CrLf(Node_File_Lines(p, kind)), faults)) {
+    suite::Show_Write_Error(dialogs, name);
     return false;
   }
   return true;
@@ -98,24 +98,24 @@ bool Read_Node_File(Problem& p, char kind, const std::string& name, suite::Dialo
   if (kind != kStatusFile && kind != kInitialFile) return false;
   suite::LineReader reader(name, kNodeFileLineChars);
   if (!reader.Open()) {
-    ShowReadError(dialogs, name);
+    Show_Read_Error(dialogs, name);
     return false;
   }
   NumberCursor cursor(reader);
-  const auto count = cursor.NextOnLine();
+  const auto count = cursor.Next_On_Line();
   if (!count) {
     // No node count at all: nothing can be matched with the nodes held.
-    ShowReadError(dialogs, name);
+    Show_Read_Error(dialogs, name);
     return false;
   }
   if (*count != p.Numbnodes) {
     dialogs.Beep();
-    dialogs.Warning(CountErrorText(name, *count, p.Numbnodes));
+    dialogs.Warning(Count_Error_Text(name, *count, p.Numbnodes));
     return false;
   }
   bool error = false;
   for (int i = 1; i <= p.Numbnodes; ++i) {
-    const auto value = cursor.NextOnLine();
+    const auto value = cursor.Next_On_Line();
     if (kind == kStatusFile && value && *value >= -1 && *value <= 1) {
       p.NODE[i].STATUS = static_cast<std::int8_t>(*value);
     } else if (kind == kInitialFile && value && (*value == 0 || *value == 1)) {
@@ -124,7 +124,7 @@ bool Read_Node_File(Problem& p, char kind, const std::string& name, suite::Dialo
       error = true;  // the node keeps what it had
     }
   }
-  if (error || reader.Failed()) ShowReadError(dialogs, name);
+  if (error || reader.Failed()) Show_Read_Error(dialogs, name);
   p.DOMINATION_STALE = true;
   return true;
 }

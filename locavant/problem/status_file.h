@@ -31,6 +31,6 @@ bool Write_Node_File(const Problem& p, char kind, const std::string& name, suite
 bool Read_Node_File(Problem& p, char kind, const std::string& name, suite::Dialogs& dialogs);
 
 // The message of a read or format error in a node file.
-std::string ReadErrorText(const std::string& name);
+std::string Read_Error_Text(const std::string& name);
 
 }  // namespace locavant

@@ -10,8 +10,8 @@
 namespace locavant {
 
 using suite::Decimals_For_Width;
-using suite::FormatCurrency;
-using suite::FormatNumber;
+using suite::Format_Currency;
+using suite::Format_Number;
 using suite::Int_Pad;
 using suite::Pad_Left;
 
@@ -25,7 +25,7 @@ std::string Closest_Mark(const Problem& p, int j) {
   for (int i = 1; i <= p.Numbnodes; ++i) {
     if (!p.NODE[i].LOCATED || m <= p.DIST[j][i] || i == p.NODE[j].ASSIGNED_TO) continue;
     m = p.DIST[j][i];
-    mark = (" NO (" + Int_Pad(i, 4) + " d= " + FormatNumber(m, 8, 0) + ")").substr(0, 20);
+    mark = (" NO (" + Int_Pad(i, 4) + " d= " + Format_Number(m, 8, 0) + ")").substr(0, 20);
   }
   return mark;
 }
@@ -44,7 +44,7 @@ std::string Covered_Text(const Problem& p, int j, int f, Int32 d) {
 // Nodes first..last in the order an extended-key sort leaves them, optionally reversed.
 std::vector<int> Sorted_By(const std::vector<Extended>& keys, int last, bool reversed) {
   std::vector<Word> index(static_cast<std::size_t>(std::max(last, 0)) + 1);
-  suite::QuickSortExtended(1, last, keys, index);
+  suite::Quick_Sort_Extended(1, last, keys, index);
   std::vector<int> order(index.begin() + 1, index.begin() + last + 1);
   if (reversed) std::reverse(order.begin(), order.end());
   return order;
@@ -52,7 +52,7 @@ std::vector<int> Sorted_By(const std::vector<Extended>& keys, int last, bool rev
 
 std::vector<int> Sorted_By_Name(const std::vector<std::string>& keys, int last) {
   std::vector<Word> index(static_cast<std::size_t>(std::max(last, 0)) + 1);
-  suite::ShellSortStrings(1, last, keys, index);
+  suite::Shell_Sort_Strings(1, last, keys, index);
   return {index.begin() + 1, index.begin() + last + 1};
 }
 
@@ -79,16 +79,16 @@ Report Assignment_Report(const Problem& p) {
     if (ilm && mark != "YES") ++non_closest;
     const Extended work = static_cast<Extended>(d) * n.DEMAND;
     r.lines.push_back(Int_Pad(j, 4) + "    " + Int_Pad(f, 6) + "    " +
-                      Pad_Left(FormatNumber(d, 7, 1), 10) + Covered_Text(p, j, f, d) + " " +
-                      Pad_Left(FormatNumber(n.DEMAND, 12, 0), 12) + " " +
-                      Pad_Left(FormatNumber(work, 15, 0), 15) + "    " + mark);
+                      Pad_Left(Format_Number(d, 7, 1), 10) + Covered_Text(p, j, f, d) + " " +
+                      Pad_Left(Format_Number(n.DEMAND, 12, 0), 12) + " " +
+                      Pad_Left(Format_Number(work, 15, 0), 15) + "    " + mark);
     total += work;
     largest = std::max(largest, d);
   }
   r.messages = {"COVERAGE DISTANCE = " +
-                    FormatNumber(static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000, 10, 2),
-                "Total demand weighted distance = " + FormatNumber(total, 20, 2),
-                "MAXIMUM DISTANCE = " + FormatNumber(largest, 10, 2)};
+                    Format_Number(static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000, 10, 2),
+                "Total demand weighted distance = " + Format_Number(total, 20, 2),
+                "MAXIMUM DISTANCE = " + Format_Number(largest, 10, 2)};
   if (ilm)
     r.messages.push_back(std::to_string(non_closest) + " demands assigned to non-closest facility");
   r.print.title = r.title;
@@ -129,10 +129,10 @@ Report Fixed_Cost_Report(const Problem& p, FixedCostOrder order) {
       const NODE_RECORD& node = p.NODE[i];
       if (node.LOCATED) total += node.FIXED_COST;
       r.lines.push_back(Int_Pad(i, 5) + "   " +
-                        Pad_Left(FormatCurrency(node.FIXED_COST, 15, dc), 15) +
+                        Pad_Left(Format_Currency(node.FIXED_COST, 15, dc), 15) +
                         (node.LOCATED ? "  YES" : "   NO"));
     }
-    r.messages.push_back("TOTAL FIXED COST = " + FormatCurrency(total, 16, 2));
+    r.messages.push_back("TOTAL FIXED COST = " + Format_Currency(total, 16, 2));
   }
   r.print = report_print::Start(r.title, r.heading);
   if (r.lines.empty())
@@ -168,7 +168,7 @@ Report Node_To_Facility_Report(const Problem& p, NodeFacilityOrder order) {
   for (int j : nodes) {
     const int f = p.NODE[j].ASSIGNED_TO;
     r.lines.push_back(Int_Pad(j, 4) + " " + suite::Fit_Left(p.NODE[j].NAME, 20) + "   (" +
-                      Pad_Left(FormatNumber(p.NODE[j].DEMAND, 15, 0), 15) + " ) --> " +
+                      Pad_Left(Format_Number(p.NODE[j].DEMAND, 15, 0), 15) + " ) --> " +
                       Int_Pad(f, 4) + " " + suite::Fit_Left(Name_Of(p, f), 20));
   }
   r.print = report_print::Start(r.title, r.heading);

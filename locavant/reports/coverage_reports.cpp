@@ -8,19 +8,19 @@
 namespace locavant {
 
 using suite::Decimals_For_Width;
-using suite::FormatNumber;
+using suite::Format_Number;
 using suite::Int_Pad;
 using suite::Pad_Left;
 
 namespace {
 
 std::string Num(Extended v, int precision, int width) {
-  return FormatNumber(v, precision, Decimals_For_Width(width, v));
+  return Format_Number(v, precision, Decimals_For_Width(width, v));
 }
 
 std::string Place(const NODE_RECORD& n) {
-  return Pad_Left(FormatNumber(n.X_COORD, 6, 2), 6) + "   " +
-         Pad_Left(FormatNumber(n.Y_COORD, 6, 2), 6);
+  return Pad_Left(Format_Number(n.X_COORD, 6, 2), 6) + "   " +
+         Pad_Left(Format_Number(n.Y_COORD, 6, 2), 6);
 }
 
 bool In_List(const std::vector<Word>& list, int j) {
@@ -28,7 +28,7 @@ bool In_List(const std::vector<Word>& list, int j) {
 }
 
 std::string Distance_Line(int node, Int32 d) {
-  return Int_Pad(node, 4) + "   " + Pad_Left(FormatNumber(d, 15, 2), 15);
+  return Int_Pad(node, 4) + "   " + Pad_Left(Format_Number(d, 15, 2), 15);
 }
 
 }  // namespace
@@ -47,11 +47,11 @@ Report Uncovered_Report(const Problem& p) {
       const NODE_RECORD& n = p.NODE[j];
       if (n.NTIMES != 0) continue;
       r.lines.push_back(Int_Pad(++k, 3) + "   " + Int_Pad(j, 4) + "   " + Place(n) + "   " +
-                        Pad_Left(FormatNumber(n.DEMAND, 12, 0), 12) + "   " + n.NAME);
+                        Pad_Left(Format_Number(n.DEMAND, 12, 0), 12) + "   " + n.NAME);
       u += n.DEMAND;
     }
     const Extended percent = Percent_Of_Total(p, u);
-    r.messages.push_back("TOTAL NUMBER OF UNCOVERED DEMANDS = " + FormatNumber(u, 12, 0));
+    r.messages.push_back("TOTAL NUMBER OF UNCOVERED DEMANDS = " + Format_Number(u, 12, 0));
     r.messages.push_back("PERCENT OF DEMANDS UNCOVERED = " + Num(percent, 12, 7));
   }
   Print_Lines_And_Messages(r);
@@ -80,9 +80,9 @@ Report Assigned_Demand_Report(Problem& p) {
     // A site that serves no demand has no average distance: shown as 0.
     const Extended average = n.ASSIGNED_DEMAND != 0 ? n.ASSIGN_WORK / n.ASSIGNED_DEMAND : 0;
     r.lines.push_back(Int_Pad(++k, 3) + "   " + Int_Pad(i, 4) + "   " + Place(n) + "   " +
-                      Pad_Left(FormatNumber(n.ASSIGNED_DEMAND, 14, 0), 14) + "    " +
-                      Pad_Left(FormatNumber(n.ASSIGN_WORK, 14, 0), 14) + "    " +
-                      Pad_Left(FormatNumber(average, 14, 2), 14));
+                      Pad_Left(Format_Number(n.ASSIGNED_DEMAND, 14, 0), 14) + "    " +
+                      Pad_Left(Format_Number(n.ASSIGN_WORK, 14, 0), 14) + "    " +
+                      Pad_Left(Format_Number(average, 14, 2), 14));
     t += n.ASSIGNED_DEMAND;
   }
   const Extended a = p.TOTAL_DEMAND != 0 ? p.WEIGHTED_DISTANCE / p.TOTAL_DEMAND : 0;
@@ -122,8 +122,8 @@ Report Cover_Count_Report(const Problem& p) {
   const CoverHistogram h = Cover_Histogram(p);
   const int dd = Decimals_For_Width(12, p.TOTAL_DEMAND);
   auto tail = [&](Extended demand, Extended percent) {
-    return "       " + Pad_Left(FormatNumber(demand, 16, dd), 16) + "      " +
-           Pad_Left(FormatNumber(percent, 10, 4), 10);
+    return "       " + Pad_Left(Format_Number(demand, 16, dd), 16) + "      " +
+           Pad_Left(Format_Number(percent, 10, 4), 10);
   };
   int listed = 0;
   for (int i = 0; i <= 100 && listed < p.NUMB_DEMANDS; ++i) {
@@ -210,9 +210,9 @@ Report Utilization_Report(const Problem& p, int f) {
       a += n.DEMAND;
       const bool covered = In_List(site.COVER_LIST, j);
       if (covered) c += n.DEMAND;
-      r.lines.push_back(Int_Pad(j, 4) + "      " + Pad_Left(FormatNumber(p.DIST[j][f], 10, 2), 10) +
-                        "    " + Pad_Left(FormatNumber(n.DEMAND, 10, 0), 10) +
-                        (covered ? "     YES" : "      NO"));
+      r.lines.push_back(
+          Int_Pad(j, 4) + "      " + Pad_Left(Format_Number(p.DIST[j][f], 10, 2), 10) + "    " +
+          Pad_Left(Format_Number(n.DEMAND, 10, 0), 10) + (covered ? "     YES" : "      NO"));
     }
     if (a != 0) {
       r.messages = {"TOTAL ASSIGNED and COVERED DEMAND = " + Num(c, 15, 12),

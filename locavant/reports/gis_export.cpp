@@ -91,7 +91,7 @@ suite::FileDialogRequest Export_Request() {
 }
 
 bool Export_Solution_Layers(const Problem& p, suite::Dialogs& dialogs) {
-  const auto name = dialogs.SaveFileName(Export_Request());
+  const auto name = dialogs.Save_File_Name(Export_Request());
   if (!name || name->empty()) return false;
   gis::ExportFormat format;
   if (!gis::Export_Format_Of(*name, format)) {
@@ -104,7 +104,7 @@ bool Export_Solution_Layers(const Problem& p, suite::Dialogs& dialogs) {
   if (!Export_Solution(p, *name, p.DATA_CRS, dialogs)) return false;
   std::string files;
   for (const std::string& f : gis::Export_Files(*name, layers))
-    files += (files.empty() ? "" : "\r") + suite::BaseName(f);
+    files += (files.empty() ? "" : "\r") + suite::Base_Name(f);
   dialogs.Information("Solution exported to\r" + files);
   return true;
 }

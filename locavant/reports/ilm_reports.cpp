@@ -11,10 +11,10 @@ namespace locavant {
 
 namespace {
 
-using suite::FormatNumber;
+using suite::Format_Number;
 
 std::string Money(Extended x) {
-  return suite::FormatCurrency(x, 15, 2);
+  return suite::Format_Currency(x, 15, 2);
 }
 
 Extended Abs(Extended x) {
@@ -57,8 +57,8 @@ IlmCostSummary ILM_Cost_Summary(const Problem& p) {
   const IlmSiteCosts& t = b.totals;
   IlmCostSummary s;
   if (Abs(t.demand - p.TOTAL_DEMAND) > 1e-9L * p.TOTAL_DEMAND)
-    s.warning = "In KovaCostReport\rTemp_total = " + FormatNumber(t.demand, 10, 2) + "\r" +
-                "Total Assigned Demand = " + FormatNumber(p.TOTAL_DEMAND, 10, 2);
+    s.warning = "In KovaCostReport\rTemp_total = " + Format_Number(t.demand, 10, 2) + "\r" +
+                "Total Assigned Demand = " + Format_Number(p.TOTAL_DEMAND, 10, 2);
   s.left = {
       {"Fixed Cost", Money(t.fixed), "purple"},
       {"Local Delivery Cost", Money(t.local_delivery), "teal"},
@@ -114,7 +114,7 @@ IlmParameterFields ILM_Parameter_Fields(const Problem& p) {
   const bool plants = ILM_Plant_Count(p) > 0;
   IlmParameterFields f;
   auto add = [&](const char* label, double value, int decimals) {
-    f.fields.emplace_back(label, FormatNumber(value, 15, decimals));
+    f.fields.emplace_back(label, Format_Number(value, 15, decimals));
   };
   add("Demand per unit Population/day", s.DEMAND_PER_POP, 9);
   add("Lead Time (days)", s.LEAD_TIME, 4);
@@ -140,7 +140,7 @@ Report ILM_Parameter_Report(const Problem& p) {
   const bool plants = ILM_Plant_Count(p) > 0;
   Report r = New_Report("Parameters for ILM Inventory Location Model", "KOVEX Parameter Report");
   auto add = [&](const char* label, double value, int decimals) {
-    r.lines.push_back(label + FormatNumber(value, 15, decimals));
+    r.lines.push_back(label + Format_Number(value, 15, decimals));
   };
   add("Demand per unit Population/day          = ", s.DEMAND_PER_POP, 9);
   add("Lead Time (days)                        = ", s.LEAD_TIME, 4);
@@ -178,13 +178,14 @@ Report ILM_Order_Frequency_Report(const Problem& p) {
                  "DC #   Distribution Center Name         Order Frequency   Assigned Demand");
   r.second_heading = "DC #   Distribution Center Name           Order Size   Assigned Demand/Yr";
   for (const IlmSiteCosts& c : b.sites) {
-    r.lines.push_back(Site_Columns(p, c.site) + suite::Pad_Left(FormatNumber(c.orders, 12, 2), 12) +
-                      "   " + suite::Pad_Left(FormatNumber(c.demand, 13, 0), 14));
+    r.lines.push_back(Site_Columns(p, c.site) +
+                      suite::Pad_Left(Format_Number(c.orders, 12, 2), 12) + "   " +
+                      suite::Pad_Left(Format_Number(c.demand, 13, 0), 14));
     const std::string size =
-        c.orders > 0 ? suite::Pad_Left(FormatNumber(c.demand * days / c.orders, 12, 0), 12)
+        c.orders > 0 ? suite::Pad_Left(Format_Number(c.demand * days / c.orders, 12, 0), 12)
                      : "        N/A ";
     r.second_lines.push_back(Site_Columns(p, c.site) + size + "   " +
-                             suite::Pad_Left(FormatNumber(c.demand * days, 13, 0), 14));
+                             suite::Pad_Left(Format_Number(c.demand * days, 13, 0), 14));
   }
   r.print.title = r.title;
   report_print::Blank(r.print, 2);
@@ -200,7 +201,7 @@ Report ILM_Order_Frequency_Report(const Problem& p) {
 
 std::vector<std::string> ILM_Column_Lines(const Problem& p) {
   const Settings& s = p.SETTINGS;
-  auto num = [](Extended x) { return FormatNumber(x, 15, 5); };
+  auto num = [](Extended x) { return Format_Number(x, 15, 5); };
   std::vector<std::string> lines{
       "NODE   TotalCost  LocalDeliveryCost   FixedCost   SafetyStockCost   OrderCost   "
       "FixedShipCost   VariableShipCost  WorkInvCost   AssignedDemand    annual_orders   "
@@ -241,20 +242,20 @@ void ILM_Save_Columns(const Problem& p, suite::Dialogs& dialogs) {
   for (const IlmSiteCosts& c : b.sites) columns += c.Column_Total();
   dialogs.Information("Total Column Cost = " + Money(columns) + "\r" +
                       "Total Algorithm Cost = " + Money(p.BEST_UB) + "\r" + "\r" +
-                      "Total Assigned Demand = " + FormatNumber(b.totals.demand, 15, 2) + "\r" +
-                      "Total Demand = " + FormatNumber(p.TOTAL_DEMAND, 15, 2));
+                      "Total Assigned Demand = " + Format_Number(b.totals.demand, 15, 2) + "\r" +
+                      "Total Demand = " + Format_Number(p.TOTAL_DEMAND, 15, 2));
   suite::FileDialogRequest request;
   request.title = "Column Cost File Name";
   request.filter = "Column File|*.col|All Files|*.*";
   request.default_ext = "*.col";
-  const std::optional<std::string> name = suite::ChooseSaveFile(dialogs, request);
+  const std::optional<std::string> name = suite::Choose_Save_File(dialogs, request);
   if (!name || name->empty()) {
     dialogs.Warning("COLUMN COST FILE WILL NOT BE SAVED");
     dialogs.Beep();
     return;
   }
-  if (!suite::WriteFileAtomically(*name, suite::JoinCrLf(ILM_Column_Lines(p))))
-    suite::ShowWriteError(dialogs, *name);
+  if (!suite::Write_File_Atomically(*name, suite::Join_CrLf(ILM_Column_Lines(p))))
+    suite::Show_Write_Error(dialogs, *name);
 }
 
 }  // namespace locavant

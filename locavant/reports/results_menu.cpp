@@ -31,7 +31,7 @@ bool Save_Solution(const Problem& p, suite::Dialogs& dialogs) {
   suite::FileDialogRequest request;
   request.filter = "Solution File|*.SOL|All Files|*.*";
   request.default_ext = "SOL";
-  const auto name = suite::ChooseSaveFile(dialogs, request, true);
+  const auto name = suite::Choose_Save_File(dialogs, request, true);
   if (!name) return false;
   return Write_Node_File(p, kSolutionFile, *name, dialogs);
 }

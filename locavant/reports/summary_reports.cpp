@@ -10,7 +10,7 @@
 namespace locavant {
 
 using suite::Decimals_For_Width;
-using suite::FormatNumber;
+using suite::Format_Number;
 using suite::Int_Pad;
 using suite::Pad_Left;
 
@@ -19,11 +19,11 @@ namespace {
 constexpr const char* kNA = "N/A";
 
 std::string Num(Extended v, int precision, int width) {
-  return FormatNumber(v, precision, Decimals_For_Width(width, v));
+  return Format_Number(v, precision, Decimals_For_Width(width, v));
 }
 
 std::string Run_Seconds(const Problem& p) {
-  return FormatNumber(suite::Elapsed_Fix(p.RUN_NOW_TIME - p.RUN_START_TIME), 13, 2);
+  return Format_Number(suite::Elapsed_Fix(p.RUN_NOW_TIME - p.RUN_START_TIME), 13, 2);
 }
 
 // The values of the approach, bound and branch rows of one solution.
@@ -101,7 +101,7 @@ Approach Covering_Approach(const Problem& p) {
     a.upper = Num(p.BEST_UB, 20, 12);
     a.lower = Num(p.BEST_LB, 20, 12);
     const Extended g = Tidy(Gap(p));
-    a.percent = suite::FormatFixed(g, 11, Decimals_For_Width(10, g));
+    a.percent = suite::Format_Fixed(g, 11, Decimals_For_Width(10, g));
     a.iterations = std::to_string(p.LAG_ITER);
     Branch_Rows(p, a);
     a.time = Run_Seconds(p);
@@ -257,12 +257,12 @@ std::vector<BasicRow> Basic_Rows(Problem& p) {
       cover_field = std::to_string(p.NODES_TO_COVER);
     } else {
       cover_label = "Fraction to cover";
-      cover_field = FormatNumber(p.COVER_FRACTION, 10, 6);
+      cover_field = Format_Number(p.COVER_FRACTION, 10, 6);
     }
     full = p.FEASIBLE_FOUND ? "YES" : "NO";
   }
 
-  std::string cost = FormatNumber(p.COST_PER_MILE, 17, Decimals_For_Width(13, p.COST_PER_MILE));
+  std::string cost = Format_Number(p.COST_PER_MILE, 17, Decimals_For_Width(13, p.COST_PER_MILE));
   const bool cost_shown = !(m == kIlm && p.COST_PER_MILE_SET);
 
   const bool weighted = m == kPartialPCenter && p.DO_WEIGHTED;
@@ -272,7 +272,7 @@ std::vector<BasicRow> Basic_Rows(Problem& p) {
       {"Distance File Name", p.DIST_FILE_NAME.empty() ? kNA : p.DIST_FILE_NAME},
       {"Initial File Name", p.INITIAL_FROM_FILE ? p.INITIAL_FILE_NAME : kNA},
       {"Number of Nodes", std::to_string(p.NUMB_DEMANDS) + " / " + std::to_string(p.Numbnodes)},
-      {"Demand Fraction", suite::FormatFixed(p.DEMAND_WEIGHT, 7, 4)},
+      {"Demand Fraction", suite::Format_Fixed(p.DEMAND_WEIGHT, 7, 4)},
       {"Number of Facilities", facilities},
       {"Coverage Distance", Num(coverage, 10, 6), weighted ? "Dem Wtd" : ""},
       {"\"Full\" Cov Possible?", full, "", Partial(m)},
@@ -336,9 +336,9 @@ Report Extended_Summary(const Problem& p) {
     Extended c = 0;
     for (Word j : n.COVER_LIST) c += p.NODE[j].DEMAND;
     std::string line = Int_Pad(++k, 4) + " ==> " + Int_Pad(i, 4) + "   " +
-                       Pad_Left(FormatNumber(n.X_COORD, 9, 2), 9) + "   " +
-                       Pad_Left(FormatNumber(n.Y_COORD, 9, 2), 9) + "   " +
-                       Pad_Left(FormatNumber(c, 15, 0), 15);
+                       Pad_Left(Format_Number(n.X_COORD, 9, 2), 9) + "   " +
+                       Pad_Left(Format_Number(n.Y_COORD, 9, 2), 9) + "   " +
+                       Pad_Left(Format_Number(c, 15, 0), 15);
     if (p.NAMES_PRESENT) line += "   " + n.NAME;
     r.lines.push_back(line);
   }
@@ -367,12 +367,12 @@ Report Extended_Summary(const Problem& p) {
     const Extended f = Open_Fixed_Cost(p);
     const int d = std::min(
         {Decimals_For_Width(10, m), Decimals_For_Width(10, f), Decimals_For_Width(10, p.BEST_UB)});
-    mileage_cost = suite::FormatCurrency(m, 14, d);
-    fixed_cost = suite::FormatCurrency(f, 14, d);
-    total_cost = suite::FormatCurrency(f + m, 14, d);
+    mileage_cost = suite::Format_Currency(m, 14, d);
+    fixed_cost = suite::Format_Currency(f, 14, d);
+    total_cost = suite::Format_Currency(f + m, 14, d);
   }
   std::vector<std::pair<std::string, std::string>> rows = {
-      {"    Total Covered Demands = ", FormatNumber(covered, 12, 0)},
+      {"    Total Covered Demands = ", Format_Number(covered, 12, 0)},
       {"  Percent Covered Demands = ", Num(percent, 12, 10)},
       {"Average Weighted Distance = ", Num(average, 12, 10)},
       {"      Average Covered Distance = ", covered_avg},

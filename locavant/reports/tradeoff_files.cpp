@@ -5,9 +5,9 @@
 namespace locavant {
 
 using suite::Decimals_For_Width;
-using suite::FieldFixed;
-using suite::FieldInt;
-using suite::FormatNumber;
+using suite::Field_Fixed;
+using suite::Field_Int;
+using suite::Format_Number;
 using suite::Pad_Left;
 using suite::Pad_Right;
 
@@ -31,8 +31,8 @@ void Curve_Table(const Problem& p, std::vector<std::string>& lines) {
       const int u = Decimals_For_Width(12, Curve(p, n));
       for (int k = 1; k <= n; ++k) {
         const Extended percent = p.TOTAL_DEMAND != 0 ? Curve(p, k) / p.TOTAL_DEMAND * 100 : 0;
-        lines.push_back(FieldInt(k, 3) + " " + FieldFixed(Curve(p, k), 12, u) + " " +
-                        FieldFixed(percent, 12, 8));
+        lines.push_back(Field_Int(k, 3) + " " + Field_Fixed(Curve(p, k), 12, u) + " " +
+                        Field_Fixed(percent, 12, 8));
       }
       break;
     }
@@ -44,7 +44,7 @@ void Curve_Table(const Problem& p, std::vector<std::string>& lines) {
       const Extended basis = median || Curve(p, 1) > Curve(p, n) ? Curve(p, 1) : Curve(p, n);
       const int u = Decimals_For_Width(10, basis);
       for (int k = 1; k <= n; ++k)
-        lines.push_back(FieldInt(k, 3) + " " + FieldFixed(Curve(p, k), 20, u));
+        lines.push_back(Field_Int(k, 3) + " " + Field_Fixed(Curve(p, k), 20, u));
       break;
     }
     case kCoveringMedianTradeoff: {
@@ -53,10 +53,10 @@ void Curve_Table(const Problem& p, std::vector<std::string>& lines) {
       const Extended total = p.TOTAL_DEMAND != 0 ? p.TOTAL_DEMAND : 1;
       int u = 0;
       for (const TRADEOFF_POINT& t : p.TRADEOFF_LIST)
-        lines.push_back(FieldInt(++u, 4) + "    " +
-                        Pad_Left(FormatNumber(t.objective / total, 10, 2), 12) + "    " +
-                        Pad_Left(FormatNumber(t.coverage * 100 / total, 10, 3), 11) + "    " +
-                        Pad_Left(FormatNumber(t.weight, 10, 3), 11));
+        lines.push_back(Field_Int(++u, 4) + "    " +
+                        Pad_Left(Format_Number(t.objective / total, 10, 2), 12) + "    " +
+                        Pad_Left(Format_Number(t.coverage * 100 / total, 10, 3), 11) + "    " +
+                        Pad_Left(Format_Number(t.weight, 10, 3), 11));
       break;
     }
     default:
@@ -65,7 +65,7 @@ void Curve_Table(const Problem& p, std::vector<std::string>& lines) {
 }
 
 std::string Point(const NODE_RECORD& n) {
-  return FieldFixed(-n.X_COORD, 14, 7) + ", " + FieldFixed(n.Y_COORD, 14, 7);
+  return Field_Fixed(-n.X_COORD, 14, 7) + ", " + Field_Fixed(n.Y_COORD, 14, 7);
 }
 
 }  // namespace
@@ -115,13 +115,13 @@ std::vector<std::string> Tradeoff_File_Lines(const Problem& p, const ProgramFile
     either += n.STATUS == kForcedIn || n.INITIAL_SOLN;
   }
   lines.push_back(Label("TOTAL DEMAND") +
-                  FormatNumber(demand, 12, Decimals_For_Width(12, p.TOTAL_DEMAND)));
-  lines.push_back(Label("NUMBER DEMAND POINTS") + FieldInt(p.NUMB_DEMANDS, 5));
-  lines.push_back(Label("NUMBER OF OTHER POINTS") + FieldInt(p.Numbnodes - p.NUMB_DEMANDS, 5));
-  lines.push_back(Label("NUMBER OF POINTS FORCED INTO SOLUTION") + FieldInt(forced_in, 5));
-  lines.push_back(Label("NUMBER OF POINTS FORCED OUT OF SOLUTION") + FieldInt(forced_out, 5));
-  lines.push_back(Label("NUMBER OF POINTS IN INITIAL SOLUTION") + FieldInt(initial, 5));
-  lines.push_back(Label("NUMBER OF INITIAL OR FORCED IN POINTS") + FieldInt(either, 5));
+                  Format_Number(demand, 12, Decimals_For_Width(12, p.TOTAL_DEMAND)));
+  lines.push_back(Label("NUMBER DEMAND POINTS") + Field_Int(p.NUMB_DEMANDS, 5));
+  lines.push_back(Label("NUMBER OF OTHER POINTS") + Field_Int(p.Numbnodes - p.NUMB_DEMANDS, 5));
+  lines.push_back(Label("NUMBER OF POINTS FORCED INTO SOLUTION") + Field_Int(forced_in, 5));
+  lines.push_back(Label("NUMBER OF POINTS FORCED OUT OF SOLUTION") + Field_Int(forced_out, 5));
+  lines.push_back(Label("NUMBER OF POINTS IN INITIAL SOLUTION") + Field_Int(initial, 5));
+  lines.push_back(Label("NUMBER OF INITIAL OR FORCED IN POINTS") + Field_Int(either, 5));
   if (either > 0) {
     lines.emplace_back();
     lines.push_back("+---------------------------------------------+");
@@ -140,7 +140,7 @@ std::vector<std::string> Mapping_File_Lines(const Problem& p) {
   for (int j = 1; j <= p.NUMB_DEMANDS; ++j) {
     const int assigned = p.NODE[j].ASSIGNED_TO;
     const int f = assigned >= 1 && assigned <= p.Numbnodes ? assigned : j;
-    lines.push_back(FieldInt(j, 4) + ", " + FieldInt(2, 2) + ", " + Point(p.NODE[f]) + ", " +
+    lines.push_back(Field_Int(j, 4) + ", " + Field_Int(2, 2) + ", " + Point(p.NODE[f]) + ", " +
                     Point(p.NODE[j]));
   }
   return lines;
@@ -148,8 +148,8 @@ std::vector<std::string> Mapping_File_Lines(const Problem& p) {
 
 bool Write_Result_File(const std::vector<std::string>& lines, const std::string& name,
                        suite::Dialogs& dialogs, const suite::WriteFaults* faults) {
-  if (suite::WriteFileAtomically(name, suite::JoinCrLf(lines), faults)) return true;
-  suite::ShowWriteError(dialogs, name);
+  if (suite::Write_File_Atomically(name, suite::Join_CrLf(lines), faults)) return true;
+  suite::Show_Write_Error(dialogs, name);
   return false;
 }
 
@@ -160,7 +160,7 @@ bool Save_Tradeoff_Curve(const Problem& p, suite::Dialogs& dialogs, const Progra
     return false;
   }
   const std::optional<std::string> name =
-      suite::ChooseSaveFile(dialogs, Tradeoff_File_Request(p), true);
+      suite::Choose_Save_File(dialogs, Tradeoff_File_Request(p), true);
   if (!name) {
     dialogs.Beep();
     dialogs.Warning("TRADEOFF CURVE WILL NOT BE SAVED");
@@ -178,9 +178,9 @@ bool Save_Mapping_Data(const Problem& p, suite::Dialogs& dialogs) {
   request.default_ext = "MAP";
   // The mapping dialog's replace question has its own wording.
   std::optional<std::string> name;
-  while ((name = dialogs.SaveFileName(request)) && suite::FileExists(*name) &&
-         !dialogs.AskYesNo(suite::MessageKind::Confirmation,
-                           "File [" + *name + "] exists.... \rDo you wantw to replace it?")) {
+  while ((name = dialogs.Save_File_Name(request)) && suite::File_Exists(*name) &&
+         !dialogs.Ask_Yes_No(suite::MessageKind::Confirmation,
+                             "File [" + *name + "] exists.... \rDo you wantw to replace it?")) {
   }
   if (!name) {
     dialogs.Beep();

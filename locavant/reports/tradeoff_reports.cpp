@@ -7,7 +7,7 @@
 namespace locavant {
 
 using suite::Decimals_For_Width;
-using suite::FormatNumber;
+using suite::Format_Number;
 using suite::Int_Pad;
 using suite::Pad_Left;
 
@@ -16,7 +16,7 @@ namespace {
 constexpr int kAll = 18;  // no precision limit beyond what an extended value carries
 
 std::string Num(Extended v, int decimals, int width) {
-  return Pad_Left(FormatNumber(v, kAll, decimals), width);
+  return Pad_Left(Format_Number(v, kAll, decimals), width);
 }
 
 std::string Blanks(int n) {
@@ -47,7 +47,7 @@ int Curve_Count(const Problem& p) {
 }
 
 std::string Point_Values(const Problem& p, const TRADEOFF_POINT& t) {
-  auto num = [](Extended v, int decimals) { return Pad_Left(FormatNumber(v, 10, decimals), 10); };
+  auto num = [](Extended v, int decimals) { return Pad_Left(Format_Number(v, 10, decimals), 10); };
   const Extended total = p.TOTAL_DEMAND != 0 ? p.TOTAL_DEMAND : 1;
   return num(t.objective / total, 3) + "  /  " + num(100 * t.coverage / total, 5) + "  /  " +
          num(t.weight, 2);
@@ -131,14 +131,14 @@ Report Center_Median_Tradeoff_Report(const Problem& p, int chosen) {
   r.label = "Number of Facilities = " + std::to_string(p.NUMB_OPEN);
   const std::string coverage_label =
       "Coverage Distance = " +
-      FormatNumber(static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000, kAll, 2);
+      Format_Number(static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000, kAll, 2);
   const auto& list = p.TRADEOFF_LIST;
   for (std::size_t k = 0; k < list.size(); ++k)
     r.lines.push_back(Int_Pad(static_cast<std::int64_t>(k) + 1, 4) + "  " +
                       Point_Values(p, list[k]));
 
   const std::string rule(38, '-');
-  auto measure = [](Extended v) { return FormatNumber(v, 9, 6); };
+  auto measure = [](Extended v) { return Format_Number(v, 9, 6); };
   const std::vector<std::string> measures = {"ICP and IPF Values Below",
                                              rule,
                                              "ICP Value = " + measure(p.ICP_VALUE),

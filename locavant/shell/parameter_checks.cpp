@@ -9,14 +9,14 @@ namespace locavant {
 namespace {
 
 std::string Range_Text(Extended low, Extended high) {
-  return "Invalid Parameter Value.  Must have " + suite::FormatFixed(low, 18, 2) +
-         " <= X <= " + suite::FormatFixed(high, 18, 2);
+  return "Invalid Parameter Value.  Must have " + suite::Format_Fixed(low, 18, 2) +
+         " <= X <= " + suite::Format_Fixed(high, 18, 2);
 }
 
 // A number of the field within [0, high]; NaN fails every comparison and is refused.
 ParameterCheck<Extended> Check_Real(std::string_view text, Extended high) {
   ParameterCheck<Extended> r;
-  const auto v = suite::TextToFloat(text);
+  const auto v = suite::Text_To_Float(text);
   if (!v) return r;
   if (!(*v >= 0 && *v <= high)) {
     r.status = ParameterStatus::OutOfRange;
@@ -33,7 +33,7 @@ ParameterCheck<Extended> Check_Real(std::string_view text, Extended high) {
 ParameterCheck<Int64> Check_Coverage_Distance(std::string_view text) {
   const auto real = Check_Real(text, kMaxCoverageDistance);
   ParameterCheck<Int64> r{real.status, 0, real.message};
-  if (r.status == ParameterStatus::Valid) r.value = suite::RoundHalfEven(real.value * 10000);
+  if (r.status == ParameterStatus::Valid) r.value = suite::Round_Half_Even(real.value * 10000);
   return r;
 }
 

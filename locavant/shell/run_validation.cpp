@@ -21,7 +21,7 @@ LocateOutcome Check_Number_To_Locate(Problem& p, std::string_view text, suite::D
       p.NUMB_TO_LOCATE = static_cast<Word>(v);
   };
   LocateOutcome r;
-  const auto x = suite::TextToInt(text);
+  const auto x = suite::Text_To_Int(text);
   if (!x) {
     dialogs.Warning("Invalid numeric input");
     r = {LocateCheck::NotNumeric, b.low, true};
@@ -53,13 +53,13 @@ bool Check_Cover_Amount(Problem& p, std::string_view text, suite::Dialogs& dialo
     return false;
   };
   if (fraction) {
-    const auto v = suite::TextToFloat(text);
+    const auto v = suite::Text_To_Float(text);
     if (!v) return refuse("Invalid numeric input");
     if (!(*v > 0 && *v <= 1)) return refuse("Invalid fraction.  Must have 0 < X <= 1");
     p.COVER_FRACTION = static_cast<double>(*v);
     return true;
   }
-  const auto v = suite::TextToInt(text);
+  const auto v = suite::Text_To_Int(text);
   if (!v) return refuse("Invalid numeric input");
   if (*v < 1 || *v > p.NUMB_DEMANDS)
     return refuse("Invalid number of nodes to cover.  Must have 1 <= X <= " +
@@ -72,7 +72,7 @@ EstimateCheck Check_Estimate(Problem& p, bool upper, std::string_view text, bool
                              suite::Dialogs& dialogs) {
   Int64& value = upper ? p.UPPER_ESTIMATE : p.LOWER_ESTIMATE;
   // Digits only: a whole distance that fits a 32-bit distance, so its fixed point fits 64 bits.
-  const auto v = suite::TextToInt(text);
+  const auto v = suite::Text_To_Int(text);
   if (!v || *v < 0 || *v > INT32_MAX) {
     dialogs.Warning("Invalid numeric input");
     value = upper ? 10000 : 0;
@@ -81,9 +81,9 @@ EstimateCheck Check_Estimate(Problem& p, bool upper, std::string_view text, bool
   value = *v * 10000;
   if (other_entered && p.LOWER_ESTIMATE >= p.UPPER_ESTIMATE) {
     dialogs.Warning(upper ? "Invalid Distance.  Must be >= " +
-                                suite::FormatNumber(p.LOWER_ESTIMATE / 10000 + 1, 18, 0)
+                                suite::Format_Number(p.LOWER_ESTIMATE / 10000 + 1, 18, 0)
                           : "Invalid Distance.  Must be <= " +
-                                suite::FormatNumber(p.UPPER_ESTIMATE / 10000 - 1, 18, 0));
+                                suite::Format_Number(p.UPPER_ESTIMATE / 10000 - 1, 18, 0));
     return EstimateCheck::OutOfOrder;
   }
   return EstimateCheck::Valid;

@@ -80,8 +80,8 @@ std::string Solution_Fault(const Problem& p) {
   const bool center = p.SOLVED_MODEL == kPCenter || p.SOLVED_MODEL == kPartialPCenter;
   if (p.RUN_ALG_CLASS == kExactClass && !center &&
       p.BEST_LB - p.BEST_UB > 1e-9L * std::max<Extended>(1, std::fabs(p.BEST_UB)))
-    return "The lower bound " + suite::FormatNumber(p.BEST_LB, 18, 2) +
-           " is above the best solution found, " + suite::FormatNumber(p.BEST_UB, 18, 2) +
+    return "The lower bound " + suite::Format_Number(p.BEST_LB, 18, 2) +
+           " is above the best solution found, " + suite::Format_Number(p.BEST_UB, 18, 2) +
            ": there is no proven solution to report.";
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) {
     const int a = p.NODE[i].ASSIGNED_TO;

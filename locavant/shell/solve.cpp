@@ -33,7 +33,7 @@ bool Run_Exact(Problem& p, RunContext& ctx, bool restore_status, SearchResult& s
   p.BB_NODES = 0;
   p.LAG_ITER = 0;
   p.ABORT_REQUESTED = false;
-  ctx.progress.ClearAbort();
+  ctx.progress.Clear_Abort();
   p.BEST_UB_DD = p.BEST_LB_DD = 0;
   Save_Statuses(p);
   const auto run_class = p.RUN_ALG_CLASS;
@@ -203,7 +203,7 @@ RunResult Run_Model(Problem& p, RunContext& ctx) {
   RunResult out;
   p.STOP_RUN = false;
   const bool exact = p.RUN_ALG_CLASS == kExactClass;
-  if (!exact) ctx.progress.ClearLines();
+  if (!exact) ctx.progress.Clear_Lines();
   static_cast<SearchResult&>(out) = Solve(p, ctx);
   // The center searches leave a changed coverage distance whether or not they succeeded.
   auto coverage_note = [&] {

@@ -37,7 +37,7 @@ void Add(suite::ChartSeries& s, double x, Extended y) {
 
 std::string Coverage_Title(const Problem& p) {
   return "Coverage Distance = " +
-         suite::FormatNumber(static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000, 6, 0);
+         suite::Format_Number(static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000, 6, 0);
 }
 
 bool Per_Count(char model) {
@@ -99,7 +99,7 @@ int Tradeoff_Point_At(const Problem& p, double x, double y) {
 }
 
 std::string Value_Mark(Extended value) {
-  std::string text = suite::FormatNumber(value, 18, 2);
+  std::string text = suite::Format_Number(value, 18, 2);
   const std::size_t dot = text.find('.');
   if (dot == std::string::npos) return text;
   std::size_t end = text.find_last_not_of('0');

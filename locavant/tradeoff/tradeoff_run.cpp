@@ -84,8 +84,8 @@ RunResult Execute_Tradeoff(Problem& p, RunContext& ctx) {
   RunResult out;
   p.STOP_RUN = false;
   const bool exact = p.RUN_ALG_CLASS == kExactClass;
-  if (!exact) ctx.progress.ClearLines();
-  ctx.progress.ClearAbort();
+  if (!exact) ctx.progress.Clear_Lines();
+  ctx.progress.Clear_Abort();
   p.RUN_START_TIME = ctx.clock.Seconds();
   GETTRADEOFF(p, ctx);
   p.RUN_NOW_TIME = ctx.clock.Seconds();

@@ -25,7 +25,7 @@ MatrifixForms::MatrifixForms(MatrixState& state, suite::Dialogs& dialogs)
   AboutBox = std::make_unique<TAboutBox>(context);
   EquationForm = std::make_unique<TEquationForm>(context);
   CellForm = std::make_unique<TCellForm>(context);
-  placement.SetAnchor(MatrifixMain.get());
+  placement.Set_Anchor(MatrifixMain.get());
   placement.Manage_All(std::initializer_list<QWidget*>{
       MatrifixMain.get(), MatrifixMain->Splash.get(), LoadDataForm.get(), AboutBox.get(),
       EquationForm.get(), CellForm.get()});

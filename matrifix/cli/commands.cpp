@@ -99,14 +99,14 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 // ROW=CONST,COEF,EXP into the equation table, with the equation form's ranges.
 void Set_Equation(suite::EquationTable& table, const std::string& text) {
   const auto eq = text.find('=');
-  const auto row = suite::TextToInt(text.substr(0, eq));
+  const auto row = suite::Text_To_Int(text.substr(0, eq));
   const auto values =
       eq == std::string::npos ? std::vector<std::string>{} : Split(text.substr(eq + 1), ',');
   if (!row || *row < 0 || *row > 3 || values.size() != 3)
     throw CLI::ValidationError("--equation",
                                "expected ROW=CONST,COEF,EXP with ROW 0..3, got \"" + text + "\"");
   for (int k = 0; k < 3; ++k) {
-    const auto v = suite::TextToFloat(values[k]);
+    const auto v = suite::Text_To_Float(values[k]);
     if (!v) throw CLI::ValidationError("--equation", "Conversion Error: \"" + values[k] + "\"");
     const int field = static_cast<int>(*row) * 3 + k;
     if (const auto fault = Set_Equation_Field(table, field, static_cast<double>(*v)))
@@ -123,9 +123,9 @@ struct Cell {
 Cell Parse_Cell(const std::string& text, int n) {
   const auto eq = text.find('=');
   const auto rc = Split(text.substr(0, eq), ',');
-  const auto r = rc.size() == 2 ? suite::TextToInt(rc[0]) : std::nullopt;
-  const auto c = rc.size() == 2 ? suite::TextToInt(rc[1]) : std::nullopt;
-  const auto v = eq == std::string::npos ? std::nullopt : suite::TextToInt(text.substr(eq + 1));
+  const auto r = rc.size() == 2 ? suite::Text_To_Int(rc[0]) : std::nullopt;
+  const auto c = rc.size() == 2 ? suite::Text_To_Int(rc[1]) : std::nullopt;
+  const auto v = eq == std::string::npos ? std::nullopt : suite::Text_To_Int(text.substr(eq + 1));
   const auto in = [](auto x, long long low, long long high) {
     return x && *x >= low && *x <= high;
   };

@@ -22,18 +22,18 @@ QString Version_Text() {
 
 TAboutBox::TAboutBox(FormContext& context) : context_(context) {
   setWindowTitle(QStringLiteral("MATRIFIX About Box"));
-  AddPicture(QStringLiteral(":/matrifix.svg"));
-  ProductName = AddTitle(QStringLiteral("MATRIFIX"));
+  Add_Picture(QStringLiteral(":/matrifix.svg"));
+  ProductName = Add_Title(QStringLiteral("MATRIFIX"));
   ProductName->setObjectName(QStringLiteral("ProductName"));
-  AddLine(QStringLiteral("Distance matrix modification"));
-  Version = AddLine(Version_Text());
+  Add_Line(QStringLiteral("Distance matrix modification"));
+  Version = Add_Line(Version_Text());
   Version->setObjectName(QStringLiteral("Version"));
-  MaxNodes = AddLine(QStringLiteral("Max Nodes = ") + QString::number(kMaxMatrixNodes));
+  MaxNodes = Add_Line(QStringLiteral("Max Nodes = ") + QString::number(kMaxMatrixNodes));
   MaxNodes->setObjectName(QStringLiteral("MaxNodes"));
   for (const char* line :
        {"Power-law equations applied to every cell, with rescaling",
         "Single cells changed one at a time", "Writes distance files that locavant reads"})
-    AddLine(QStringLiteral("    \u2022 ") + QString::fromUtf8(line), DetailsLayout);
+    Add_Line(QStringLiteral("    \u2022 ") + QString::fromUtf8(line), DetailsLayout);
 }
 
 void TAboutBox::reject() {

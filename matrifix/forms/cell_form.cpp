@@ -23,15 +23,15 @@ TCellForm::TCellForm(FormContext& context) : StepForm(nullptr), context_(context
   const auto field = [this](const char* name) {
     auto* f = new ui::NumericEdit(context_.dialogs, this);
     f->setObjectName(QString::fromLatin1(name));
-    f->SetKeys(false, false);
-    f->SetLeaveButtons({QuitSave});
+    f->Set_Keys(false, false);
+    f->Set_Leave_Buttons({QuitSave});
     f->setAlignment(Qt::AlignRight);
     return f;
   };
   RowEdit = field("RowEdit");
   ColumnEdit = field("ColumnEdit");
   NewValue = field("NewValue");
-  NewValue->SetIntegerRule(kCellValueLow, kCellValueHigh, kNoValue);
+  NewValue->Set_Integer_Rule(kCellValueLow, kCellValueHigh, kNoValue);
   OldValue = new QLineEdit(this);
   OldValue->setObjectName(QStringLiteral("OldValue"));
   OldValue->setReadOnly(true);
@@ -68,7 +68,7 @@ TCellForm::TCellForm(FormContext& context) : StepForm(nullptr), context_(context
 
   connect(RowEdit, &ui::NumericEdit::Left, this, &TCellForm::RowEditExit);
   connect(ColumnEdit, &ui::NumericEdit::Left, this, &TCellForm::ColumnEditExit);
-  connect(NewValue, &ui::NumericEdit::ValueAccepted, this, &TCellForm::NewValueExit);
+  connect(NewValue, &ui::NumericEdit::Value_Accepted, this, &TCellForm::NewValueExit);
   connect(CancelButton, &QPushButton::clicked, this, &TCellForm::CancelButtonClick);
   connect(QuitSave, &QPushButton::clicked, this, &TCellForm::QuitSaveClick);
   setMinimumHeight(sizeHint().height());
@@ -92,14 +92,14 @@ void TCellForm::FormShow() {
   const int n = context_.state.Numbnodes;
   row_ = column_ = -1;
   for (ui::NumericEdit* f : {RowEdit, ColumnEdit}) {
-    f->SetIntegerRule(1, n, -1);
-    f->SetValue(-1);  // what a refused entry falls back to
+    f->Set_Integer_Rule(1, n, -1);
+    f->Set_Value(-1);  // what a refused entry falls back to
     f->clear();
   }
-  ShowElement();
+  Show_Element();
 }
 
-void TCellForm::ShowElement() {
+void TCellForm::Show_Element() {
   const bool valid = row_ >= 1 && column_ >= 1;
   if (valid) {
     OldValue->setText(QString::number(context_.state.DIST[row_][column_]));
@@ -112,12 +112,12 @@ void TCellForm::ShowElement() {
 void TCellForm::RowEditExit() {
   // A value the rule refused leaves the previous one (and its text) in place.
   row_ = RowEdit->text().isEmpty() ? row_ : static_cast<int>(RowEdit->Value());
-  ShowElement();
+  Show_Element();
 }
 
 void TCellForm::ColumnEditExit() {
   column_ = ColumnEdit->text().isEmpty() ? column_ : static_cast<int>(ColumnEdit->Value());
-  ShowElement();
+  Show_Element();
 }
 
 void TCellForm::NewValueExit() {

@@ -51,7 +51,7 @@ class TCellForm : public ui::StepForm {
 
  private:
   // Shows the old value and an empty new-value field when row and column are both valid.
-  void ShowElement();
+  void Show_Element();
 
   FormContext& context_;
   int row_ = -1;

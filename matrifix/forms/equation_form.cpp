@@ -34,8 +34,8 @@ TEquationForm::TEquationForm(FormContext& context) : StepForm(nullptr), context_
   const auto field = [this](const QString& name) {
     auto* f = new ui::NumericEdit(context_.dialogs, this);
     f->setObjectName(name);
-    f->SetKeys(true, true);
-    f->SetLeaveButtons({QuitSave});
+    f->Set_Keys(true, true);
+    f->Set_Leave_Buttons({QuitSave});
     f->setAlignment(Qt::AlignRight);
     return f;
   };
@@ -159,9 +159,9 @@ void TEquationForm::ScaleDistExit() {
   // would refuse.
   const std::string text = ScaleDist->text().trimmed().toStdString();
   MatrixState& s = context_.state;
-  if (ScaleDist->EditedSinceLeft() && !text.empty()) {
+  if (ScaleDist->Edited_Since_Left() && !text.empty()) {
     const ui::FieldCheck r =
-        ui::CheckIntegerField(text, kScaleDistanceLow, kScaleDistanceHigh, s.SCALE_DISTANCE);
+        ui::Check_Integer_Field(text, kScaleDistanceLow, kScaleDistanceHigh, s.SCALE_DISTANCE);
     if (Report(r, context_.dialogs)) s.SCALE_DISTANCE = static_cast<Int32>(r.value);
   }
   Redisplay();
@@ -170,9 +170,9 @@ void TEquationForm::ScaleDistExit() {
 void TEquationForm::ValueExit(int field) {
   // Only typed text is converted: the shown value carries thousands separators.
   const std::string text = Values[field]->text().trimmed().toStdString();
-  if (Values[field]->EditedSinceLeft() && !text.empty()) {
+  if (Values[field]->Edited_Since_Left() && !text.empty()) {
     const EquationField& f = Equation_Field(field);
-    const ui::FieldCheck r = ui::CheckRealField(text, f.low, f.high);
+    const ui::FieldCheck r = ui::Check_Real_Field(text, f.low, f.high);
     if (Report(r, context_.dialogs))
       Equation_Value(context_.state.EQUATIONS, field) = static_cast<double>(r.value);
   }

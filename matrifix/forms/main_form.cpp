@@ -54,8 +54,8 @@ TMatrifixMain::TMatrifixMain(FormContext& context) : StepForm(nullptr), context_
   QVBoxLayout* column = menu.Column();
   column->setSizeConstraint(QLayout::SetFixedSize);
   Enable_Matrix_Steps(false);
-  context_.hints.SetShown(false);
-  ui::ShowHintState(HintShow, HintLabel, false);
+  context_.hints.Set_Shown(false);
+  ui::Show_Hint_State(HintShow, HintLabel, false);
 
   connect(AboutButton, &QPushButton::clicked, this, &TMatrifixMain::AboutButtonClick);
   connect(HintShow, &QPushButton::clicked, this, &TMatrifixMain::HintShowClick);
@@ -71,12 +71,12 @@ TMatrifixMain::TMatrifixMain(FormContext& context) : StepForm(nullptr), context_
 
 TMatrifixMain::~TMatrifixMain() = default;
 
-void TMatrifixMain::StartSplash() {
-  Splash->StartSplash(1500);
+void TMatrifixMain::Start_Splash() {
+  Splash->Start_Splash(1500);
 }
 
 void TMatrifixMain::StopSplashTimer() {
-  Splash->FinishSplash();
+  Splash->Finish_Splash();
 }
 
 void TMatrifixMain::Enable_Matrix_Steps(bool enabled) {
@@ -91,7 +91,7 @@ void TMatrifixMain::AboutButtonClick() {
 }
 
 void TMatrifixMain::HintShowClick() {
-  ui::ShowHintState(HintShow, HintLabel, context_.hints.Toggle());
+  ui::Show_Hint_State(HintShow, HintLabel, context_.hints.Toggle());
 }
 
 void TMatrifixMain::LoadDataClick() {
@@ -118,7 +118,7 @@ void TMatrifixMain::ExitMatrifixClick() {
 bool TMatrifixMain::On_Close_Box() {
   StopSplashTimer();
   if (!Confirm_Exit(context_.state, context_.dialogs)) return false;
-  emit ExitConfirmed();
+  emit Exit_Confirmed();
   return true;
 }
 

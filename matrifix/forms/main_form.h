@@ -31,7 +31,7 @@ class TMatrifixMain : public ui::StepForm {
 
   // The splash copy of the about box, shown at start and closed by its timer.
   std::unique_ptr<TAboutBox> Splash;
-  void StartSplash();
+  void Start_Splash();
   void StopSplashTimer();
   // "&Matrix Modifications" and "Modify &Individual Cells".
   void Enable_Matrix_Steps(bool enabled);
@@ -45,7 +45,7 @@ class TMatrifixMain : public ui::StepForm {
 
  signals:
   // The user confirmed the exit question: the program ends.
-  void ExitConfirmed();
+  void Exit_Confirmed();
 
  protected:
   bool On_Close_Box() override;

@@ -11,10 +11,11 @@ refused (raised as :class:`ValueError`).
 >>> r = locavant.solve(p, model="p-median", algorithm="lagrangian", facilities=5)
 >>> r.facilities, r.best_ub - r.best_lb
 
-:func:`tradeoff` traces the tool's tradeoff curves (``locavant-cli tradeoff``). There is no
-``plot``: the picture writer draws with Qt, which this module does not link; draw the points of
-``Tradeoff.to_frame()`` or ``Tradeoff.column()`` with any plotting library, or run
-``locavant-cli tradeoff --plot``.
+:func:`tradeoff` traces the tool's tradeoff curves (``locavant-cli tradeoff``).
+:meth:`Result.plot` draws the solution map and :meth:`Tradeoff.plot` the tradeoff graph as PNG,
+SVG, PDF or BMP pictures, the same pictures as the tool's ``--plot`` (:func:`plot` does either).
+They draw with Qt through the optional ``locavant._picture``; the rest of the package needs no
+Qt.
 
 ``locavant.matrifix`` transforms distance matrices and ``locavant.flowbench`` solves
 minimum-cost circulations.
@@ -31,7 +32,7 @@ import numpy as np
 from . import _core
 from . import flowbench, matrifix  # noqa: E402  (the package's other tools)
 
-__all__ = ["Problem", "Result", "SolveError", "Tradeoff", "solve", "tradeoff", "MODELS",
+__all__ = ["Problem", "Result", "SolveError", "Tradeoff", "solve", "tradeoff", "plot", "MODELS",
            "ALGORITHMS", "METRICS"]
 
 #: The models, by the names ``--model`` takes (one-letter codes are accepted too).
@@ -67,6 +68,28 @@ def _text(name: str, value: Any) -> str:
     if isinstance(value, str):
         return value
     raise ValueError(f"{name}: must be a number or text, not {type(value).__name__}")
+
+
+def _draw(picture: Any, path: Any, size: Any, border: Any = None,
+          border_layer: Optional[str] = None) -> None:
+    """Writes a run's picture as ``--plot`` does, with ``--plot-size``'s checks and messages."""
+    try:
+        from . import _picture
+    except ImportError:
+        raise RuntimeError("plotting not available in this build (no Qt)") from None
+    if picture is None:
+        raise ValueError("no picture: this result was not made by a run")
+    if border is None and border_layer is not None:
+        raise ValueError("border_layer: names a layer of the file given as border")
+    path = os.fspath(path)
+    try:
+        width, height = size
+    except (TypeError, ValueError):
+        raise ValueError(f"size: must be (width, height) in pixels, not {size!r}") from None
+    width, height = _core.check_picture(path, f"{_text('size', width)}x{_text('size', height)}")
+    chart = _core.chart_bytes(picture, None if border is None else os.fspath(border),
+                              None if border_layer is None else str(border_layer))
+    _picture.save_picture(chart, path, width, height)
 
 
 def _column(name: str, values: Any, count: Optional[int]) -> np.ndarray:
@@ -281,17 +304,35 @@ class Result:
     ``lag_iterations``, ``bb_nodes`` (exact runs, else None); ``seconds`` (the run's own time);
     ``stopped`` (the run was stopped or failed); ``messages`` (list of dicts with ``kind`` and
     ``text``); ``diagnosis``; ``reports`` (the text of the requested reports).
-    Results are plain data: they compare, copy and pickle.
+    Results are plain data: they compare, copy and pickle, keeping their map for :meth:`plot`.
     """
 
     _ARRAYS = ("facilities", "assignments")
 
-    def __init__(self, values: Mapping[str, Any], reports: str = ""):
+    def __init__(self, values: Mapping[str, Any], reports: str = "", picture: Any = None):
         for key, value in values.items():
             setattr(self, key, np.asarray(value, dtype=np.int64) if key in self._ARRAYS
                     else value)
         self.reports = reports
         self._keys = list(values)
+        self._picture = picture
+
+    def plot(self, path: Any, *, border: Any = None, border_layer: Optional[str] = None,
+             size: Sequence[int] = (1200, 900)) -> None:
+        """Draws the solution map into ``path``, as ``locavant-cli solve --plot`` does.
+
+        path:   the picture file; its extension gives the format: .png, .svg, .pdf or .bmp.
+        border: a border file (.brd, or a GIS line or polygon layer, ``border_layer`` naming the
+                layer) drawn under the map; the problem's ``border`` when None. It is read when
+                the map is drawn.
+        size:   (width, height) in pixels, 16 to 10000 each (SVG and PDF are laid out alike).
+
+        The picture is the tool's for the same data and run. A file name or size the tool
+        refuses, or a border file it cannot read, raises ValueError with the tool's message; a
+        file that cannot be written raises OSError (an existing file is kept). Drawing releases
+        the interpreter lock. Needs a build with Qt (RuntimeError otherwise).
+        """
+        _draw(getattr(self, "_picture", None), path, size, border, border_layer)
 
     def to_dict(self) -> dict:
         """The values as ``--json`` gives them (arrays as lists)."""
@@ -399,7 +440,7 @@ def solve(problem: Problem, model: str = "p-median", algorithm: Optional[str] = 
                          save_assignments=save_assignments, save_map=save_map,
                          save_geojson=save_geojson, export=export, save_distances=save_distances)
     run = _core.solve(options, problem._arrays, progress)
-    result = Result(json.loads(run["json"]), run["reports"])
+    result = Result(json.loads(run["json"]), run["reports"], run["picture"])
     if run["failed"]:
         text = "\n".join(m["text"] for m in result.messages
                          if m["kind"] in ("error", "warning"))
@@ -418,14 +459,27 @@ class Tradeoff:
     curves; ``weight``, ``coverage``, ``objective``, ``average_distance`` and ``facilities`` for
     the covering-median curve); ``icp``, ``ipf``, ``icp_norm``, ``ipf_norm``; ``stopped`` (the run
     was stopped or failed); ``messages`` (list of dicts with ``kind`` and ``text``); ``reports``
-    (the text of the requested reports). Curves are plain data: they compare, copy and pickle.
+    (the text of the requested reports). Curves are plain data: they compare, copy and pickle,
+    keeping their graph for :meth:`plot`.
     """
 
-    def __init__(self, values: Mapping[str, Any], reports: str = ""):
+    def __init__(self, values: Mapping[str, Any], reports: str = "", picture: Any = None):
         for key, value in values.items():
             setattr(self, key, value)
         self.reports = reports
         self._keys = list(values)
+        self._picture = picture
+
+    def plot(self, path: Any, *, size: Sequence[int] = (1200, 900)) -> None:
+        """Draws the curve's line graph into ``path``, as ``locavant-cli tradeoff --plot`` does
+        (values shown, drawn in stairs).
+
+        path:   the picture file; its extension gives the format: .png, .svg, .pdf or .bmp.
+        size:   (width, height) in pixels, 16 to 10000 each.
+
+        Refusals and errors as in :meth:`Result.plot`.
+        """
+        _draw(getattr(self, "_picture", None), path, size)
 
     def to_dict(self) -> dict:
         """The values as ``--json`` gives them."""
@@ -495,10 +549,26 @@ def tradeoff(problem: Problem, model: str = "p-median", algorithm: Optional[str]
                          save_tradeoff=save_tradeoff, save_geojson=save_geojson, export=export,
                          save_distances=save_distances)
     run = _core.tradeoff(options, problem._arrays, progress)
-    curve = Tradeoff(json.loads(run["json"]), run["reports"])
+    curve = Tradeoff(json.loads(run["json"]), run["reports"], run["picture"])
     if run["failed"]:
         text = "\n".join(m["text"] for m in curve.messages if m["kind"] in ("error", "warning"))
         raise SolveError(text or "the run failed", curve)
     if not run["saved"]:
         raise OSError("\n".join(m["text"] for m in curve.messages if m["kind"] == "error"))
     return curve
+
+
+def plot(run: Any, path: Any, *, border: Any = None, border_layer: Optional[str] = None,
+         size: Sequence[int] = (1200, 900)) -> None:
+    """Draws the picture of a run into ``path``, as the tool's ``--plot`` does: the solution map
+    of a :class:`Result` (see :meth:`Result.plot`; ``border`` and ``border_layer`` apply to maps
+    only) or the line graph of a :class:`Tradeoff` (see :meth:`Tradeoff.plot`).
+    """
+    if isinstance(run, Result):
+        run.plot(path, border=border, border_layer=border_layer, size=size)
+    elif isinstance(run, Tradeoff):
+        if border is not None:
+            raise ValueError("border: a border is drawn under maps only")
+        run.plot(path, size=size)
+    else:
+        raise TypeError(f"run: expected a locavant.Result or Tradeoff, not {type(run).__name__}")

@@ -75,7 +75,8 @@ class Result:
     messages: list[dict[str, str]]
     diagnosis: list[dict[str, Any]]
     reports: str
-    def __init__(self, values: Mapping[str, Any], reports: str = ...) -> None: ...
+    def __init__(self, values: Mapping[str, Any], reports: str = ...,
+                 picture: Any = ...) -> None: ...
     def to_dict(self) -> dict[str, Any]:
         """The values as the tool's JSON gives them."""
     @property
@@ -83,6 +84,9 @@ class Result:
         """best_ub - best_lb of an exact run, else None."""
     def to_frame(self) -> Any:
         """One row per demand node."""
+    def plot(self, path: _Path, *, border: Optional[_Path] = ..., border_layer: Optional[str] = ...,
+             size: Sequence[int] = ...) -> None:
+        """Draws the solution map (.png, .svg, .pdf, .bmp), as locavant-cli solve --plot does."""
 
 def solve(problem: Problem, model: str = ..., algorithm: Optional[str] = ...,
           facilities: _Number = ..., *, coverage: Optional[_Number] = ...,
@@ -110,13 +114,16 @@ class Tradeoff:
     stopped: bool
     messages: list[dict[str, str]]
     reports: str
-    def __init__(self, values: Mapping[str, Any], reports: str = ...) -> None: ...
+    def __init__(self, values: Mapping[str, Any], reports: str = ...,
+                 picture: Any = ...) -> None: ...
     def to_dict(self) -> dict[str, Any]:
         """The values as the tool's JSON gives them."""
     def column(self, key: str) -> npt.NDArray[Any]:
         """One key of every point as a numpy array."""
     def to_frame(self) -> Any:
         """One row per point."""
+    def plot(self, path: _Path, *, size: Sequence[int] = ...) -> None:
+        """Draws the line graph, as locavant-cli tradeoff --plot does."""
 
 def tradeoff(problem: Problem, model: str = ..., algorithm: Optional[str] = ...,
              facilities: Optional[_Number] = ..., *, coverage: Optional[_Number] = ...,
@@ -129,3 +136,7 @@ def tradeoff(problem: Problem, model: str = ..., algorithm: Optional[str] = ...,
              save_distances: Optional[_Path] = ...,
              progress: Optional[Callable[[str], Any]] = ...) -> Tradeoff:
     """Trace one tradeoff curve, as locavant-cli tradeoff does."""
+
+def plot(run: Union[Result, Tradeoff], path: _Path, *, border: Optional[_Path] = ...,
+         border_layer: Optional[str] = ..., size: Sequence[int] = ...) -> None:
+    """Draws a result's map or a tradeoff's graph, as the tool's --plot does."""

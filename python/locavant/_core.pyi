@@ -21,3 +21,12 @@ def flowbench_circulation(names: Sequence[str], origin: np.ndarray, destination:
                           lower: np.ndarray, upper: np.ndarray,
                           cost: np.ndarray) -> dict[str, Any]:
     """The minimum-cost circulation by the out-of-kilter method."""
+
+class Picture:
+    """The chart of a run's picture, kept for drawing; pickles."""
+    @property
+    def is_map(self) -> bool: ...
+def chart_bytes(picture: Picture, border: Optional[str], border_layer: Optional[str]) -> bytes:
+    """The chart as CBOR bytes for locavant._picture, the border drawn under a map."""
+def check_picture(path: str, size: str) -> tuple[int, int]:
+    """locavant-cli's checks of --plot and --plot-size: the size in pixels."""

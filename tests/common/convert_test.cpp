@@ -24,7 +24,7 @@ TEST(TextToFloatTest, AcceptsNumbersWithBlanksSignPointAndExponent) {
       {"1e-5000", 0},  // too small for the type: zero
   };
   for (const auto& c : cases) {
-    const auto v = TextToFloat(c.text);
+    const auto v = Text_To_Float(c.text);
     ASSERT_TRUE(v.has_value()) << '"' << c.text << '"';
     EXPECT_EQ(*v, c.value) << '"' << c.text << '"';
   }
@@ -37,14 +37,14 @@ TEST(TextToFloatTest, RejectsAnythingElse) {
       "1e5.", "0x10", "1e99999", "-1e99999", "inf", "nan", "1.5f", "12a",
   };
   for (const char* text : bad) {
-    EXPECT_FALSE(TextToFloat(text).has_value()) << '"' << text << '"';
+    EXPECT_FALSE(Text_To_Float(text).has_value()) << '"' << text << '"';
   }
 }
 
 TEST(TextToFloatTest, EmbeddedNulIsNotIgnored) {
-  EXPECT_FALSE(TextToFloat(std::string_view("1\0"
-                                            "2",
-                                            3))
+  EXPECT_FALSE(Text_To_Float(std::string_view("1\0"
+                                              "2",
+                                              3))
                    .has_value());
 }
 
@@ -52,13 +52,14 @@ TEST(TextToFloatTest, IgnoresTheProcessLocale) {
   const std::string old = std::setlocale(LC_NUMERIC, nullptr);
   const bool changed = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr ||
                        std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr;
-  const auto v = TextToFloat("1.5");
-  const auto comma = TextToFloat("1,5");
+  const auto v = Text_To_Float("1.5");
+  const auto comma = Text_To_Float("1,5");
   std::setlocale(LC_NUMERIC, old.c_str());
   ASSERT_TRUE(v.has_value());
   EXPECT_EQ(*v, 1.5L);
   EXPECT_FALSE(comma.has_value());
-  if (!changed) GTEST_SKIP() << "no comma-decimal locale installed";
+  EXPECT_TRUE(changed)
+      << "no comma-decimal locale installed (scripts/install-deps.sh makes de_DE.UTF-8)";
 }
 
 TEST(TextToIntTest, AcceptsSignedDigitsWithinRange) {
@@ -75,7 +76,7 @@ TEST(TextToIntTest, AcceptsSignedDigitsWithinRange) {
       {"-9223372036854775808", INT64_MIN},
   };
   for (const auto& c : cases) {
-    const auto v = TextToInt(c.text);
+    const auto v = Text_To_Int(c.text);
     ASSERT_TRUE(v.has_value()) << '"' << c.text << '"';
     EXPECT_EQ(*v, c.value) << '"' << c.text << '"';
   }
@@ -105,7 +106,7 @@ TEST(TextToIntTest, RejectsAnythingElse) {
       "99999999999999999999",
   };
   for (const char* text : bad) {
-    EXPECT_FALSE(TextToInt(text).has_value()) << '"' << text << '"';
+    EXPECT_FALSE(Text_To_Int(text).has_value()) << '"' << text << '"';
   }
 }
 

@@ -14,10 +14,10 @@ TEST(Distance, PlaneMetrics) {
   EXPECT_EQ(Euclidean(3, 4, 0, 0), 5.0);
   EXPECT_EQ(Manhattan(0, 0, 3, -4), 7.0);
   EXPECT_EQ(Manhattan(-1.5, 2, 1.5, -2), 7.0);
-  EXPECT_EQ(MetricDistance('E', 0, 0, 3, 4, kEarthDiameterMiles), 5.0);
-  EXPECT_EQ(MetricDistance('e', 0, 0, 3, 4, kEarthDiameterMiles), 5.0);
-  EXPECT_EQ(MetricDistance('M', 0, 0, 3, -4, kEarthDiameterMiles), 7.0);
-  EXPECT_EQ(MetricDistance('N', 0, 0, 3, 4, kEarthDiameterMiles), 0.0);
+  EXPECT_EQ(Metric_Distance('E', 0, 0, 3, 4, kEarthDiameterMiles), 5.0);
+  EXPECT_EQ(Metric_Distance('e', 0, 0, 3, 4, kEarthDiameterMiles), 5.0);
+  EXPECT_EQ(Metric_Distance('M', 0, 0, 3, -4, kEarthDiameterMiles), 7.0);
+  EXPECT_EQ(Metric_Distance('N', 0, 0, 3, 4, kEarthDiameterMiles), 0.0);
 }
 
 TEST(Distance, GreatCircleStoredValues) {
@@ -35,19 +35,19 @@ TEST(Distance, GreatCircleStoredValues) {
       {0, 0, 0, 90, kEarthDiameterMiles, 6219},    // equator to pole
   };
   for (const auto& c : cases) {
-    const double d = GreatCircle(c.x1, c.y1, c.x2, c.y2, c.diameter);
-    EXPECT_EQ(RoundDistance(d), c.stored) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
-    EXPECT_EQ(MetricDistance('g', c.x1, c.y1, c.x2, c.y2, c.diameter), d);
+    const double d = Great_Circle(c.x1, c.y1, c.x2, c.y2, c.diameter);
+    EXPECT_EQ(Round_Distance(d), c.stored) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    EXPECT_EQ(Metric_Distance('g', c.x1, c.y1, c.x2, c.y2, c.diameter), d);
   }
-  EXPECT_NEAR(GreatCircle(0, 0, 90, 0, kEarthDiameterMiles), 6218.78, 0.01);
-  EXPECT_NEAR(GreatCircle(0, 0, 90, 0, kEarthDiameterKm), 10008.18, 0.01);
+  EXPECT_NEAR(Great_Circle(0, 0, 90, 0, kEarthDiameterMiles), 6218.78, 0.01);
+  EXPECT_NEAR(Great_Circle(0, 0, 90, 0, kEarthDiameterKm), 10008.18, 0.01);
 }
 
 TEST(Distance, SameSpotIsZeroInEveryMetric) {
   const double spots[][2] = {{0, 0}, {-73.99, 40.73}, {151.2, -33.87}, {12.5, 89.9}};
   for (const auto& s : spots) {
     for (char m : {'E', 'G', 'M'}) {
-      EXPECT_EQ(RoundDistance(MetricDistance(m, s[0], s[1], s[0], s[1], kEarthDiameterKm)), 0)
+      EXPECT_EQ(Round_Distance(Metric_Distance(m, s[0], s[1], s[0], s[1], kEarthDiameterKm)), 0)
           << m << " " << s[0] << "," << s[1];
     }
   }
@@ -85,17 +85,17 @@ TEST(Distance, RoundingHalvesToEven) {
       {2147483646.5, 2147483646},
       {-2147483648.0, INT32_MIN},
   };
-  for (const auto& c : cases) EXPECT_EQ(RoundDistance(c.v), c.r) << c.v;
+  for (const auto& c : cases) EXPECT_EQ(Round_Distance(c.v), c.r) << c.v;
 
   // Out of range saturates, NaN gives 0.
-  EXPECT_EQ(RoundDistance(1e300), INT32_MAX);
-  EXPECT_EQ(RoundDistance(2147483647.5), INT32_MAX);
-  EXPECT_EQ(RoundDistance(-1e300), INT32_MIN);
-  EXPECT_EQ(RoundDistance(std::numeric_limits<double>::infinity()), INT32_MAX);
-  EXPECT_EQ(RoundDistance(std::nan("")), 0);
-  EXPECT_EQ(RoundHalfEven(1e30L), std::numeric_limits<std::int64_t>::max());
-  EXPECT_EQ(RoundHalfEven(-1e30L), std::numeric_limits<std::int64_t>::min());
-  EXPECT_EQ(RoundHalfEven(4503599627370497.5L), 4503599627370498);  // beyond double precision
+  EXPECT_EQ(Round_Distance(1e300), INT32_MAX);
+  EXPECT_EQ(Round_Distance(2147483647.5), INT32_MAX);
+  EXPECT_EQ(Round_Distance(-1e300), INT32_MIN);
+  EXPECT_EQ(Round_Distance(std::numeric_limits<double>::infinity()), INT32_MAX);
+  EXPECT_EQ(Round_Distance(std::nan("")), 0);
+  EXPECT_EQ(Round_Half_Even(1e30L), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(Round_Half_Even(-1e30L), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(Round_Half_Even(4503599627370497.5L), 4503599627370498);  // beyond double precision
 }
 
 }  // namespace

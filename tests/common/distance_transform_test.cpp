@@ -7,7 +7,7 @@
 namespace suite {
 namespace {
 
-// A 1-based square matrix with row pointers for TransformDistances.
+// A 1-based square matrix with row pointers for Transform_Distances.
 struct Matrix {
   explicit Matrix(const std::vector<std::vector<Int32>>& cells)
       : n(static_cast<int>(cells.size())) {
@@ -23,7 +23,7 @@ struct Matrix {
     return out;
   }
   DistanceTransformResult Apply(const DistanceTransform& t) {
-    return TransformDistances(rows, n, t);
+    return Transform_Distances(rows, n, t);
   }
   int n;
   std::vector<std::vector<Int32>> data;
@@ -33,10 +33,10 @@ struct Matrix {
 const std::vector<std::vector<Int32>> kCells = {{0, 4, 20}, {4, 0, 12}, {20, 12, 0}};
 
 TEST(DistanceTransform, EquationRowsSplitByCriticalDistanceAndDiagonal) {
-  EXPECT_EQ(EquationRow(10, 10, 1, 1), 0);
-  EXPECT_EQ(EquationRow(10, 10, 1, 2), 1);
-  EXPECT_EQ(EquationRow(11, 10, 2, 2), 2);
-  EXPECT_EQ(EquationRow(11, 10, 2, 1), 3);
+  EXPECT_EQ(Equation_Row(10, 10, 1, 1), 0);
+  EXPECT_EQ(Equation_Row(10, 10, 1, 2), 1);
+  EXPECT_EQ(Equation_Row(11, 10, 2, 2), 2);
+  EXPECT_EQ(Equation_Row(11, 10, 2, 1), 3);
 }
 
 TEST(DistanceTransform, IdentityLeavesTheMatrixAndNeedsNoScaling) {
@@ -60,8 +60,8 @@ TEST(DistanceTransform, RepeatedAndLargeDistancesGiveTheValuesOfTheirEquation) {
   for (int r = 1; r <= 4; ++r)
     for (int c = 1; c <= 4; ++c) {
       const Int32 old = cells[r - 1][c - 1];
-      const Extended v = ApplyEquation(t.equations[EquationRow(old, 8, r, c)], old);
-      EXPECT_EQ(m.data[r][c], static_cast<Int32>(RoundHalfEven(v))) << r << "," << c;
+      const Extended v = Apply_Equation(t.equations[Equation_Row(old, 8, r, c)], old);
+      EXPECT_EQ(m.data[r][c], static_cast<Int32>(Round_Half_Even(v))) << r << "," << c;
     }
 }
 

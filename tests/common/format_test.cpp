@@ -13,9 +13,9 @@ struct NumberCase {
   Extended value;
   int precision;
   int decimals;
-  const char* number;    // FormatNumber
-  const char* fixed;     // FormatFixed
-  const char* currency;  // FormatCurrency
+  const char* number;    // Format_Number
+  const char* fixed;     // Format_Fixed
+  const char* currency;  // Format_Currency
 };
 
 TEST(FormatNumberTest, RoundsGroupsAndSigns) {
@@ -54,27 +54,28 @@ TEST(FormatNumberTest, RoundsGroupsAndSigns) {
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "value " << static_cast<double>(c.value) << " p "
                                     << c.precision << " d " << c.decimals);
-    EXPECT_EQ(FormatNumber(c.value, c.precision, c.decimals), c.number);
-    EXPECT_EQ(FormatFixed(c.value, c.precision, c.decimals), c.fixed);
-    EXPECT_EQ(FormatCurrency(c.value, c.precision, c.decimals), c.currency);
+    EXPECT_EQ(Format_Number(c.value, c.precision, c.decimals), c.number);
+    EXPECT_EQ(Format_Fixed(c.value, c.precision, c.decimals), c.fixed);
+    EXPECT_EQ(Format_Currency(c.value, c.precision, c.decimals), c.currency);
   }
 }
 
 TEST(FormatNumberTest, LargeAndSeventeenDigitValues) {
-  EXPECT_EQ(FormatNumber(12345678901234567.0L, 17, 0), "12,345,678,901,234,567");
-  EXPECT_EQ(FormatNumber(1e30L, 15, 2), "1,000,000,000,000,000,000,000,000,000,000.00");
-  EXPECT_EQ(FormatNumber(-1234567.891L, 15, 13), "-1,234,567.8910000000000");
+  EXPECT_EQ(Format_Number(12345678901234567.0L, 17, 0), "12,345,678,901,234,567");
+  EXPECT_EQ(Format_Number(1e30L, 15, 2), "1,000,000,000,000,000,000,000,000,000,000.00");
+  EXPECT_EQ(Format_Number(-1234567.891L, 15, 13), "-1,234,567.8910000000000");
 }
 
 TEST(FormatNumberTest, IgnoresTheProcessLocale) {
   const std::string old = std::setlocale(LC_NUMERIC, nullptr);
-  // Any locale with a comma as decimal point will do; skip quietly when none is installed.
+  // Any locale with a comma as decimal point will do (the set-up script makes one).
   const bool changed = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr ||
                        std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr;
-  EXPECT_EQ(FormatNumber(1234.5L, 15, 2), "1,234.50");
-  EXPECT_EQ(FormatGeneral(0.25L), "0.25");
+  EXPECT_EQ(Format_Number(1234.5L, 15, 2), "1,234.50");
+  EXPECT_EQ(Format_General(0.25L), "0.25");
   std::setlocale(LC_NUMERIC, old.c_str());
-  if (!changed) GTEST_SKIP() << "no comma-decimal locale installed";
+  EXPECT_TRUE(changed)
+      << "no comma-decimal locale installed (scripts/install-deps.sh makes de_DE.UTF-8)";
 }
 
 TEST(FormatGeneralTest, ShortestTextWithinPrecision) {
@@ -112,19 +113,19 @@ TEST(FormatGeneralTest, ShortestTextWithinPrecision) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << "value " << static_cast<double>(c.value) << " p " << c.precision);
-    EXPECT_EQ(FormatGeneral(c.value, c.precision), c.text);
+    EXPECT_EQ(Format_General(c.value, c.precision), c.text);
   }
 }
 
 TEST(FieldTest, RightAlignsAndNeverCuts) {
-  EXPECT_EQ(FieldText("ab", 5), "   ab");
-  EXPECT_EQ(FieldText("abcdef", 3), "abcdef");
-  EXPECT_EQ(FieldInt(-42, 6), "   -42");
-  EXPECT_EQ(FieldInt(1234567, 3), "1234567");
-  EXPECT_EQ(FieldFixed(3.14159L, 8, 3), "   3.142");
-  EXPECT_EQ(FieldFixed(-2.5L, 5, 0), "   -3");
-  EXPECT_EQ(FieldFixed(123456.789L, 4, 2), "123456.79");
-  EXPECT_EQ(FieldFixed(1234567.0L, 12, 1), "   1234567.0");  // no grouping
+  EXPECT_EQ(Field_Text("ab", 5), "   ab");
+  EXPECT_EQ(Field_Text("abcdef", 3), "abcdef");
+  EXPECT_EQ(Field_Int(-42, 6), "   -42");
+  EXPECT_EQ(Field_Int(1234567, 3), "1234567");
+  EXPECT_EQ(Field_Fixed(3.14159L, 8, 3), "   3.142");
+  EXPECT_EQ(Field_Fixed(-2.5L, 5, 0), "   -3");
+  EXPECT_EQ(Field_Fixed(123456.789L, 4, 2), "123456.79");
+  EXPECT_EQ(Field_Fixed(1234567.0L, 12, 1), "   1234567.0");  // no grouping
 }
 
 TEST(TextHelpersTest, PadAndFit) {

@@ -45,7 +45,7 @@ struct AllKeys {
 };
 
 // Sorts items 1..n and returns index[1..n].
-std::vector<int> SortOrder(const std::vector<int>& values, char letter) {
+std::vector<int> Sort_Order(const std::vector<int>& values, char letter) {
   AllKeys keys(values);
   std::vector<Word> index(values.size() + 1, 0);
   RecordingDialogs dialogs;
@@ -77,7 +77,7 @@ TEST(QuickSort, ExactPermutationsByKeyType) {
   };
   for (std::size_t n = 0; n < cases.size(); ++n) {
     for (const char* l = cases[n].letters; *l; ++l) {
-      EXPECT_EQ(SortOrder(cases[n].keys, *l), cases[n].order) << "case " << n << " letter " << *l;
+      EXPECT_EQ(Sort_Order(cases[n].keys, *l), cases[n].order) << "case " << n << " letter " << *l;
     }
   }
 }
@@ -85,7 +85,7 @@ TEST(QuickSort, ExactPermutationsByKeyType) {
 TEST(QuickSort, LetterCaseAndUnknownLetter) {
   const std::vector<int> values = {2, 1, 2, 1};
   for (char l : std::string("beilrsw")) {
-    EXPECT_EQ(SortOrder(values, l), SortOrder(values, static_cast<char>(l - 'a' + 'A'))) << l;
+    EXPECT_EQ(Sort_Order(values, l), Sort_Order(values, static_cast<char>(l - 'a' + 'A'))) << l;
   }
 
   AllKeys keys(values);
@@ -105,7 +105,7 @@ TEST(QuickSort, EmptyRangeLeavesIndexAlone) {
   for (char l : std::string("BEILRSW")) {
     EXPECT_EQ(QUICK_SORT(3, 2, keys.View(), l, index, dialogs), SortResult::Sorted);
   }
-  QuickSortExtended(2, 1, keys.extendeds, index);
+  Quick_Sort_Extended(2, 1, keys.extendeds, index);
   EXPECT_EQ(index, (std::vector<Word>{9, 9, 9, 9}));
   EXPECT_TRUE(dialogs.log.empty());
 }
@@ -113,8 +113,8 @@ TEST(QuickSort, EmptyRangeLeavesIndexAlone) {
 // Checks that index[first..last] is a permutation of first..last in ascending key order and
 // that positions outside the range were not touched.
 template <typename Key>
-void ExpectSortedPermutation(const std::vector<Key>& keys, const std::vector<Word>& index,
-                             int first, int last, Word untouched) {
+void Expect_Sorted_Permutation(const std::vector<Key>& keys, const std::vector<Word>& index,
+                               int first, int last, Word untouched) {
   std::vector<int> items;
   for (int p = first; p <= last; ++p) items.push_back(index[p]);
   for (int p = first + 1; p <= last; ++p) EXPECT_FALSE(keys[index[p]] < keys[index[p - 1]]) << p;
@@ -146,23 +146,23 @@ TEST(QuickSort, RandomKeysOfEveryTypeComeOutSorted) {
       SCOPED_TRACE(std::string("letter ") + l + " round " + std::to_string(round));
       switch (l) {
         case 'B':
-          ExpectSortedPermutation(keys.bytes, index, first, last, 7777);
+          Expect_Sorted_Permutation(keys.bytes, index, first, last, 7777);
           break;
         case 'E':
-          ExpectSortedPermutation(keys.extendeds, index, first, last, 7777);
+          Expect_Sorted_Permutation(keys.extendeds, index, first, last, 7777);
           break;
         case 'I':
         case 'L':
-          ExpectSortedPermutation(keys.ints, index, first, last, 7777);
+          Expect_Sorted_Permutation(keys.ints, index, first, last, 7777);
           break;
         case 'R':
-          ExpectSortedPermutation(keys.reals, index, first, last, 7777);
+          Expect_Sorted_Permutation(keys.reals, index, first, last, 7777);
           break;
         case 'S':
-          ExpectSortedPermutation(keys.strings, index, first, last, 7777);
+          Expect_Sorted_Permutation(keys.strings, index, first, last, 7777);
           break;
         case 'W':
-          ExpectSortedPermutation(keys.words, index, first, last, 7777);
+          Expect_Sorted_Permutation(keys.words, index, first, last, 7777);
           break;
       }
     }
@@ -176,12 +176,12 @@ TEST(QuickSort, ExtremeKeysStayInsideTheRange) {
   const std::vector<std::int32_t> big_i = {0, INT32_MAX, 1, INT32_MAX, INT32_MIN, INT32_MAX};
   const std::vector<std::int32_t> small_i = {0, INT32_MIN, -1, INT32_MIN, INT32_MAX, INT32_MIN};
   std::vector<Word> index(6, 0);
-  QuickSortExtended(1, 5, big_e, index);
-  ExpectSortedPermutation(big_e, index, 1, 5, 0);
-  QuickSortInts(1, 5, big_i, index);
-  ExpectSortedPermutation(big_i, index, 1, 5, 0);
-  QuickSortInts(1, 5, small_i, index);
-  ExpectSortedPermutation(small_i, index, 1, 5, 0);
+  Quick_Sort_Extended(1, 5, big_e, index);
+  Expect_Sorted_Permutation(big_e, index, 1, 5, 0);
+  Quick_Sort_Ints(1, 5, big_i, index);
+  Expect_Sorted_Permutation(big_i, index, 1, 5, 0);
+  Quick_Sort_Ints(1, 5, small_i, index);
+  Expect_Sorted_Permutation(small_i, index, 1, 5, 0);
 
   const std::vector<double> big_r = {0, DBL_MAX, 1, DBL_MAX, -DBL_MAX, DBL_MAX};
   const std::vector<std::uint16_t> big_w = {0, 65535, 1, 65535, 0, 65535};
@@ -192,19 +192,19 @@ TEST(QuickSort, ExtremeKeysStayInsideTheRange) {
   keys.bytes = big_b;
   RecordingDialogs dialogs;
   ASSERT_EQ(QUICK_SORT(1, 5, keys, 'R', index, dialogs), SortResult::Sorted);
-  ExpectSortedPermutation(big_r, index, 1, 5, 0);
+  Expect_Sorted_Permutation(big_r, index, 1, 5, 0);
   ASSERT_EQ(QUICK_SORT(1, 5, keys, 'W', index, dialogs), SortResult::Sorted);
-  ExpectSortedPermutation(big_w, index, 1, 5, 0);
+  Expect_Sorted_Permutation(big_w, index, 1, 5, 0);
   ASSERT_EQ(QUICK_SORT(1, 5, keys, 'B', index, dialogs), SortResult::Sorted);
-  ExpectSortedPermutation(big_b, index, 1, 5, 0);
+  Expect_Sorted_Permutation(big_b, index, 1, 5, 0);
 }
 
 TEST(QuickSort, ShortArraysAreProgrammingErrors) {
   const std::vector<Extended> keys = {0, 3, 1, 2};
   std::vector<Word> index(3, 0);  // positions 0..2 only
-  EXPECT_THROW(QuickSortExtended(1, 3, keys, index), std::out_of_range);
+  EXPECT_THROW(Quick_Sort_Extended(1, 3, keys, index), std::out_of_range);
   std::vector<Word> long_index(10, 0);
-  EXPECT_THROW(QuickSortExtended(1, 4, keys, long_index), std::out_of_range);
+  EXPECT_THROW(Quick_Sort_Extended(1, 4, keys, long_index), std::out_of_range);
   RecordingDialogs dialogs;
   EXPECT_THROW(QUICK_SORT(1, 3, SortKeys{}, 'W', long_index, dialogs), std::out_of_range);
 }
@@ -228,7 +228,7 @@ TEST(ShellSort, OrdersStringsByCharacterCode) {
   for (const auto& c : cases) {
     const int last = static_cast<int>(c.keys.size()) - 1;
     std::vector<Word> index(c.keys.size(), 0);
-    ShellSortStrings(c.first, last, c.keys, index);
+    Shell_Sort_Strings(c.first, last, c.keys, index);
     EXPECT_EQ(std::vector<int>(index.begin() + c.first, index.end()), c.order)
         << "first " << c.first << " key " << c.keys[static_cast<std::size_t>(c.first)];
   }

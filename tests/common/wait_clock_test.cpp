@@ -12,20 +12,20 @@ class SlowDialogs final : public Dialogs {
  public:
   SlowDialogs(FixedClock& clock, double answer_seconds) : clock_(clock), wait_(answer_seconds) {}
   void Message(MessageKind, const std::string&) override { clock_.now += wait_; }
-  bool AskYesNo(MessageKind, const std::string&) override {
+  bool Ask_Yes_No(MessageKind, const std::string&) override {
     clock_.now += wait_;
     return false;
   }
-  bool AskOkCancel(MessageKind, const std::string&) override {
+  bool Ask_Ok_Cancel(MessageKind, const std::string&) override {
     clock_.now += wait_;
     return true;
   }
   void Beep() override {}
-  std::optional<std::string> OpenFileName(const FileDialogRequest&) override {
+  std::optional<std::string> Open_File_Name(const FileDialogRequest&) override {
     clock_.now += wait_;
     return std::nullopt;
   }
-  std::optional<std::string> SaveFileName(const FileDialogRequest&) override {
+  std::optional<std::string> Save_File_Name(const FileDialogRequest&) override {
     clock_.now += wait_;
     return std::nullopt;
   }
@@ -58,7 +58,7 @@ TEST(WaitClock, TimeWaitingForAnAnswerIsNotRunTime) {
     const double start = clock.Seconds();
     base.now += c.work;
     for (int q = 0; q < c.questions; ++q) {
-      EXPECT_FALSE(dialogs.AskYesNo(MessageKind::Confirmation, "Abort?"));
+      EXPECT_FALSE(dialogs.Ask_Yes_No(MessageKind::Confirmation, "Abort?"));
       dialogs.Information("note");
     }
     base.now += c.work;
@@ -71,17 +71,17 @@ TEST(WaitClock, StandsStillWhileAMessageIsOpenAndNestedWaitsCountOnce) {
   FixedClock base;
   base.now = 1000;
   WaitExcludingClock clock(base);
-  clock.BeginWait();
+  clock.Begin_Wait();
   base.now += 5;
   EXPECT_DOUBLE_EQ(clock.Seconds(), 1000);
-  clock.BeginWait();  // a message over the message
+  clock.Begin_Wait();  // a message over the message
   base.now += 5;
-  clock.EndWait();
+  clock.End_Wait();
   base.now += 5;
-  clock.EndWait();
+  clock.End_Wait();
   EXPECT_DOUBLE_EQ(clock.Waited(), 15);
   EXPECT_DOUBLE_EQ(clock.Seconds(), 1000);
-  clock.EndWait();  // an unmatched end changes nothing
+  clock.End_Wait();  // an unmatched end changes nothing
   base.now += 1;
   EXPECT_DOUBLE_EQ(clock.Seconds(), 1001);
 }

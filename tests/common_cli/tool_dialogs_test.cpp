@@ -31,10 +31,10 @@ TEST(ToolDialogs, EachWayOfShowingWritesWhereItSays) {
     ToolDialogs dialogs(out, err, c.show);
     dialogs.Warning("Too far");
     dialogs.Information("Done\rsecond line");
-    EXPECT_FALSE(dialogs.AskYesNo(MessageKind::Confirmation, "Abort?"));
-    EXPECT_FALSE(dialogs.AskOkCancel(MessageKind::Warning, "Go on?"));
-    EXPECT_FALSE(dialogs.OpenFileName({}));
-    EXPECT_FALSE(dialogs.SaveFileName({}));
+    EXPECT_FALSE(dialogs.Ask_Yes_No(MessageKind::Confirmation, "Abort?"));
+    EXPECT_FALSE(dialogs.Ask_Ok_Cancel(MessageKind::Warning, "Go on?"));
+    EXPECT_FALSE(dialogs.Open_File_Name({}));
+    EXPECT_FALSE(dialogs.Save_File_Name({}));
     EXPECT_EQ(out.str(), c.out);
     EXPECT_EQ(err.str(), c.err);
     ASSERT_EQ(dialogs.log.size(), 4u);
@@ -49,7 +49,7 @@ TEST(ToolDialogs, WriteLogTagsEveryKeptMessage) {
   std::ostringstream out, err;
   ToolDialogs dialogs(out, err, ToolDialogs::Show::Nothing);
   dialogs.Error("Bad file\rline 3");
-  dialogs.AskYesNo(MessageKind::Confirmation, "Save?");
+  dialogs.Ask_Yes_No(MessageKind::Confirmation, "Save?");
   dialogs.Write_Log();
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), "error: Bad file\nline 3\nconfirmation: Save?\n");

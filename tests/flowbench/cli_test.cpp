@@ -33,7 +33,7 @@ std::filesystem::path Golden(const char* name) {
   return std::filesystem::path(SUITE_TEST_DIR) / "flowbench" / "golden" / name;
 }
 
-void WriteRaw(const std::string& path, const std::string& text) {
+void Write_Raw(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
@@ -61,10 +61,10 @@ TEST(FlowbenchCli, SolveJsonCarriesFlowsPotentialsAndMessages) {
 }
 
 TEST(FlowbenchCli, ExitCodesTellWhatWentWrong) {
-  const std::string nde = flowbench_test::TempPath("BAD.NDE");
-  WriteRaw(nde, "A\r\nB\r\nC\r\n");
+  const std::string nde = flowbench_test::Temp_Path("BAD.NDE");
+  Write_Raw(nde, "A\r\nB\r\nC\r\n");
   // C only sends: the check stops the solve.
-  WriteRaw(flowbench_test::TempPath("BAD.LIN"), "3 3\r\n1 2 0 5 1\r\n2 1 0 5 1\r\n3 1 0 5 1\r\n");
+  Write_Raw(flowbench_test::Temp_Path("BAD.LIN"), "3 3\r\n1 2 0 5 1\r\n2 1 0 5 1\r\n3 1 0 5 1\r\n");
   const Result check = Tool({"check", nde});
   EXPECT_EQ(check.code, 2);
   EXPECT_EQ(check.out, "Node <C> is never used as a destination...FATAL ERROR...\n");
@@ -80,10 +80,10 @@ TEST(FlowbenchCli, ExitCodesTellWhatWentWrong) {
   EXPECT_EQ(Tool({"solve", nde}).code, 2);
   EXPECT_EQ(Tool({"check", Sample("pipes.nde")}).code, 0);
 
-  const std::string narrow = flowbench_test::TempPath("NARROW.NDE");
-  WriteRaw(narrow, "A\r\nB\r\nC\r\nD\r\n");
-  WriteRaw(flowbench_test::TempPath("NARROW.LIN"),
-           "4 4\r\n1 3 3 5 1\r\n3 4 0 5 1\r\n4 2 0 1 1\r\n2 1 0 5 1\r\n");
+  const std::string narrow = flowbench_test::Temp_Path("NARROW.NDE");
+  Write_Raw(narrow, "A\r\nB\r\nC\r\nD\r\n");
+  Write_Raw(flowbench_test::Temp_Path("NARROW.LIN"),
+            "4 4\r\n1 3 3 5 1\r\n3 4 0 5 1\r\n4 2 0 1 1\r\n2 1 0 5 1\r\n");
   const Result infeasible = Tool({"solve", narrow});
   EXPECT_EQ(infeasible.code, 3);
   EXPECT_NE(infeasible.err.find("INFEASIBLE SOLUTION FOUND...WORKING ON LINK 1"),
@@ -97,10 +97,10 @@ TEST(FlowbenchCli, ExitCodesTellWhatWentWrong) {
   EXPECT_EQ(j["diagnosis"][0]["kind"], "cut");
   EXPECT_EQ(j["diagnosis"][0]["value"], 2.0);
 
-  EXPECT_EQ(Tool({"solve", flowbench_test::TempPath("NONE.NDE")}).code, 2);
+  EXPECT_EQ(Tool({"solve", flowbench_test::Temp_Path("NONE.NDE")}).code, 2);
   // Inputs that are no files: the shared code and words of every tool.
-  const std::string dir = flowbench_test::TempPath("A_FOLDER");
-  const std::string fifo = flowbench_test::TempPath("A_FIFO");
+  const std::string dir = flowbench_test::Temp_Path("A_FOLDER");
+  const std::string fifo = flowbench_test::Temp_Path("A_FIFO");
   std::filesystem::create_directories(dir);
   std::filesystem::remove(fifo);
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);

@@ -14,8 +14,8 @@ namespace flowbench_test {
 
 using flowbench::Network;
 
-flowbench::Network MakeNetwork(const std::vector<std::string>& names,
-                               const std::vector<LinkData>& links) {
+flowbench::Network Make_Network(const std::vector<std::string>& names,
+                                const std::vector<LinkData>& links) {
   Network net;
   net.NodeCount = static_cast<int>(names.size());
   for (int n = 1; n <= net.NodeCount; ++n) net.Nodes[n].name = names[n - 1];
@@ -39,7 +39,7 @@ struct Lcg {
 
 }  // namespace
 
-flowbench::Network RandomNetwork(int n, int m, std::uint32_t seed, bool tight) {
+flowbench::Network Random_Network(int n, int m, std::uint32_t seed, bool tight) {
   Lcg rnd{seed};
   std::vector<LinkData> links;
   std::vector<std::string> names;
@@ -60,10 +60,10 @@ flowbench::Network RandomNetwork(int n, int m, std::uint32_t seed, bool tight) {
   // Shuffle so the ring links are spread over the link numbers.
   for (std::size_t k = links.size(); k > 1; --k)
     std::swap(links[k - 1], links[rnd.Below(static_cast<std::uint32_t>(k))]);
-  return MakeNetwork(names, links);
+  return Make_Network(names, links);
 }
 
-std::string CertificateFault(const flowbench::Network& net) {
+std::string Certificate_Fault(const flowbench::Network& net) {
   std::vector<std::int64_t> balance(static_cast<std::size_t>(net.NodeCount) + 1);
   for (int k = 1; k <= net.LinkCount; ++k) {
     const auto& l = net.Links[k];
@@ -78,7 +78,7 @@ std::string CertificateFault(const flowbench::Network& net) {
   return {};
 }
 
-bool CirculationExists(const flowbench::Network& net) {
+bool Circulation_Exists(const flowbench::Network& net) {
   // Edges carry upper - lower; a link's lower bound is owed by its origin to its destination,
   // paid through a source (into the destination) and a sink (out of the origin).
   const int n = net.NodeCount, source = n + 1, sink = n + 2;
@@ -138,7 +138,7 @@ bool CirculationExists(const flowbench::Network& net) {
   return flow == need;
 }
 
-std::string TempPath(const std::string& name) {
+std::string Temp_Path(const std::string& name) {
   // One folder per test process, so tests running side by side never share a file.
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::string own =

@@ -10,7 +10,7 @@
 
 namespace {
 
-using flowbench_test::MakeNetwork;
+using flowbench_test::Make_Network;
 
 // The largest required inflow less possible outflow over every set of nodes, tried one by one.
 std::int64_t Brute_Deficit(const flowbench::Network& net) {
@@ -41,29 +41,29 @@ TEST(ViolatedCut, PlantedCutsAreFoundWithTheirNodesLinksAndDeficit) {
   const std::vector<Case> cases{
       // C and D must take in 3 from A; only 1 can go on to B.
       {"narrow ring",
-       MakeNetwork({"A", "B", "C", "D"},
-                   {{1, 3, 3, 5, 1}, {3, 4, 0, 5, 1}, {4, 2, 0, 1, 1}, {2, 1, 0, 5, 1}}),
+       Make_Network({"A", "B", "C", "D"},
+                    {{1, 3, 3, 5, 1}, {3, 4, 0, 5, 1}, {4, 2, 0, 1, 1}, {2, 1, 0, 5, 1}}),
        {3, 4},
        {1, 3},
        2},
       // The districts' fixed use (75 + 65) needs more than the tower and the mill can pass on
       // (40 + 40 + 30): seen from the tower and districts, which must send out 140.
       {"districts beyond their supply",
-       MakeNetwork(pipes, {{1, 2, 0, 120, 2},
-                           {2, 3, 0, 40, 3},
-                           {2, 4, 0, 60, 4},
-                           {1, 4, 0, 20, 9},
-                           {3, 5, 0, 50, 1},
-                           {3, 6, 0, 50, 2},
-                           {4, 6, 0, 40, 1},
-                           {4, 5, 0, 30, 3},
-                           {5, 7, 75, 75, 0},
-                           {6, 7, 65, 65, 0},
-                           {7, 1, 0, 200, 0}}),
+       Make_Network(pipes, {{1, 2, 0, 120, 2},
+                            {2, 3, 0, 40, 3},
+                            {2, 4, 0, 60, 4},
+                            {1, 4, 0, 20, 9},
+                            {3, 5, 0, 50, 1},
+                            {3, 6, 0, 50, 2},
+                            {4, 6, 0, 40, 1},
+                            {4, 5, 0, 30, 3},
+                            {5, 7, 75, 75, 0},
+                            {6, 7, 65, 65, 0},
+                            {7, 1, 0, 200, 0}}),
        {3, 5, 6},
        {2, 7, 8, 9, 10},
        30},
-      {"feasible", MakeNetwork({"A", "B"}, {{1, 2, 5, 5, 1}, {2, 1, 0, 10, 2}}), {}, {}, 0},
+      {"feasible", Make_Network({"A", "B"}, {{1, 2, 5, 5, 1}, {2, 1, 0, 10, 2}}), {}, {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,7 +81,7 @@ TEST(ViolatedCut, PlantedCutsAreFoundWithTheirNodesLinksAndDeficit) {
 }
 
 TEST(ViolatedCut, ALinkWithCrossedBoundsIsNamedOnItsOwn) {
-  const auto net = MakeNetwork({"A", "B"}, {{1, 2, 7, 4, 1}, {2, 1, 0, 10, 1}});
+  const auto net = Make_Network({"A", "B"}, {{1, 2, 7, 4, 1}, {2, 1, 0, 10, 1}});
   const suite::Diagnosis d = flowbench::Diagnose_Infeasible(net);
   ASSERT_FALSE(d.empty());
   EXPECT_EQ(d[0].kind, "link-bounds");
@@ -109,7 +109,7 @@ flowbench::Network Random_Bounds(std::uint32_t seed) {
     const auto lower = below(2) ? static_cast<std::int32_t>(below(upper + 1)) : 0;
     links.push_back({o, d, lower, upper, 1});
   }
-  return MakeNetwork(names, links);
+  return Make_Network(names, links);
 }
 
 TEST(ViolatedCut, HasTheLargestDeficitOfAnySetOnRandomNetworks) {
@@ -118,7 +118,7 @@ TEST(ViolatedCut, HasTheLargestDeficitOfAnySetOnRandomNetworks) {
     SCOPED_TRACE(seed);
     const auto net = Random_Bounds(seed);
     const auto cut = flowbench::Find_Violated_Cut(net);
-    EXPECT_EQ(cut.has_value(), !flowbench_test::CirculationExists(net));
+    EXPECT_EQ(cut.has_value(), !flowbench_test::Circulation_Exists(net));
     EXPECT_EQ(cut ? cut->Deficit() : 0, Brute_Deficit(net));
     if (!cut) continue;
     ++infeasible;
@@ -140,12 +140,12 @@ TEST(ViolatedCut, HasTheLargestDeficitOfAnySetOnRandomNetworks) {
 TEST(CheckDiagnosis, FaultsAreGroupedPerKindWithTheirNodesAndLinks) {
   // SRC only sends, SINK only receives, IDLE has no link; HUB must receive 9 but can send 4;
   // link 6 names a node that is not there.
-  const auto net = MakeNetwork({"SRC", "HUB", "SINK", "IDLE", "BACK"}, {{1, 2, 9, 9, 1},
-                                                                        {2, 3, 0, 2, 1},
-                                                                        {2, 5, 0, 2, 1},
-                                                                        {5, 2, 0, 1, 1},
-                                                                        {2, 5, 0, 0, 1},
-                                                                        {5, 9, 0, 1, 1}});
+  const auto net = Make_Network({"SRC", "HUB", "SINK", "IDLE", "BACK"}, {{1, 2, 9, 9, 1},
+                                                                         {2, 3, 0, 2, 1},
+                                                                         {2, 5, 0, 2, 1},
+                                                                         {5, 2, 0, 1, 1},
+                                                                         {2, 5, 0, 0, 1},
+                                                                         {5, 9, 0, 1, 1}});
   struct Expected {
     std::string kind;
     std::vector<int> nodes, links;

@@ -25,7 +25,7 @@ struct Outcome {
 };
 
 template <typename Solve>
-Outcome SolveWith(Network& net, Solve solve) {
+Outcome Solve_With(Network& net, Solve solve) {
   Outcome o;
   suite::RecordingProgress progress;
   o.result = solve(net, &progress, &o.steps);
@@ -39,10 +39,10 @@ Outcome SolveWith(Network& net, Solve solve) {
 
 // Compares both solvers from the network's current flows and potentials; leaves the network as
 // the solver left it. Returns whether it was feasible.
-bool ExpectSameSolve(Network& net, const std::string& what) {
+bool Expect_Same_Solve(Network& net, const std::string& what) {
   Network copy = net;
-  const Outcome ref = SolveWith(copy, flowbench_test::Reference_Out_Of_Kilter);
-  const Outcome got = SolveWith(net, [](Network& n, suite::Progress* p, auto* t) {
+  const Outcome ref = Solve_With(copy, flowbench_test::Reference_Out_Of_Kilter);
+  const Outcome got = Solve_With(net, [](Network& n, suite::Progress* p, auto* t) {
     return flowbench::Out_Of_Kilter(n, p, t);
   });
   EXPECT_EQ(got.result.infeasible, ref.result.infeasible) << what;
@@ -91,38 +91,38 @@ TEST(KilterIdentity, SameStepsAndResultsAsThePlainMethodOnEveryFamily) {
     int feasible = 0, infeasible = 0, refused = 0;
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
       for (const Size& s : sizes) {
-        const std::string what = flowbench_test::FamilyName(family) + " " +
+        const std::string what = flowbench_test::Family_Name(family) + " " +
                                  std::to_string(s.nodes) + "/" + std::to_string(s.links) +
                                  " seed " + std::to_string(seed);
-        Network net = flowbench_test::FamilyNetwork(family, s.nodes, s.links, seed);
+        Network net = flowbench_test::Family_Network(family, s.nodes, s.links, seed);
         if (!flowbench::Check_Network(net).empty()) {
           ++refused;
           continue;
         }
-        if (ExpectSameSolve(net, what)) {
+        if (Expect_Same_Solve(net, what)) {
           ++feasible;
           Recost(net, seed);
-          ExpectSameSolve(net, what + " recosted");
+          Expect_Same_Solve(net, what + " recosted");
         }
-        Network tight = flowbench_test::FamilyNetwork(family, s.nodes, s.links, seed);
+        Network tight = flowbench_test::Family_Network(family, s.nodes, s.links, seed);
         Tighten(tight, seed);
         if (!flowbench::Check_Network(tight).empty()) {
           ++refused;
           continue;
         }
-        if (ExpectSameSolve(tight, what + " tightened")) {
+        if (Expect_Same_Solve(tight, what + " tightened")) {
           ++feasible;
         } else {
           ++infeasible;
-          ExpectSameSolve(tight, what + " tightened, again after the failure");
+          Expect_Same_Solve(tight, what + " tightened, again after the failure");
         }
       }
     }
     // Each family gives both outcomes of a solve, and the tightening trips the check too.
-    EXPECT_GT(feasible, 0) << flowbench_test::FamilyName(family);
-    EXPECT_GT(infeasible, 0) << flowbench_test::FamilyName(family);
+    EXPECT_GT(feasible, 0) << flowbench_test::Family_Name(family);
+    EXPECT_GT(infeasible, 0) << flowbench_test::Family_Name(family);
     std::printf("%s: %d feasible, %d infeasible, %d refused by the check\n",
-                flowbench_test::FamilyName(family).c_str(), feasible, infeasible, refused);
+                flowbench_test::Family_Name(family).c_str(), feasible, infeasible, refused);
   }
 }
 

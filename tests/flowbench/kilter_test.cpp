@@ -11,18 +11,18 @@ namespace {
 
 using flowbench::Network;
 using flowbench_test::LinkData;
-using flowbench_test::MakeNetwork;
+using flowbench_test::Make_Network;
 
 // A -> B with bounds 5..5 and cost 1, B -> A with bounds 0..10 and cost 2.
-Network TwoNodes() {
-  return MakeNetwork({"A", "B"}, {{1, 2, 5, 5, 1}, {2, 1, 0, 10, 2}});
+Network Two_Nodes() {
+  return Make_Network({"A", "B"}, {{1, 2, 5, 5, 1}, {2, 1, 0, 10, 2}});
 }
 
 // A -> C must carry 3, but the way back C -> D -> B -> A passes D -> B, which carries at most
 // 1. Every node on its own looks fine, so only the solve finds it out.
-Network NarrowReturn() {
-  return MakeNetwork({"A", "B", "C", "D"},
-                     {{1, 3, 3, 5, 1}, {3, 4, 0, 5, 1}, {4, 2, 0, 1, 1}, {2, 1, 0, 5, 1}});
+Network Narrow_Return() {
+  return Make_Network({"A", "B", "C", "D"},
+                      {{1, 3, 3, 5, 1}, {3, 4, 0, 5, 1}, {4, 2, 0, 1, 1}, {2, 1, 0, 5, 1}});
 }
 
 TEST(KilterRules, StateAndRequiredChangeFollowTheReducedCost) {
@@ -45,17 +45,17 @@ TEST(KilterRules, StateAndRequiredChangeFollowTheReducedCost) {
 }
 
 TEST(OutOfKilter, TwoNodeExampleCarriesFiveOnBothLinksAtCostFifteen) {
-  Network net = TwoNodes();
+  Network net = Two_Nodes();
   const auto result = flowbench::Out_Of_Kilter(net, nullptr);
   EXPECT_FALSE(result.infeasible);
   EXPECT_EQ(net.Links[1].flow, 5);
   EXPECT_EQ(net.Links[2].flow, 5);
   EXPECT_DOUBLE_EQ(flowbench::Total_Cost(net), 15.0);
-  EXPECT_EQ(flowbench_test::CertificateFault(net), "");
+  EXPECT_EQ(flowbench_test::Certificate_Fault(net), "");
 }
 
 TEST(OutOfKilter, SecondRunOnASolvedNetworkChangesNothing) {
-  Network net = flowbench_test::RandomNetwork(40, 160, 7);
+  Network net = flowbench_test::Random_Network(40, 160, 7);
   ASSERT_FALSE(flowbench::Out_Of_Kilter(net, nullptr).infeasible);
   const Network first = net;
   suite::RecordingProgress progress;
@@ -66,7 +66,7 @@ TEST(OutOfKilter, SecondRunOnASolvedNetworkChangesNothing) {
 }
 
 TEST(OutOfKilter, BoundsWithoutACirculationAreInfeasible) {
-  Network net = NarrowReturn();
+  Network net = Narrow_Return();
   ASSERT_TRUE(flowbench::Check_Network(net).empty());
   const auto result = flowbench::Out_Of_Kilter(net, nullptr);
   EXPECT_TRUE(result.infeasible);
@@ -75,7 +75,7 @@ TEST(OutOfKilter, BoundsWithoutACirculationAreInfeasible) {
 }
 
 TEST(OutOfKilter, ProgressReportsEveryLinkAndPausesEveryTenthOrSo) {
-  Network net = flowbench_test::RandomNetwork(10, 40, 3);
+  Network net = flowbench_test::Random_Network(10, 40, 3);
   suite::RecordingProgress progress;
   ASSERT_FALSE(flowbench::Out_Of_Kilter(net, &progress).infeasible);
   ASSERT_EQ(progress.gauges.size(), 40u);
@@ -97,9 +97,9 @@ TEST(OutOfKilter, PotentialsBeyondThirtyTwoBitsAreKept) {
   for (int v = 1; v <= 31; ++v) names.push_back("C" + std::to_string(v));
   for (int v = 1; v <= 30; ++v) links.push_back({v, v + 1, 0, 1, 100000000});
   links.push_back({31, 1, 1, 1, 0});
-  Network net = MakeNetwork(names, links);
+  Network net = Make_Network(names, links);
   ASSERT_FALSE(flowbench::Out_Of_Kilter(net, nullptr).infeasible);
-  EXPECT_EQ(flowbench_test::CertificateFault(net), "");
+  EXPECT_EQ(flowbench_test::Certificate_Fault(net), "");
   EXPECT_DOUBLE_EQ(flowbench::Total_Cost(net), 3e9);
 }
 
@@ -111,9 +111,9 @@ TEST(OutOfKilter, LongestPathsLabelWithoutExhaustingTheStack) {
     names.push_back("R" + std::to_string(v));
     links.push_back({v, v % flowbench::kMaxNetworkNodes + 1, v == 1 ? 4 : 0, 10, 1});
   }
-  Network net = MakeNetwork(names, links);
+  Network net = Make_Network(names, links);
   ASSERT_FALSE(flowbench::Out_Of_Kilter(net, nullptr).infeasible);
-  EXPECT_EQ(flowbench_test::CertificateFault(net), "");
+  EXPECT_EQ(flowbench_test::Certificate_Fault(net), "");
   EXPECT_EQ(net.Links[700].flow, 4);
 }
 
@@ -129,13 +129,13 @@ TEST(OutOfKilter, RandomNetworksEndOptimalOrProvablyInfeasible) {
   for (const Size s : sizes) {
     for (int rep = 0; rep < 6; ++rep, ++seed) {
       const bool tight = rep % 2 == 1;
-      Network net = flowbench_test::RandomNetwork(s.nodes, s.links, seed, tight);
+      Network net = flowbench_test::Random_Network(s.nodes, s.links, seed, tight);
       if (!flowbench::Check_Network(net).empty()) continue;  // a run would not start
-      const bool exists = flowbench_test::CirculationExists(net);
+      const bool exists = flowbench_test::Circulation_Exists(net);
       const auto result = flowbench::Out_Of_Kilter(net, nullptr);
       EXPECT_EQ(result.infeasible, !exists) << s.nodes << " nodes, seed " << seed;
       if (!result.infeasible) {
-        EXPECT_EQ(flowbench_test::CertificateFault(net), "") << "seed " << seed;
+        EXPECT_EQ(flowbench_test::Certificate_Fault(net), "") << "seed " << seed;
         ++feasible;
       } else {
         ++infeasible;
@@ -153,7 +153,7 @@ TEST(RunAlgorithm, FollowsTheCheckTheSolveAndItsMessages) {
   clock.step = 1.25;  // the solve passes midnight
   flowbench::RunContext context{dialogs, nullptr, clock};
 
-  Network net = TwoNodes();
+  Network net = Two_Nodes();
   net.ResultsStale = true;
   std::vector<bool> solving;
   const auto report =
@@ -165,15 +165,15 @@ TEST(RunAlgorithm, FollowsTheCheckTheSolveAndItsMessages) {
   EXPECT_TRUE(net.Solved && net.ResultsUnshown && !net.ResultsStale);
   EXPECT_DOUBLE_EQ(net.TotalCost, 15.0);
 
-  Network bad = MakeNetwork({"A", "B"}, {{1, 2, 0, 1, 1}, {1, 2, 0, 1, 1}});
+  Network bad = Make_Network({"A", "B"}, {{1, 2, 0, 1, 1}, {1, 2, 0, 1, 1}});
   EXPECT_EQ(flowbench::Run_Algorithm(bad, context).outcome, flowbench::RunOutcome::CheckFailed);
 
-  Network none = MakeNetwork({"A", "B"}, {});
+  Network none = Make_Network({"A", "B"}, {});
   EXPECT_EQ(flowbench::Run_Algorithm(none, context).outcome, flowbench::RunOutcome::NoLinks);
 
   dialogs.log.clear();
   clock.step = 0;
-  Network infeasible = NarrowReturn();
+  Network infeasible = Narrow_Return();
   EXPECT_EQ(flowbench::Run_Algorithm(infeasible, context).outcome,
             flowbench::RunOutcome::Infeasible);
   EXPECT_EQ(dialogs.Texts(),

@@ -6,16 +6,17 @@
 
 namespace {
 
-using flowbench_test::MakeNetwork;
+using flowbench_test::Make_Network;
 
 TEST(CheckNetwork, ASolvableNetworkGivesNoMessage) {
-  EXPECT_TRUE(flowbench::Check_Network(MakeNetwork({"A", "B"}, {{1, 2, 5, 5, 1}, {2, 1, 0, 10, 2}}))
-                  .empty());
+  EXPECT_TRUE(
+      flowbench::Check_Network(Make_Network({"A", "B"}, {{1, 2, 5, 5, 1}, {2, 1, 0, 10, 2}}))
+          .empty());
 }
 
 TEST(CheckNetwork, UnusedNodesThenBoundErrorsInNodeOrder) {
   // SRC only sends, SINK only receives, IDLE has no link; HUB must receive 9 but can send 4.
-  const auto net = MakeNetwork(
+  const auto net = Make_Network(
       {"SRC", "HUB", "SINK", "IDLE", "BACK"},
       {{1, 2, 9, 9, 1}, {2, 3, 0, 2, 1}, {2, 5, 0, 2, 1}, {5, 2, 0, 1, 1}, {2, 5, 0, 0, 1}});
   EXPECT_EQ(flowbench::Check_Network(net),
@@ -30,14 +31,14 @@ TEST(CheckNetwork, UnusedNodesThenBoundErrorsInNodeOrder) {
 
 TEST(CheckNetwork, BoundSumsDoNotWrap) {
   // Two upper bounds of 2147483647 leave A; in 32 bits their sum would be negative.
-  const auto net = MakeNetwork(
+  const auto net = Make_Network(
       {"A", "B"},
       {{1, 2, 0, 2147483647, 1}, {1, 2, 0, 2147483647, 1}, {2, 1, 2147483647, 2147483647, 1}});
   EXPECT_TRUE(flowbench::Check_Network(net).empty());
 }
 
 TEST(CheckNetwork, LinksToARemovedNodeAreReported) {
-  auto net = MakeNetwork({"A", "B", "C"}, {{1, 2, 0, 1, 1}, {2, 1, 0, 1, 1}, {3, 1, 0, 1, 1}});
+  auto net = Make_Network({"A", "B", "C"}, {{1, 2, 0, 1, 1}, {2, 1, 0, 1, 1}, {3, 1, 0, 1, 1}});
   net.NodeCount = 2;  // node C removed; link 3 still names it
   EXPECT_EQ(flowbench::Check_Network(net),
             (std::vector<std::string>{

@@ -25,17 +25,17 @@ TEST(NetworkEdit, NamesAreCutToTenAndMustBeNew) {
 }
 
 TEST(NetworkEdit, RemovingANodeRenumbersNodesButNotLinks) {
-  Network net = flowbench_test::MakeNetwork({"A", "B", "C"}, {{1, 2, 0, 1, 1}});
+  Network net = flowbench_test::Make_Network({"A", "B", "C"}, {{1, 2, 0, 1, 1}});
   flowbench::Remove_Node(net, 2);
   EXPECT_EQ(net.NodeCount, 2);
   EXPECT_EQ(net.Nodes[2].name, "C");
   EXPECT_EQ(net.Links[1].origin, 1);
   EXPECT_EQ(net.Links[1].destination, 2);
-  EXPECT_EQ(flowbench::NodeName(net, 3), "?3");
+  EXPECT_EQ(flowbench::Node_Name(net, 3), "?3");
 }
 
 TEST(NetworkEdit, AddLinkRefusalsInTheirOrder) {
-  Network net = flowbench_test::MakeNetwork({"A", "B"}, {});
+  Network net = flowbench_test::Make_Network({"A", "B"}, {});
   struct Case {
     int o, d;
     std::int64_t lower, upper;
@@ -61,7 +61,7 @@ TEST(NetworkEdit, AddLinkRefusalsInTheirOrder) {
 }
 
 TEST(NetworkEdit, MarkedLinksGoAtQuitAndUnmarkedOnesStay) {
-  Network net = flowbench_test::MakeNetwork(
+  Network net = flowbench_test::Make_Network(
       {"A", "B", "C"}, {{1, 2, 0, 1, 1}, {2, 3, 0, 1, 2}, {3, 1, 0, 1, 3}, {2, 1, 0, 1, 4}});
   flowbench::Toggle_Link_Removal(net, 2);
   flowbench::Toggle_Link_Removal(net, 4);
@@ -86,7 +86,7 @@ TEST(NetworkEdit, MarkedLinksGoAtQuitAndUnmarkedOnesStay) {
 }
 
 TEST(NetworkEdit, RemovingALinkMakesTheResultsStale) {
-  Network net = flowbench_test::MakeNetwork({"A", "B"}, {{1, 2, 0, 1, 1}, {2, 1, 0, 1, 2}});
+  Network net = flowbench_test::Make_Network({"A", "B"}, {{1, 2, 0, 1, 1}, {2, 1, 0, 1, 2}});
   flowbench::Remove_Link(net, 1);
   EXPECT_EQ(net.LinkCount, 1);
   EXPECT_EQ(net.Links[1].unitCost, 2);

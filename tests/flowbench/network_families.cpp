@@ -20,7 +20,7 @@ struct Random {
   std::int32_t Between(std::int32_t lo, std::int32_t hi) {
     return lo + Below(std::int64_t{hi} - lo + 1);
   }
-  int OtherNode(int n, int o) {
+  int Other_Node(int n, int o) {
     int d = 1 + Below(n - 1);
     return d >= o ? d + 1 : d;
   }
@@ -46,7 +46,7 @@ Network Ring(int n, int m, Random& rnd) {
   Network net = Named(n);
   for (int v = 1; v <= n; ++v) Add(net, {v, v % n + 1, 0, 1000000, rnd.Below(200) - 50, 0});
   while (net.LinkCount < m) {
-    const int o = 1 + rnd.Below(n), d = rnd.OtherNode(n, o);
+    const int o = 1 + rnd.Below(n), d = rnd.Other_Node(n, o);
     const std::int32_t upper = rnd.Below(50);
     const std::int32_t lower = rnd.Below(6) == 0 ? rnd.Below(upper + 1) : 0;
     Add(net, {o, d, lower, upper, rnd.Below(2001) - 1000, 0});
@@ -65,7 +65,7 @@ Network Planted(int n, int m, Random& rnd) {
   std::vector<std::int64_t> excess(static_cast<std::size_t>(n) + 1, 0);  // inflow - outflow
   std::vector<std::pair<NetworkLink, std::int32_t>> planted;
   while (n + static_cast<int>(planted.size()) < m) {
-    const int o = 1 + rnd.Below(n), d = rnd.OtherNode(n, o);
+    const int o = 1 + rnd.Below(n), d = rnd.Other_Node(n, o);
     const std::int32_t flow = rnd.Between(1, 100);
     excess[o] -= flow;
     excess[d] += flow;
@@ -132,7 +132,7 @@ Network Grid(int n, int m, Random& rnd) {
     Add(net, {1 + rnd.Below(rows * cols), v, 0, rnd.Between(10, 60), rnd.Between(1, 30), 0});
   }
   while (net.LinkCount < m) {
-    const int o = 1 + rnd.Below(cells), d = rnd.OtherNode(cells, o);
+    const int o = 1 + rnd.Below(cells), d = rnd.Other_Node(cells, o);
     Add(net, {o, d, 0, rnd.Between(5, 40), rnd.Between(20, 200), 0});
   }
   return net;
@@ -172,7 +172,7 @@ Network Chains(int n, int m, Random& rnd) {
 
 }  // namespace
 
-std::string FamilyName(Family family) {
+std::string Family_Name(Family family) {
   switch (family) {
     case Family::Ring:
       return "ring";
@@ -186,7 +186,7 @@ std::string FamilyName(Family family) {
   return "?";
 }
 
-Network FamilyNetwork(Family family, int n, int m, std::uint32_t seed) {
+Network Family_Network(Family family, int n, int m, std::uint32_t seed) {
   Random rnd{seed * 2654435761u + static_cast<std::uint32_t>(family)};
   Network net;
   switch (family) {

@@ -19,10 +19,10 @@ enum class Family {
 
 inline constexpr Family kFamilies[] = {Family::Ring, Family::Planted, Family::Grid, Family::Chains};
 
-std::string FamilyName(Family family);
+std::string Family_Name(Family family);
 
 // A network of the family with n nodes and m links (n >= 8, m >= 2n), the same for the same
 // seed. Every node has an outgoing and an incoming link.
-flowbench::Network FamilyNetwork(Family family, int n, int m, std::uint32_t seed);
+flowbench::Network Family_Network(Family family, int n, int m, std::uint32_t seed);
 
 }  // namespace flowbench_test

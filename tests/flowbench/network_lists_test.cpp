@@ -15,7 +15,7 @@ using flowbench::Network;
 
 // Names out of number order, so the name order shows.
 Network Solved() {
-  Network net = flowbench_test::MakeNetwork(
+  Network net = flowbench_test::Make_Network(
       {"MID", "ZED", "ALPHA"},
       {{2, 3, 2, 4, 1}, {3, 1, 0, 9, 5}, {1, 2, 0, 9, -2}, {3, 2, 0, 3, 7}});
   EXPECT_FALSE(flowbench::Out_Of_Kilter(net, nullptr).infeasible);
@@ -42,7 +42,7 @@ TEST(ResultsLists, OrdersFollowTheNodeNames) {
             (std::vector<std::string>{"     ALPHA              2", "       MID              7",
                                       "       ZED              5"}));
   EXPECT_EQ(origin.cost_label, "TOTAL COST = 8");
-  EXPECT_FALSE(origin.KilterWarning());
+  EXPECT_FALSE(origin.Kilter_Warning());
   const auto dest = flowbench::Results_Lists(net, ListOrder::Destination, false);
   EXPECT_EQ(dest.links[0].substr(0, 4), "   1");
   EXPECT_EQ(dest.links[1].substr(0, 4), "   2");
@@ -79,7 +79,7 @@ TEST(ResultsLists, StaleResultsAreZeroedAndMarkedOutOfKilter) {
 }
 
 TEST(ResultsLists, FormListsShowNumbersAndNames) {
-  Network net = flowbench_test::MakeNetwork({"A", "B"}, {{1, 2, 0, 12, -3}});
+  Network net = flowbench_test::Make_Network({"A", "B"}, {{1, 2, 0, 12, -3}});
   EXPECT_EQ(flowbench::Node_Choice_Line(net, 2), "   2   B");
   EXPECT_EQ(flowbench::Link_Table_Line(net, 1),
             "   1           A           B      0     12        -3");

@@ -33,14 +33,14 @@ struct Plain {
   std::int64_t U(int k) const { return net.Links[k].upperBound; }
   std::int64_t X(int k) const { return net.Links[k].flow; }
 
-  bool ForwardPossible(int k) const {
+  bool Forward_Possible(int k) const {
     return (Rc(k) > 0 && X(k) < L_(k)) || (Rc(k) <= 0 && X(k) < U(k));
   }
-  std::int64_t ForwardRoom(int k) const { return Rc(k) > 0 ? L_(k) - X(k) : U(k) - X(k); }
-  bool BackwardPossible(int k) const {
+  std::int64_t Forward_Room(int k) const { return Rc(k) > 0 ? L_(k) - X(k) : U(k) - X(k); }
+  bool Backward_Possible(int k) const {
     return (Rc(k) >= 0 && X(k) > L_(k)) || (Rc(k) < 0 && X(k) > U(k));
   }
-  std::int64_t BackwardRoom(int k) const { return Rc(k) >= 0 ? X(k) - L_(k) : X(k) - U(k); }
+  std::int64_t Backward_Room(int k) const { return Rc(k) >= 0 ? X(k) - L_(k) : X(k) - U(k); }
 
   void Build() {
     std::vector<std::int32_t> okey(static_cast<std::size_t>(L) + 1),
@@ -51,8 +51,8 @@ struct Plain {
     }
     by_origin.assign(static_cast<std::size_t>(L) + 1, 0);
     by_destination.assign(static_cast<std::size_t>(L) + 1, 0);
-    suite::QuickSortInts(1, L, okey, by_origin);
-    suite::QuickSortInts(1, L, dkey, by_destination);
+    suite::Quick_Sort_Ints(1, L, okey, by_origin);
+    suite::Quick_Sort_Ints(1, L, dkey, by_destination);
     out_start.assign(static_cast<std::size_t>(N) + 2, 0);
     in_start.assign(static_cast<std::size_t>(N) + 2, 0);
     for (int p = L; p >= 1; --p) {
@@ -72,26 +72,26 @@ struct Plain {
     amount[v] = amt;
   }
 
-  void LabelFrom(int v, int target) {
+  void Label_From(int v, int target) {
     for (int p = out_start[v]; p < out_start[v + 1]; ++p) {
       if (labeled[target]) return;
       const int k = by_origin[p];
-      if (ForwardPossible(k) && !labeled[D(k)]) {
-        Label(D(k), k, std::min(ForwardRoom(k), amount[v]));
-        LabelFrom(D(k), target);
+      if (Forward_Possible(k) && !labeled[D(k)]) {
+        Label(D(k), k, std::min(Forward_Room(k), amount[v]));
+        Label_From(D(k), target);
       }
     }
     for (int p = in_start[v]; p < in_start[v + 1]; ++p) {
       if (labeled[target]) return;
       const int k = by_destination[p];
-      if (BackwardPossible(k) && !labeled[O(k)]) {
-        Label(O(k), -k, std::min(BackwardRoom(k), amount[v]));
-        LabelFrom(O(k), target);
+      if (Backward_Possible(k) && !labeled[O(k)]) {
+        Label(O(k), -k, std::min(Backward_Room(k), amount[v]));
+        Label_From(O(k), target);
       }
     }
   }
 
-  int PotentialChange(int i) {
+  int Potential_Change(int i) {
     int fwd = 0, bwd = 0;
     for (int k = 1; k <= L; ++k) {
       const std::int64_t rc = Rc(k);
@@ -122,7 +122,7 @@ struct Plain {
   }
 
   int Step(int i, int node, std::int64_t delta) {
-    if (trace) trace->push_back({KilterStep::PotentialChange, i, node, delta});
+    if (trace) trace->push_back({KilterStep::Potential_Change, i, node, delta});
     return node;
   }
 
@@ -163,9 +163,9 @@ struct Plain {
           target = O(i);
         }
         do {
-          LabelFrom(scan, target);
+          Label_From(scan, target);
           if (!labeled[target]) {
-            scan = PotentialChange(i);
+            scan = Potential_Change(i);
             if (scan == 0) {
               net.Infeasible = true;
               return {true, i};
@@ -177,8 +177,8 @@ struct Plain {
       if (progress) {
         const suite::Extended percent = static_cast<suite::Extended>(i) * 100 / L;
         const int rounded = static_cast<int>(std::nearbyint(percent));
-        progress->SetGauge(rounded);
-        progress->SetGaugeText(suite::FormatNumber(percent, 9, 5) + "% Complete");
+        progress->Set_Gauge(rounded);
+        progress->Set_Gauge_Text(suite::Format_Number(percent, 9, 5) + "% Complete");
         if (rounded - last_paused > 10) {
           progress->Pause(0, 25);
           last_paused = rounded;

@@ -14,7 +14,7 @@ namespace {
 
 using flowbench::ExactTotal;
 
-void WriteText(const std::string& path, const std::string& text) {
+void Write_Text(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
@@ -41,7 +41,7 @@ TEST(TotalCost, FormatRoundsToItsDigitsLikeTheNumberFormat) {
     EXPECT_EQ(flowbench::Format_Total(c.value, c.precision), c.text) << c.value;
     // The values above are exact in an Extended, so the general number format agrees.
     EXPECT_EQ(flowbench::Format_Total(c.value, c.precision),
-              suite::FormatNumber(static_cast<suite::Extended>(c.value), c.precision, 0))
+              suite::Format_Number(static_cast<suite::Extended>(c.value), c.precision, 0))
         << c.value;
   }
   const ExactTotal wide = ExactTotal{2147483647} * 5000 * 100000000;
@@ -53,7 +53,7 @@ TEST(TotalCost, FormatRoundsToItsDigitsLikeTheNumberFormat) {
 // 5000 links with costs near -1e8 and flows near 1.2e6: a total near -6.14e17, where a sum in
 // doubles loses the last digits. The exact value follows from the sums of k and k^2.
 TEST(TotalCost, LargeTotalsAreExact) {
-  flowbench::Network net = flowbench_test::MakeNetwork({"A", "B"}, {});
+  flowbench::Network net = flowbench_test::Make_Network({"A", "B"}, {});
   const std::int64_t n = flowbench::kMaxNetworkLinks, a = 1228000, b = 100000000;
   net.LinkCount = static_cast<int>(n);
   double in_doubles = 0;
@@ -89,15 +89,15 @@ TEST(TotalCost, ToolWritesTotalsBeyondSixtyFourBitsExactly) {
       {1, 7, "30064771058"},
   };
   for (const Case& c : cases) {
-    const std::string nde = flowbench_test::TempPath("wide.NDE");
+    const std::string nde = flowbench_test::Temp_Path("wide.NDE");
     std::ostringstream lin;
     lin << 2 * c.pairs << " 2 0 0 0\n";
     for (int p = 0; p < c.pairs; ++p) {
       lin << "1 2 2147483647 2147483647 " << c.cost << "\n";
       lin << "2 1 2147483647 2147483647 " << c.cost << "\n";
     }
-    WriteText(nde, "A\nB\n");
-    WriteText(flowbench_test::TempPath("wide.LIN"), lin.str());
+    Write_Text(nde, "A\nB\n");
+    Write_Text(flowbench_test::Temp_Path("wide.LIN"), lin.str());
     std::ostringstream out, err;
     ASSERT_EQ(flowbench::cli::Run_Tool({"solve", nde, "--json"}, out, err), 0) << err.str();
     EXPECT_NE(out.str().find(std::string("\"total_cost\": ") + c.total + ",\n"), std::string::npos)

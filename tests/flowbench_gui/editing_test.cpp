@@ -15,7 +15,7 @@ class EditingTest : public QObject {
   Q_OBJECT
 
  private:
-  static void AddNode(flowbench_gui::Program& p, const QString& name) {
+  static void Add_Node(flowbench_gui::Program& p, const QString& name) {
     auto& form = *p.forms.NodeAdditionForm;
     form.NameEdit->setText(name);
     form.NameEditExit();
@@ -35,14 +35,14 @@ class EditingTest : public QObject {
     menu.NodeButton->click();
     auto& form = *p.forms.NodeAdditionForm;
     QVERIFY(form.isVisible());
-    AddNode(p, QStringLiteral("WAREHOUSE-NORTH"));
+    Add_Node(p, QStringLiteral("WAREHOUSE-NORTH"));
     QVERIFY(!menu.LinkButton->isEnabled());
-    AddNode(p, QStringLiteral("WAREHOUSE-SOUTH"));
+    Add_Node(p, QStringLiteral("WAREHOUSE-SOUTH"));
     QCOMPARE(p.dialogs.log.back().text,
              std::string("Node [WAREHOUSE-] already exists... TRY AGAIN...\rNote that names "
                          "are only unique up to the first 10 characters"));
-    AddNode(p, QStringLiteral("DOCK"));
-    AddNode(p, QStringLiteral("YARD"));
+    Add_Node(p, QStringLiteral("DOCK"));
+    Add_Node(p, QStringLiteral("YARD"));
     QVERIFY(menu.LinkButton->isEnabled());
     QCOMPARE(flowbench_gui::Lines(form.NodeList),
              (QStringList{"   1   WAREHOUSE-", "   2   DOCK", "   3   YARD"}));
@@ -108,8 +108,8 @@ class EditingTest : public QObject {
   void LinkFieldsFollowTheIntegerRule() {
     flowbench_gui::Program p;
     p.main.AddButton->click();
-    AddNode(p, QStringLiteral("A"));
-    AddNode(p, QStringLiteral("B"));
+    Add_Node(p, QStringLiteral("A"));
+    Add_Node(p, QStringLiteral("B"));
     p.forms.AddMenuForm->LinkButton->click();
     auto& form = *p.forms.LinkAdditionForm;
     QVERIFY(form.isVisible());
@@ -157,7 +157,7 @@ class EditingTest : public QObject {
 
   void ChangesMarkRemovalsAndRefuseCrossedBounds() {
     flowbench_gui::Program p;
-    p.LoadSample();
+    p.Load_Sample();
     p.main.RunButton->click();
     p.main.ChangeButton->click();
     auto& form = *p.forms.ChangeForm;
@@ -198,7 +198,7 @@ class EditingTest : public QObject {
     p.main.DisplayButton->click();
     auto& results = *p.forms.ResultsForm;
     QCOMPARE(results.CostLabel->text(), QStringLiteral("TOTAL COST = 0"));
-    QVERIFY(!results.KilterWarning->isHidden());
+    QVERIFY(!results.Kilter_Warning->isHidden());
     QCOMPARE(p.network.Links[1].flow, 0);
   }
 };

@@ -14,7 +14,7 @@ class KeyboardTest : public QObject {
   void EveryWindowWorksFromTheKeyboard() {
     flowbench_gui::Program program;
     program.main.show();
-    program.LoadSample();
+    program.Load_Sample();
     const QStringList faults =
         gui_test::Keyboard_Faults(gui_test::Program_Windows(&program.main) << &program.main);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));

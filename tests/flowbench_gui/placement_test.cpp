@@ -13,7 +13,7 @@ class PlacementTest : public QObject {
   void EveryFormOpensOnScreen() {
     flowbench_gui::Program program;
     program.main.show();
-    program.LoadSample();
+    program.Load_Sample();
     const int checked =
         gui_test::Check_Windows_On_Screen(program.main, gui_test::Program_Windows(&program.main));
     QVERIFY2(checked >= 8, qPrintable(QString::number(checked)));
@@ -24,7 +24,7 @@ class PlacementTest : public QObject {
   void EveryFormKeepsItsSizeWhileStepsEnable() {
     flowbench_gui::Program program;
     program.main.show();
-    program.LoadSample();
+    program.Load_Sample();
     const QStringList step_forms = {"ChangeForm"};
     const QList<QWidget*> forms =
         gui_test::Named(gui_test::Program_Windows(&program.main), step_forms);

@@ -24,7 +24,7 @@ struct Program {
   flowbench::TFlowBenchForm& main = *forms.FlowBenchForm;
 
   // "&Load Data" on a sample node file; its link file lies beside it.
-  void LoadSample(const char* node_file = "pipes.nde") {
+  void Load_Sample(const char* node_file = "pipes.nde") {
     dialogs.file_names.push_back(std::string(SUITE_SAMPLES_DIR) + "/" + node_file);
     main.LoadButton->click();
   }

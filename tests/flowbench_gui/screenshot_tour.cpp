@@ -40,7 +40,7 @@ void Shoot(QWidget* w, const char* name) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("FlowBench"));
-  ui::ApplySuiteStyle(app);
+  ui::Apply_Suite_Style(app);
   g_out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
   g_out.mkpath(QStringLiteral("."));
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   auto& forms = p.forms;
   auto& main = p.main;
 
-  main.StartSplash();
+  main.Start_Splash();
   Shoot(main.Splash.get(), "flowbench-01-splash");
   main.StopSplashTimer();
   Shoot(&main, "flowbench-02-main-start");
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
 
   // The sample network, loaded, checked after a broken change, solved and shown.
   p.dialogs.answers = {true};  // continue without saving the hand-made network
-  p.LoadSample();
+  p.Load_Sample();
   Shoot(&main, "flowbench-07-main-loaded");
   const auto saved = p.network.Links[1];
   p.network.Links[1].destination = 1;  // RESERVOIR -> RESERVOIR: PUMPHOUSE gets nothing
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   p.network.Links[1] = saved;
 
   auto& percent = *forms.PercentCompleteForm;
-  percent.Gauge->SetPercent(64);
+  percent.Gauge->Set_Percent(64);
   percent.PercentLabel->setText(QStringLiteral("63.63636% Complete"));
   Shoot(&percent, "flowbench-09-percent-complete");
   percent.hide();

@@ -25,7 +25,7 @@ class WorkflowTest : public QObject {
     QCOMPARE(p.main.windowTitle(), QStringLiteral("FLOWBENCH Main Menu"));
     QCOMPARE(p.main.HintLabel->text(),
              QStringLiteral("Hints will be shown ... Click to HIDE Hints"));
-    p.LoadSample();
+    p.Load_Sample();
     for (QPushButton* b :
          {p.main.ChangeButton, p.main.RunButton, p.main.DisplayButton, p.main.SaveButton})
       QVERIFY(b->isEnabled());
@@ -52,7 +52,7 @@ class WorkflowTest : public QObject {
 
   void RunShowsProgressThenTheResults() {
     flowbench_gui::Program p;
-    p.LoadSample();
+    p.Load_Sample();
     p.clock.step = 0.5;
     p.main.RunButton->click();
     QCOMPARE(p.forms.PercentCompleteForm->Gauge->Percent(), 100);
@@ -77,7 +77,7 @@ class WorkflowTest : public QObject {
     QCOMPARE(results.CostLabel->text(), QStringLiteral("TOTAL COST = 515"));
     QCOMPARE(results.LinkList->count(), 11);
     QVERIFY(results.LinkList->item(0)->text().startsWith(QStringLiteral("  11       DRAIN")));
-    QVERIFY(results.KilterWarning->isHidden());
+    QVERIFY(results.Kilter_Warning->isHidden());
     results.NonZeroLinks->click();
     QCOMPARE(results.LinkList->count(), 9);
     results.InputOrderButton->click();
@@ -86,7 +86,7 @@ class WorkflowTest : public QObject {
 
     const QString pdf = QDir::temp().filePath(
         QStringLiteral("flowbench_results_%1.pdf").arg(QCoreApplication::applicationPid()));
-    p.forms.printer.SetPdfOutput(pdf.toStdString());
+    p.forms.printer.Set_Pdf_Output(pdf.toStdString());
     results.PrintButton->click();
     QVERIFY(QFile::exists(pdf));
     QFile::remove(pdf);
@@ -96,7 +96,7 @@ class WorkflowTest : public QObject {
     // Results shown and data loaded: no continue question; the exit question, then goodbye.
     p.dialogs.log.clear();
     p.dialogs.answers = {true};
-    QSignalSpy exit(&p.main, &flowbench::TFlowBenchForm::ExitConfirmed);
+    QSignalSpy exit(&p.main, &flowbench::TFlowBenchForm::Exit_Confirmed);
     p.main.ExitButton->click();
     QCOMPARE(exit.count(), 1);
     QCOMPARE(
@@ -107,7 +107,7 @@ class WorkflowTest : public QObject {
 
   void CheckMessagesGoToTheErrorList() {
     flowbench_gui::Program p;
-    p.LoadSample();
+    p.Load_Sample();
     p.network.Links[11].destination = 2;  // DRAIN feeds PUMPHOUSE: RESERVOIR gets nothing
     p.main.RunButton->click();
     auto& errors = *p.forms.ConnectivityErrorForm;
@@ -123,7 +123,7 @@ class WorkflowTest : public QObject {
 
   void ZeroAsksFirstWhenDataAreUnsaved() {
     flowbench_gui::Program p;
-    p.LoadSample();
+    p.Load_Sample();
     p.network.DataUnsaved = true;
     p.dialogs.answers = {false};
     p.main.ZeroButton->click();

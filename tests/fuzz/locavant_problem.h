@@ -9,10 +9,10 @@ namespace fuzz {
 
 inline const locavant::Problem& Base_Problem() {
   static const locavant::Problem base = [] {
-    locavant::Problem p = locavant::fixture::MakeEuclideanProblem(
+    locavant::Problem p = locavant::fixture::Make_Euclidean_Problem(
         4, {{0, 0}, {10, 0}, {20, 0}, {30, 0}, {5, 0}, {25, 0}});
-    locavant::fixture::SetCoverage(p, 8);
-    locavant::fixture::OpenSites(p, {5, 6});
+    locavant::fixture::Set_Coverage(p, 8);
+    locavant::fixture::Open_Sites(p, {5, 6});
     locavant::Median_Objective(p);
     p.NODE[2].STATUS = -1;
     p.NODE[3].INITIAL_SOLN = true;

@@ -51,7 +51,7 @@ class EditorTest : public QObject {
     Program p;
     p.main.EditButton->click();
     QVERIFY(p.editor.isVisible());
-    QVERIFY(p.editor.EditMode());
+    QVERIFY(p.editor.Edit_Mode());
     QCOMPARE(p.Cell(p.editor.DemandGrid, 10, 0), QString());
     QCOMPARE(p.Cell(p.editor.DemandGrid, 1, 0), QString("N2"));
     QVERIFY(!p.editor.RemoveNode->isEnabled());
@@ -189,7 +189,7 @@ class EditorTest : public QObject {
     Program p;
     p.main.ViewData->click();
     QVERIFY(p.editor.isVisible());
-    QVERIFY(!p.editor.EditMode());
+    QVERIFY(!p.editor.Edit_Mode());
     for (QWidget* w :
          {static_cast<QWidget*>(p.editor.SaveDemandData),
           static_cast<QWidget*>(p.editor.SaveDistances),

@@ -14,8 +14,8 @@ using enum gui_test::Model;
 
 namespace {
 
-struct SolvedProgram : gui_test::CityProgram {
-  explicit SolvedProgram(int model) {
+struct Solved_Program : gui_test::CityProgram {
+  explicit Solved_Program(int model) {
     Choose(model, 0);
     gui_test::Enter(run.NumbInput, "3");
     run.Execute->click();
@@ -37,7 +37,7 @@ class ExchangeFormTest : public QObject {
 
  private slots:
   void HandChangesShowTheirEffectAndCloseAsManual() {
-    SolvedProgram p(kMedian);
+    Solved_Program p(kMedian);
     QVERIFY(p.main.ExchangeSites->isEnabled());
     p.main.ExchangeSites->click();
     locavant::TExchangeForm& form = p.form;
@@ -63,7 +63,7 @@ class ExchangeFormTest : public QObject {
 
     // A hand exchange: closed nodes listed first, then the open ones; declined, nothing moves.
     form.ExchangeSites->click();
-    QVERIFY(!form.CloseButton->isEnabled());
+    QVERIFY(!form.Close_Button->isEnabled());
     QCOMPARE(form.FacilitiesList->count(), p.problem.Numbnodes - 3);
     form.Select_Node(n);
     form.AddNodeButton->click();
@@ -76,25 +76,25 @@ class ExchangeFormTest : public QObject {
     QCOMPARE(p.dialogs.Texts().back(), std::string("Do you want to make this change?"));
     QVERIFY(form.MessageArea->item(0)->text() == QString("REMOVING   node %1").arg(drop));
     QVERIFY(p.problem.NODE[drop].LOCATED);
-    QVERIFY(form.CloseButton->isEnabled());
+    QVERIFY(form.Close_Button->isEnabled());
 
     // The limit field: out of range, then the limited search runs.
     form.LimitedButton->click();
-    QVERIFY(!form.CloseButton->isEnabled());
+    QVERIFY(!form.Close_Button->isEnabled());
     gui_test::Enter(form.NoToExchange, "9");
     QCOMPARE(p.dialogs.Texts().back(),
              std::string("Invalid number of facilities to exchange.  Must have 0 <= X <= 3"));
     QVERIFY(form.NoToExchange->isHidden());
-    QVERIFY(form.CloseButton->isEnabled());
+    QVERIFY(form.Close_Button->isEnabled());
 
-    form.CloseButton->click();
+    form.Close_Button->click();
     QVERIFY(form.isHidden());
     QVERIFY(p.main.isVisible());
     QCOMPARE(p.problem.RUN_ALG_CLASS, locavant::kManualClass);
   }
 
   void OtherModelsOfferOnlyTheHandChanges() {
-    SolvedProgram p(kMedian);
+    Solved_Program p(kMedian);
     p.problem.SOLVED_MODEL = locavant::kPCenter;
     p.main.ExchangeSites->click();
     QVERIFY(p.form.isVisible());

@@ -32,7 +32,7 @@ struct Program : gui_test::TestProgram {
     }
     problem.NODE[2].INITIAL_SOLN = true;
     forms.ParameterForm->show();
-    main.EnableResults(true);
+    main.Enable_Results(true);
   }
   std::vector<int> Statuses() const {
     std::vector<int> s;
@@ -61,21 +61,21 @@ class ForceNodesTest : public QObject {
     p.menu.Force->click();
     QCOMPARE(p.dialogs.Texts(), std::vector<std::string>{"You must select a node"});
 
-    p.menu.SelectNodes(5, 5);
+    p.menu.Select_Nodes(5, 5);
     p.menu.Force->click();
-    p.menu.SelectNodes(5, 5);
+    p.menu.Select_Nodes(5, 5);
     p.menu.Force->click();
     QCOMPARE(p.dialogs.log.back().text, std::string("Node 5 already forced... Request Ignored"));
     QCOMPARE(p.problem.NODE[5].STATUS, 1);
 
     p.dialogs.log.clear();
-    p.menu.SelectNodes(1, 3);
+    p.menu.Select_Nodes(1, 3);
     p.menu.Exclude->click();
     QCOMPARE(p.dialogs.Texts(),
              std::vector<std::string>{"Node 2 is in INITIAL solution.  It cannot be exclued"});
     QCOMPARE(p.Statuses(), (std::vector<int>{-1, 0, -1, 0, 1, 0, 0, 0}));
     // The list is rebuilt with the acted-on range selected and the focus on its last node.
-    QCOMPARE(p.menu.SelectedNodes(), (std::vector<int>{1, 2, 3}));
+    QCOMPARE(p.menu.Selected_Nodes(), (std::vector<int>{1, 2, 3}));
     QCOMPARE(p.menu.NodeList->currentRow(), 2);
     QCOMPARE(p.menu.NodeList->item(4)->text(), QString("   5   REQUIRED   E"));
     QCOMPARE(p.menu.NodeList->item(1)->text(), QString("   2   INITIAL    B"));
@@ -83,9 +83,9 @@ class ForceNodesTest : public QObject {
                                       "1 Initialized Nodes"}));
 
     p.dialogs.log.clear();
-    p.menu.SelectNodes(4, 5);
+    p.menu.Select_Nodes(4, 5);
     p.menu.Unforce->click();
-    p.menu.SelectNodes(3, 4);
+    p.menu.Select_Nodes(3, 4);
     p.menu.Allow->click();
     QCOMPARE(p.dialogs.Texts(),
              (std::vector<std::string>{"Node 4 not forced... Request Ignored",
@@ -119,7 +119,7 @@ class ForceNodesTest : public QObject {
     QVERIFY(!p.main.ExchangeSites->isEnabled());
 
     // A visit without a change leaves the results alone.
-    p.main.EnableResults(true);
+    p.main.Enable_Results(true);
     p.forms.ParameterForm->ForceNodes->click();
     QVERIFY(!p.menu.STATUS_CHANGED);
     p.menu.Cancel->click();
@@ -132,7 +132,7 @@ class ForceNodesTest : public QObject {
     const std::string path = dir.filePath("nodes.FOR").toStdString();
     Program p;
     p.forms.ParameterForm->ForceNodes->click();
-    p.menu.SelectNodes(6, 7);
+    p.menu.Select_Nodes(6, 7);
     p.menu.Exclude->click();
     p.dialogs.file_names.push_back(path);
     p.menu.WriteStatus->click();
@@ -182,7 +182,7 @@ class ForceNodesTest : public QObject {
     QVERIFY(Lines(p.report.InitialList).isEmpty());
     p.report.CancelButton->click();
     QVERIFY(p.initial.SOLUTION_CHANGED);
-    p.initial.CloseButton->click();
+    p.initial.Close_Button->click();
     QVERIFY(p.initial.isHidden());
     QVERIFY(!p.main.DisplayResults->isEnabled());
     QCOMPARE(int(p.problem.NUMB_INITIAL), 0);

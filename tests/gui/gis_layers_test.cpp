@@ -131,8 +131,8 @@ class GisLayersTest : public QObject {
                                         test_support::Node_Rows(text), false, Coordinates(how)),
         std::string());
     Program expected, p;
-    expected.LoadComputed(text);
-    p.LoadComputed(layer);
+    expected.Load_Computed(text);
+    p.Load_Computed(layer);
     QCOMPARE(p.dialogs.Texts(), expected.dialogs.Texts());
     Compare_Problems(expected.problem, p.problem);
     QCOMPARE(p.problem.MAIN_FILE_NAME, file.toStdString());
@@ -182,7 +182,7 @@ class GisLayersTest : public QObject {
              std::string());
     if (two_layers) Add_Depots(layer);
     Program expected, p;
-    expected.LoadComputed(text);
+    expected.Load_Computed(text);
 
     bool shown = false;
     Answer_Mapping_Form(
@@ -289,7 +289,7 @@ class GisLayersTest : public QObject {
     QFETCH(bool, written);
     QTemporaryDir dir;
     Program p;
-    p.LoadComputed(gui_test::Sample("island36.euc"));
+    p.Load_Computed(gui_test::Sample("island36.euc"));
     p.Solve("5");
     locavant::TShowResultsForm& menu = *p.forms.ShowResultsForm;
     QVERIFY(menu.isVisible());

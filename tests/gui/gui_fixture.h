@@ -36,20 +36,20 @@ class SlowAnswers final : public suite::Dialogs {
     inner_.Message(kind, text);
     clock_.now += answer_seconds;
   }
-  bool AskYesNo(suite::MessageKind kind, const std::string& text) override {
+  bool Ask_Yes_No(suite::MessageKind kind, const std::string& text) override {
     clock_.now += answer_seconds;
-    return inner_.AskYesNo(kind, text);
+    return inner_.Ask_Yes_No(kind, text);
   }
-  bool AskOkCancel(suite::MessageKind kind, const std::string& text) override {
+  bool Ask_Ok_Cancel(suite::MessageKind kind, const std::string& text) override {
     clock_.now += answer_seconds;
-    return inner_.AskOkCancel(kind, text);
+    return inner_.Ask_Ok_Cancel(kind, text);
   }
   void Beep() override { inner_.Beep(); }
-  std::optional<std::string> OpenFileName(const suite::FileDialogRequest& request) override {
-    return inner_.OpenFileName(request);
+  std::optional<std::string> Open_File_Name(const suite::FileDialogRequest& request) override {
+    return inner_.Open_File_Name(request);
   }
-  std::optional<std::string> SaveFileName(const suite::FileDialogRequest& request) override {
-    return inner_.SaveFileName(request);
+  std::optional<std::string> Save_File_Name(const suite::FileDialogRequest& request) override {
+    return inner_.Save_File_Name(request);
   }
 
  private:
@@ -73,7 +73,7 @@ struct TestProgram {
 
   // "&Load Data": metric (button index of the load form), the demand file, distances computed,
   // then "E&xit and Load Data" with the save question answered No.
-  void LoadComputed(const std::string& file, int metric = 0) {
+  void Load_Computed(const std::string& file, int metric = 0) {
     locavant::TLoadDataForm& load = *forms.LoadDataForm;
     main.LoadDataClick();
     load.MetricButtons->button(metric)->click();
@@ -127,7 +127,7 @@ inline std::string Sample(const char* name) {
 struct CityProgram : TestProgram {
   CityProgram() {
     main.show();
-    LoadComputed(Sample("city25.euc"));
+    Load_Computed(Sample("city25.euc"));
     SetParameters("20", "1");
     forms.ParameterForm->DoneAndRun->click();
     dialogs.log.clear();
@@ -139,7 +139,7 @@ struct CityProgram : TestProgram {
 struct IslandRunDone : TestProgram {
   IslandRunDone() {
     main.show();
-    LoadComputed(Sample("island36.euc"));
+    Load_Computed(Sample("island36.euc"));
     SetParameters("20", "1");
     forms.ParameterForm->DoneAndRun->click();
     Choose(kMedian, 1);

@@ -55,19 +55,19 @@ struct CityProgram : gui_test::TestProgram {
 
   explicit CityProgram(const char* coverage = "20") {
     main.show();
-    LoadComputed(gui_test::Sample("city25.euc"));
+    Load_Computed(gui_test::Sample("city25.euc"));
     SetParameters(coverage, "1");
     forms.ParameterForm->DoneAndRun->click();
     dialogs.log.clear();
     locavant::TLagProgForm& form = *forms.LagProgForm;
-    forms.services.progress.SetLagrangianView([this, &form](const suite::LagrangianDisplay& d) {
-      form.ShowDisplay(d);
+    forms.services.progress.Set_Lagrangian_View([this, &form](const suite::LagrangianDisplay& d) {
+      form.Show_Display(d);
       Snapshot s;
       s.visible = form.isVisible();
       s.title = form.windowTitle();
       s.abort_shown = !form.AbortButton->isHidden();
       s.abort_enabled = form.AbortButton->isEnabled();
-      s.upper_caption = form.CaptionOf(form.UpperBound)->text();
+      s.upper_caption = form.Caption_Of(form.UpperBound)->text();
       s.upper = form.UpperBound->text();
       s.lower = form.LowerBound->text();
       s.iterations = form.Iterations->text();
@@ -76,7 +76,7 @@ struct CityProgram : gui_test::TestProgram {
       s.best_lag_shown = !form.BestLagUB->isHidden();
       s.based_on = form.BasedOnLabel->text();
       s.based_on_shown =
-          !form.BasedOnLabel->isHidden() && !form.CaptionOf(form.BasedOnLabel)->isHidden();
+          !form.BasedOnLabel->isHidden() && !form.Caption_Of(form.BasedOnLabel)->isHidden();
       s.path = form.PlusMinus->text();
       s.force_box = gui_test::Lines(form.ForceBox);
       s.numb_in = form.NumbIn->text();
@@ -92,7 +92,7 @@ struct CityProgram : gui_test::TestProgram {
 
   // The model with its Lagrangian algorithm and the number to locate; the settings a user
   // would give on the settings form: a short root so the tree is searched, no refresh pause.
-  void ChooseExact(int model, const char* number, int iterations = 10) {
+  void Choose_Exact(int model, const char* number, int iterations = 10) {
     Choose(model, model == kCovering ? 2 : 3);
     auto& set = problem.SETTINGS;
     set.LAG_REFRESH_PAUSE = 0;
@@ -107,16 +107,16 @@ struct CityProgram : gui_test::TestProgram {
       if (problem.NODE[j].LOCATED) sites.push_back(j);
     return sites;
   }
-  bool ResultsEnabled() const {
+  bool Results_Enabled() const {
     return main.DisplayResults->isEnabled() && main.MapResults->isEnabled() &&
            main.ExchangeSites->isEnabled();
   }
-  bool AnyResultEnabled() const {
+  bool Any_Result_Enabled() const {
     return main.DisplayResults->isEnabled() || main.MapResults->isEnabled() ||
            main.ExchangeSites->isEnabled();
   }
   // The refreshes taken inside the tree (below the root).
-  std::vector<Snapshot> TreeShots() const {
+  std::vector<Snapshot> Tree_Shots() const {
     std::vector<Snapshot> tree;
     for (const Snapshot& s : shots)
       if (!s.tree_path.empty()) tree.push_back(s);
@@ -125,7 +125,7 @@ struct CityProgram : gui_test::TestProgram {
 };
 
 // Every set of k sites out of the nodes, each passed to visit.
-void ForEachSet(int n, int k, const std::function<void(const std::vector<int>&)>& visit) {
+void For_Each_Set(int n, int k, const std::function<void(const std::vector<int>&)>& visit) {
   std::vector<int> set;
   std::function<void(int)> next = [&](int from) {
     if (static_cast<int>(set.size()) == k) {
@@ -151,17 +151,17 @@ class LagrangianRunTest : public QObject {
   // ends with the optimum and the results buttons on.
   void MedianRunShowsTheTree() {
     CityProgram p;
-    p.ChooseExact(kMedian, "3");
+    p.Choose_Exact(kMedian, "3");
     QVERIFY(p.run.Execute->isEnabled());
     p.run.Execute->click();
 
     QCOMPARE(p.dialogs.Texts(), std::vector<std::string>{"Execution Completed Satisfactorily"});
     QVERIFY(p.run.isHidden());
     QVERIFY(p.main.isVisible());
-    QVERIFY(p.ResultsEnabled());
+    QVERIFY(p.Results_Enabled());
     QVERIFY(p.forms.LagProgForm->isHidden());
 
-    const std::vector<Snapshot> tree = p.TreeShots();
+    const std::vector<Snapshot> tree = p.Tree_Shots();
     QVERIFY(!tree.empty());
     for (const Snapshot& s : tree) {
       QVERIFY(s.visible);
@@ -195,7 +195,7 @@ class LagrangianRunTest : public QObject {
     const std::vector<int> sites = p.Located();
     QCOMPARE(int(sites.size()), 3);
     Extended best = 1e30L;
-    ForEachSet(pr.Numbnodes, 3, [&](const std::vector<int>& s) {
+    For_Each_Set(pr.Numbnodes, 3, [&](const std::vector<int>& s) {
       best = std::min(best, test_support::Weighted_Distance(pr, s));
     });
     QCOMPARE(double(test_support::Weighted_Distance(pr, sites)), double(best));
@@ -209,11 +209,11 @@ class LagrangianRunTest : public QObject {
   // form, the optimal cover, and the results buttons on.
   void CoveringRunFinishes() {
     CityProgram p;
-    p.ChooseExact(kCovering, "4", 400);
+    p.Choose_Exact(kCovering, "4", 400);
     p.run.Execute->click();
 
     QCOMPARE(p.dialogs.Texts(), std::vector<std::string>{"Execution Completed Satisfactorily"});
-    QVERIFY(p.ResultsEnabled());
+    QVERIFY(p.Results_Enabled());
     QVERIFY(!p.shots.empty());
     const Snapshot& s = p.shots.back();
     QCOMPARE(s.title, QString("Lagrangian Progress Form MAX COVERING"));
@@ -228,7 +228,7 @@ class LagrangianRunTest : public QObject {
     const std::vector<int> sites = p.Located();
     QCOMPARE(int(sites.size()), 4);
     Extended best = 0;
-    ForEachSet(pr.Numbnodes, 4, [&](const std::vector<int>& set) {
+    For_Each_Set(pr.Numbnodes, 4, [&](const std::vector<int>& set) {
       best = std::max(best, test_support::Covered_By(pr, set));
     });
     QCOMPARE(double(test_support::Covered_By(pr, sites)), double(best));
@@ -249,7 +249,7 @@ class LagrangianRunTest : public QObject {
         QTest::mouseClick(p.forms.LagProgForm->AbortButton, Qt::LeftButton);
       }
     };
-    p.ChooseExact(kMedian, "2");
+    p.Choose_Exact(kMedian, "2");
     p.run.Execute->click();
 
     QVERIFY(pressed_at_node > 0);
@@ -257,7 +257,7 @@ class LagrangianRunTest : public QObject {
     QCOMPARE(p.dialogs.log.back().kind, suite::MessageKind::Warning);
     QCOMPARE(p.dialogs.beeps, 1);
     QVERIFY(p.main.isVisible());
-    QVERIFY(!p.AnyResultEnabled());
+    QVERIFY(!p.Any_Result_Enabled());
     // The tree was given up at the next test of the flag, not searched to the end.
     QVERIFY(p.problem.BB_NODES <= pressed_at_node + 2);
 
@@ -272,17 +272,17 @@ class LagrangianRunTest : public QObject {
 
     p.on_refresh = nullptr;
     p.dialogs.log.clear();
-    p.ChooseExact(kMedian, "2");
+    p.Choose_Exact(kMedian, "2");
     p.run.Execute->click();
     QCOMPARE(p.dialogs.Texts(), std::vector<std::string>{"Execution Completed Satisfactorily"});
-    QVERIFY(p.ResultsEnabled());
+    QVERIFY(p.Results_Enabled());
   }
 
   // A set cover that cannot be found (each town covers only itself and one is excluded): the
   // solver says why, the run is reported fatal, and the results held before are switched off.
   void FatalRunKeepsResultsDisabled() {
     CityProgram p("1");
-    p.main.EnableResults(true);
+    p.main.Enable_Results(true);
     p.problem.NODE[7].STATUS = -1;
     p.dialogs.answers.push_back(true);  // "You already have results..."
     p.Choose(kSetCover);
@@ -304,7 +304,7 @@ class LagrangianRunTest : public QObject {
     QCOMPARE(p.dialogs.log.back().kind, suite::MessageKind::Information);
     QVERIFY(p.run.isHidden());
     QVERIFY(p.main.isVisible());
-    QVERIFY(!p.AnyResultEnabled());
+    QVERIFY(!p.Any_Result_Enabled());
     QVERIFY(p.main.RunModels->isEnabled());
     QCOMPARE(int(p.problem.NODE[7].STATUS), -1);
   }

@@ -24,10 +24,10 @@ using enum gui_test::Model;
 
 namespace {
 
-struct MappedProgram : gui_test::TestProgram {
-  MappedProgram() {
+struct Mapped_Program : gui_test::TestProgram {
+  Mapped_Program() {
     main.show();
-    LoadComputed(gui_test::Sample("island36.euc"));
+    Load_Computed(gui_test::Sample("island36.euc"));
     SetParameters("30", "1");
     forms.ParameterForm->DoneAndRun->click();
     Choose(kMedian, 0);
@@ -57,7 +57,7 @@ class MapFormTest : public QObject {
 
  private slots:
   void MapResultsDrawsTheSolutionOverTheBorder() {
-    MappedProgram p;
+    Mapped_Program p;
     QVERIFY(p.map.isVisible());
     QVERIFY(!p.main.isVisible());
     QVERIFY(p.problem.BORDER_LOADED);
@@ -70,7 +70,7 @@ class MapFormTest : public QObject {
     QCOMPARE(p.Series(locavant::kBorderSeries).segments.size(), size_t(120 + 28 + 20));
     QCOMPARE(p.Series(locavant::kAssignmentSeries).segments.size(), size_t(36 - 5));
     QCOMPARE(p.Series(locavant::kSiteSeries).points.size(), size_t(5));
-    QCOMPARE(p.map.MapTypeRadio->ItemIndex(), 0);
+    QCOMPARE(p.map.MapTypeRadio->Item_Index(), 0);
     QCOMPARE(p.map.DemNamesGroup->Count(), 5);
     QVERIFY(p.map.ShowDefining->isHidden());
     QVERIFY(p.map.PctCompleteGauge->isHidden());
@@ -81,7 +81,7 @@ class MapFormTest : public QObject {
   }
 
   void LabelsTitleAndInversionRedraw() {
-    MappedProgram p;
+    Mapped_Program p;
     p.map.DemNamesGroup->Item(locavant::kDemAllNames)->click();
     p.map.FacNamesGroup->Item(locavant::kFacNumbers)->click();
     int named = 0;
@@ -111,7 +111,7 @@ class MapFormTest : public QObject {
     QFETCH(QString, coverage);
     gui_test::TestProgram p;
     p.main.show();
-    p.LoadComputed(gui_test::Sample("island36.euc"));
+    p.Load_Computed(gui_test::Sample("island36.euc"));
     p.SetParameters(coverage.toLatin1().constData(), "1");
     p.forms.ParameterForm->DoneAndRun->click();
     p.Choose(kMedian, 0);
@@ -119,7 +119,7 @@ class MapFormTest : public QObject {
     p.run.Execute->click();
     locavant::MapState state;
     const suite::Chart chart = locavant::Normal_Map(p.problem, state).chart;
-    const auto legend = ui::plot::LegendItems(chart);
+    const auto legend = ui::plot::Legend_Items(chart);
     QVERIFY(!legend.empty());
     for (std::size_t si = 0; si < chart.series.size(); ++si) {
       const suite::ChartSeries& s = chart.series[si];
@@ -141,11 +141,11 @@ class MapFormTest : public QObject {
 
   // Town names avoid each other and stay inside the plot; "show names" off shows none.
   void MapNamesDoNotOverlap() {
-    MappedProgram p;
+    Mapped_Program p;
     p.map.DemNamesGroup->Item(locavant::kDemAllNames)->click();
     const suite::Chart& chart = p.map.SolnGraph->Chart();
     const ui::plot::ChartFrame frame(chart, QRectF(0, 0, 1200, 900));
-    const auto labels = ui::plot::LayoutLabels(frame, chart);
+    const auto labels = ui::plot::Layout_Labels(frame, chart);
     QVERIFY(labels.size() >= 25);
     for (std::size_t a = 0; a < labels.size(); ++a) {
       QVERIFY(frame.Plot().contains(labels[a].box));
@@ -154,11 +154,11 @@ class MapFormTest : public QObject {
     }
     p.map.DemNamesGroup->Item(locavant::kDemBlank)->click();
     p.map.FacNamesGroup->Item(0)->click();
-    QVERIFY(ui::plot::LayoutLabels(frame, p.map.SolnGraph->Chart()).empty());
+    QVERIFY(ui::plot::Layout_Labels(frame, p.map.SolnGraph->Chart()).empty());
   }
 
   void DemandAndCoverageMaps() {
-    MappedProgram p;
+    Mapped_Program p;
     p.map.MapTypeRadio->Item(locavant::kDemandMap)->click();
     QCOMPARE(p.map.SolutionBox->item(0)->text(), QStringLiteral("Map of the Relative Demands"));
     QCOMPARE(p.Series(locavant::kAssignmentSeries).segments.size(), size_t(36));
@@ -177,12 +177,12 @@ class MapFormTest : public QObject {
   }
 
   void ClickShowsNodeInformationAndDraggingZooms() {
-    MappedProgram p;
+    Mapped_Program p;
     p.map.resize(1200, 800);
     QApplication::processEvents();
     ui::ChartView* view = p.map.SolnGraph;
     const int site = p.problem.OPEN_SITES[1];
-    const QPointF at = view->ToPixel(p.problem.NODE[site].X_COORD, p.problem.NODE[site].Y_COORD);
+    const QPointF at = view->To_Pixel(p.problem.NODE[site].X_COORD, p.problem.NODE[site].Y_COORD);
     const std::size_t before = p.dialogs.log.size();
     QTest::mouseClick(view, Qt::LeftButton, {}, at.toPoint());
     QCOMPARE(p.dialogs.log.size(), before + 1);
@@ -192,7 +192,7 @@ class MapFormTest : public QObject {
     QCOMPARE(p.dialogs.log.size(), before + 1);
     // A point of the border is no node.
     const auto& border = p.Series(locavant::kBorderSeries).segments.front();
-    QTest::mouseClick(view, Qt::LeftButton, {}, view->ToPixel(border.x0, border.y0).toPoint());
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->To_Pixel(border.x0, border.y0).toPoint());
     QCOMPARE(p.dialogs.Texts().back(), std::string(locavant::kNodeNotFound));
 
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(200, 150));
@@ -206,7 +206,7 @@ class MapFormTest : public QObject {
   }
 
   void SavingAndPrinting() {
-    MappedProgram p;
+    Mapped_Program p;
     const QString png = Temp("map.png");
     QFile::remove(png);
     p.dialogs.file_names.push_back(png.toStdString());
@@ -222,7 +222,7 @@ class MapFormTest : public QObject {
 
     const QString pdf = Temp("map.pdf");
     QFile::remove(pdf);
-    p.forms.services.printer.SetPdfOutput(pdf.toStdString());
+    p.forms.services.printer.Set_Pdf_Output(pdf.toStdString());
     p.map.PrintLandsape->click();
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -233,7 +233,7 @@ class MapFormTest : public QObject {
     QFile::remove(pdf);
   }
   void ExchangesRedrawTheShownMap() {
-    MappedProgram p;
+    Mapped_Program p;
     p.main.ExchangeSites->click();
     locavant::TExchangeForm& exchange = *p.forms.ExchangeForm;
     QVERIFY(exchange.isVisible());

@@ -45,7 +45,7 @@ class MonkeyTest : public QObject {
                               "circle10.euc", "pipes.lin", "island36.euc", "island36.brd"},
                              out.path());
     p.main.show();
-    p.LoadComputed(o.files[0]);
+    p.Load_Computed(o.files[0]);
     o.seed = 20261213;
     o.seconds = 25;
     o.skip = {"ExitLocavant"};

@@ -27,24 +27,24 @@ namespace {
 
 // The city sample loaded, coverage distance 20 and cost per mile 1 set, the main menu shown.
 // Every Lagrangian refresh fills the form and then calls `on_refresh`.
-struct CityRun : gui_test::TestProgram {
+struct City_Run : gui_test::TestProgram {
   std::function<void(const suite::LagrangianDisplay&)> on_refresh;
   locavant::TLagProgForm& lag = *forms.LagProgForm;
 
-  CityRun() {
+  City_Run() {
     main.show();
-    LoadComputed(gui_test::Sample("city25.euc"));
+    Load_Computed(gui_test::Sample("city25.euc"));
     SetParameters("20", "1");
     forms.ParameterForm->DoneAndRun->click();
     dialogs.log.clear();
-    forms.services.progress.SetLagrangianView([this](const suite::LagrangianDisplay& d) {
-      lag.ShowDisplay(d);
+    forms.services.progress.Set_Lagrangian_View([this](const suite::LagrangianDisplay& d) {
+      lag.Show_Display(d);
       if (on_refresh) on_refresh(d);
     });
   }
 
   // A P-median by Lagrangian relaxation with a short root, so the tree is searched.
-  void MedianTree(const char* number, int iterations = 10) {
+  void Median_Tree(const char* number, int iterations = 10) {
     Choose(kMedian, 3);
     auto& set = problem.SETTINGS;
     set.LAG_REFRESH_PAUSE = 0;
@@ -53,13 +53,13 @@ struct CityRun : gui_test::TestProgram {
     gui_test::Enter(run.NumbInput, number);
   }
 
-  bool ResultsEnabled() const {
+  bool Results_Enabled() const {
     return main.DisplayResults->isEnabled() && main.MapResults->isEnabled();
   }
 };
 
 // The window-system close (the title bar's close button) of a shown form.
-void CloseButton(QWidget& form) {
+void Close_Button(QWidget& form) {
   QVERIFY(form.windowHandle());
   form.windowHandle()->close();
 }
@@ -87,16 +87,16 @@ class ProgressWindowTest : public QObject {
   }
   void LagrangianCloseAsksToAbort() {
     QFETCH(bool, abort);
-    CityRun p;
+    City_Run p;
     CloseSeen seen;
     p.on_refresh = [&](const suite::LagrangianDisplay& d) {
       if (seen.done || !d.abort_enabled || !p.lag.AbortButton->isVisible()) return;
       seen.done = true;
       p.dialogs.answers.push_back(abort);
-      CloseButton(p.lag);
+      Close_Button(p.lag);
       seen.visible = p.lag.isVisible();
     };
-    p.MedianTree("2");
+    p.Median_Tree("2");
     p.run.Execute->click();
 
     QVERIFY(seen.done);
@@ -104,7 +104,7 @@ class ProgressWindowTest : public QObject {
     const std::string ended =
         abort ? "Program Stopped at User Request" : "Execution Completed Satisfactorily";
     QCOMPARE(p.dialogs.Texts(), (std::vector<std::string>{locavant::kAbortQuestion, ended}));
-    QCOMPARE(p.ResultsEnabled(), !abort);
+    QCOMPARE(p.Results_Enabled(), !abort);
     QVERIFY(p.main.isVisible());
     QVERIFY(p.lag.isHidden());  // gone with the run, as always
   }
@@ -124,7 +124,7 @@ class ProgressWindowTest : public QObject {
     QFETCH(double, answer);
     // Each refresh stands for a second of work; the question is asked once the tree is searched.
     auto timed_run = [](double at, double answer_seconds) {
-      CityRun p;
+      City_Run p;
       p.clock.now = at;
       p.slow_answers.answer_seconds = answer_seconds;
       bool asked = false;
@@ -133,9 +133,9 @@ class ProgressWindowTest : public QObject {
         if (asked || !d.abort_enabled || !p.lag.AbortButton->isVisible()) return;
         asked = true;
         p.dialogs.answers.push_back(false);
-        CloseButton(p.lag);
+        Close_Button(p.lag);
       };
-      p.MedianTree("2");
+      p.Median_Tree("2");
       p.run.Execute->click();
       std::string reported;
       for (const locavant::BasicRow& row : locavant::Basic_Rows(p.problem))
@@ -157,17 +157,17 @@ class ProgressWindowTest : public QObject {
   // At the root the abort button cannot be used: the close is refused with a beep and a note,
   // and the run goes on to its end.
   void LagrangianCloseAtTheRootIsRefused() {
-    CityRun p;
+    City_Run p;
     CloseSeen seen;
     p.on_refresh = [&](const suite::LagrangianDisplay& d) {
       if (seen.done || d.abort_enabled) return;
       seen.done = true;
-      CloseButton(p.lag);
+      Close_Button(p.lag);
       seen.visible = p.lag.isVisible();
       seen.note_shown = p.lag.CloseNote->isVisible();
       seen.beeps = p.dialogs.beeps;
     };
-    p.MedianTree("3");
+    p.Median_Tree("3");
     p.run.Execute->click();
 
     QVERIFY(seen.done);
@@ -175,7 +175,7 @@ class ProgressWindowTest : public QObject {
     QVERIFY(seen.note_shown);
     QCOMPARE(seen.beeps, 1);
     QCOMPARE(p.dialogs.Texts(), std::vector<std::string>{"Execution Completed Satisfactorily"});
-    QVERIFY(p.ResultsEnabled());
+    QVERIFY(p.Results_Enabled());
     // The note belongs to that run only.
     p.lag.show();
     QVERIFY(p.lag.CloseNote->isHidden());
@@ -184,7 +184,7 @@ class ProgressWindowTest : public QObject {
   // A heuristic cannot be stopped: its progress list stays on screen, says so, and the run
   // finishes with its lines written.
   void HeuristicCloseIsRefused() {
-    CityRun p;
+    City_Run p;
     locavant::THeuristicProgressForm& form = *p.forms.HeuristicProgressForm;
     p.Choose(kMedian, 0);
     gui_test::Enter(p.run.NumbInput, "3");
@@ -193,7 +193,7 @@ class ProgressWindowTest : public QObject {
     QTimer::singleShot(0, &form, [&] {
       if (!form.isVisible()) return;
       seen.done = true;
-      CloseButton(form);
+      Close_Button(form);
       seen.visible = form.isVisible();
       seen.note_shown = form.CloseNote->isVisible();
     });
@@ -210,14 +210,14 @@ class ProgressWindowTest : public QObject {
 
   // With the progress display off the small running notice is all there is: it stays too.
   void RunningNoticeCloseIsRefused() {
-    CityRun p;
+    City_Run p;
     locavant::TRunning& running = *p.forms.Running;
-    p.MedianTree("2");
+    p.Median_Tree("2");
     p.problem.SHOW_LAG_PROGRESS = false;
     CloseSeen seen;
     QTimer::singleShot(0, &running, [&] {
       seen.done = true;
-      CloseButton(running);
+      Close_Button(running);
       seen.visible = running.isVisible();
     });
     p.run.Execute->click();
@@ -230,11 +230,11 @@ class ProgressWindowTest : public QObject {
 
   // Outside a run the close button simply puts the forms away.
   void CloseOutsideARunHides() {
-    CityRun p;
+    City_Run p;
     for (QWidget* form : std::initializer_list<QWidget*>{
              &p.lag, p.forms.HeuristicProgressForm.get(), p.forms.Running.get()}) {
       form->show();
-      CloseButton(*form);
+      Close_Button(*form);
       QVERIFY(form->isHidden());
     }
     QCOMPARE(p.dialogs.beeps, 0);
@@ -243,10 +243,10 @@ class ProgressWindowTest : public QObject {
   // The last thing the form shows is the end of the run, not its last interval refresh: the
   // total iterations in both iteration fields, the final bounds and their gap, a full gauge.
   void FormEndsShowingTheRunsEnd() {
-    CityRun p;
+    City_Run p;
     int refreshes = 0;
     p.on_refresh = [&](const suite::LagrangianDisplay&) { ++refreshes; };
-    p.MedianTree("3");
+    p.Median_Tree("3");
     p.run.Execute->click();
     QCOMPARE(p.dialogs.Texts(), std::vector<std::string>{"Execution Completed Satisfactorily"});
     QVERIFY(refreshes > 1);
@@ -256,9 +256,9 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(p.lag.Iterations->text(), total);
     QCOMPARE(p.lag.LagIterations->text(), total);
     QCOMPARE(p.lag.UpperBound->text(),
-             QString::fromStdString(suite::FormatNumber(pr.BEST_UB_DD, 16, 2)));
+             QString::fromStdString(suite::Format_Number(pr.BEST_UB_DD, 16, 2)));
     QCOMPARE(p.lag.LowerBound->text(),
-             QString::fromStdString(suite::FormatNumber(pr.BEST_LB_DD, 16, 2)));
+             QString::fromStdString(suite::Format_Number(pr.BEST_LB_DD, 16, 2)));
     const double gap = double((pr.BEST_UB_DD - pr.BEST_LB_DD) * 100 / pr.BEST_LB_DD);
     QVERIFY(std::abs(p.lag.Percent->text().remove(',').toDouble() - gap) < 1e-6);
     QCOMPARE(p.lag.Gauge->Percent(), 100);

@@ -49,7 +49,7 @@ struct Program : gui_test::TestProgram {
 
   explicit Program(const char* sample) {
     main.show();
-    LoadComputed(gui_test::Sample(sample));
+    Load_Computed(gui_test::Sample(sample));
     SetParameters("20", "1");
     forms.ParameterForm->DoneAndRun->click();
   }
@@ -70,7 +70,7 @@ struct Program : gui_test::TestProgram {
   }
 
   // The one report of the ring that is visible (its form class name), or "" when none or more.
-  QString VisibleReport() const {
+  QString Visible_Report() const {
     QString shown;
     for (const locavant::RingEntry& e : locavant::Report_Ring()) {
       QWidget* form = forms.Report_Form(e.form);
@@ -82,7 +82,7 @@ struct Program : gui_test::TestProgram {
   }
 
   void Click(const char* button) {
-    QWidget* form = forms.Report_Form(VisibleReport().toStdString());
+    QWidget* form = forms.Report_Form(Visible_Report().toStdString());
     QVERIFY(form != nullptr);
     auto* b = form->findChild<QPushButton*>(button);
     QVERIFY2(b != nullptr && b->isVisible(), button);
@@ -143,14 +143,14 @@ class ResultsTest : public QObject {
     QVERIFY(!p.menu.isVisible());
     QCOMPARE(p.Report("TBasicResultsForm").NextReport->text(),
              algorithm == kGenetic ? QString("Hidden &Report") : QString("Next &Report"));
-    QStringList forwards{p.VisibleReport()}, backwards{p.VisibleReport()};
+    QStringList forwards{p.Visible_Report()}, backwards{p.Visible_Report()};
     for (int k = 0; k < ring.size(); ++k) {
       p.Click("NextReport");
-      forwards << p.VisibleReport();
+      forwards << p.Visible_Report();
     }
     for (int k = 0; k < ring.size(); ++k) {
       p.Click("LastReport");
-      backwards.prepend(p.VisibleReport());
+      backwards.prepend(p.Visible_Report());
     }
     QCOMPARE(forwards, QStringList(ring) << ring.front());
     QCOMPARE(backwards, QStringList(ring) << ring.front());
@@ -158,7 +158,7 @@ class ResultsTest : public QObject {
 
     p.Click("CancelButton");
     QVERIFY(p.menu.isVisible());
-    QCOMPARE(p.VisibleReport(), QString());
+    QCOMPARE(p.Visible_Report(), QString());
     p.menu.Quit->click();
     QVERIFY(p.main.isVisible());
   }
@@ -266,14 +266,14 @@ class ResultsTest : public QObject {
     p.problem.SOLVED_MODEL = 'M';
     p.problem.SOLUTION_READY = true;
     p.menu.TradeoffCurve->click();
-    QCOMPARE(p.VisibleReport(), QString("TMedianTradeoff"));
+    QCOMPARE(p.Visible_Report(), QString("TMedianTradeoff"));
     p.Click("CancelButton");
     QVERIFY(p.menu.isVisible());
     p.menu.GraphTradeoff->click();
     QVERIFY(p.dialogs.Texts().empty());
     QVERIFY(p.forms.Trades->isVisible());
     QVERIFY(!p.menu.isVisible());
-    p.forms.Trades->CloseButton->click();
+    p.forms.Trades->Close_Button->click();
     QVERIFY(p.menu.isVisible());
     QTemporaryDir dir;
     for (QPushButton* b : {p.menu.SaveMapBitBtn, p.menu.SaveTradeoffBitBtn}) {
@@ -292,7 +292,7 @@ class ResultsTest : public QObject {
     Program p("city25.euc");
     p.Solve(kMedian, kExchange, "3");
     const std::string name = dir.filePath("held.SOL").toStdString();
-    QVERIFY(suite::WriteFileAtomically(name, "old\r\n"));
+    QVERIFY(suite::Write_File_Atomically(name, "old\r\n"));
     p.dialogs.file_names.push_back(name);
     p.dialogs.answers.push_back(true);  // replace it
     p.menu.SaveSolutionBitBtn->click();
@@ -302,19 +302,19 @@ class ResultsTest : public QObject {
     QFile file(QString::fromStdString(name));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().toStdString(),
-             suite::JoinCrLf(locavant::Node_File_Lines(p.problem, locavant::kSolutionFile)));
+             suite::Join_CrLf(locavant::Node_File_Lines(p.problem, locavant::kSolutionFile)));
     QVERIFY(p.menu.isVisible());
   }
 
   // A report printed to a PDF file holds every line the report prints.
   void PrintsToPdf() {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed (scripts/install-deps.sh)");
+    if (pdftotext.isEmpty()) QFAIL("pdftotext is not installed (scripts/install-deps.sh)");
     QTemporaryDir dir;
     Program p("city25.euc");
     p.Solve(kMedian, kExchange, "3");
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    p.forms.services.printer.SetPdfOutput(pdf.toStdString());
+    p.forms.services.printer.Set_Pdf_Output(pdf.toStdString());
     locavant::ReportForm& extended = p.Report("TBExtended");
     p.menu.ExtendedSummary->click();
     extended.PrintButton->click();

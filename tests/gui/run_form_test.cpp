@@ -20,7 +20,7 @@ namespace {
 
 // n nodes on a line 10 apart, the first `demands` of them with demand 1; coverage distance 15
 // (a site covers itself and its neighbours). The cover lists are built.
-void BuildLine(Problem& p, int n, int demands) {
+void Build_Line(Problem& p, int n, int demands) {
   p.Numbnodes = static_cast<locavant::Word>(n);
   p.NUMB_DEMANDS = static_cast<locavant::Word>(demands);
   for (int i = 1; i <= n; ++i) {
@@ -37,9 +37,9 @@ void BuildLine(Problem& p, int n, int demands) {
 
 struct Program : gui_test::TestProgram {
   explicit Program(int n = 40, int demands = 40) {
-    BuildLine(problem, n, demands);
+    Build_Line(problem, n, demands);
     main.show();
-    main.EnableRuns(true);
+    main.Enable_Runs(true);
   }
 };
 
@@ -142,7 +142,7 @@ class RunFormTest : public QObject {
     const QSize opened = p.run.size();
     QStringList changed;
     for (int m = 0; m < p.run.ProblemSelector->Count(); ++m) {
-      p.run.CloseButton->click();
+      p.run.Close_Button->click();
       p.Choose(m);
       for (int a = 0; a < p.run.CoveringAlg->Count(); ++a) {
         p.run.CoveringAlg->Item(a)->click();
@@ -166,7 +166,7 @@ class RunFormTest : public QObject {
     QCOMPARE(p.problem.SOLVED_MODEL, 'M');
     QVERIFY(!p.run.ProblemSelector->isEnabled());
     QCOMPARE(p.run.CoveringAlg->Count(), 6);
-    QCOMPARE(p.run.CoveringAlg->ItemIndex(), -1);
+    QCOMPARE(p.run.CoveringAlg->Item_Index(), -1);
     QVERIFY(p.run.ViewLag->isHidden());
 
     p.problem.EXCHANGE_WHEN = 'L';
@@ -202,7 +202,7 @@ class RunFormTest : public QObject {
     v.forms.StandIns[locavant::Step::IlmParameters] = [&] { ++ilm_shown; };
     v.Choose(kIlm);
     QCOMPARE(ilm_shown, 1);
-    QCOMPARE(v.run.CoveringAlg->ItemIndex(), 4);
+    QCOMPARE(v.run.CoveringAlg->Item_Index(), 4);
     QVERIFY(!v.run.CoveringAlg->isEnabled());
     QCOMPARE(v.problem.FIXED_ALG, 'L');
     QCOMPARE(v.problem.SETTINGS.FIX_AVG_MULT, 10.0L);
@@ -243,12 +243,12 @@ class RunFormTest : public QObject {
     QVERIFY(!p.run.ProblemSelector->isEnabled());
     QVERIFY(p.run.Execute->isEnabled());
 
-    p.run.CloseButton->click();
+    p.run.Close_Button->click();
     QVERIFY(p.run.isHidden());
     QVERIFY(p.main.isVisible());
     p.main.RunModelsClick();
     QVERIFY(p.run.ProblemSelector->isEnabled());
-    QCOMPARE(p.run.ProblemSelector->ItemIndex(), -1);
+    QCOMPARE(p.run.ProblemSelector->Item_Index(), -1);
     QCOMPARE(int(p.problem.NUMB_TO_LOCATE), 1);
     QVERIFY(!p.run.Execute->isEnabled());
   }
@@ -351,7 +351,7 @@ class RunFormTest : public QObject {
 
     p.dialogs.answers.push_back(true);  // "You already have results..."
     p.main.RunModelsClick();
-    p.run.CloseButton->click();
+    p.run.Close_Button->click();
     QVERIFY(!p.main.DisplayResults->isEnabled());
     QVERIFY(!p.main.ExchangeSites->isEnabled());
   }

@@ -82,7 +82,7 @@ void Shoot(QWidget* w, const char* name) {
 }
 
 // The whole screen as it looks now, on a real display only.
-void ShootScreen(const char* name) {
+void Shoot_Screen(const char* name) {
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
   // Let the window manager map and place what was just shown.
   for (int i = 0; i < 10; ++i) {
@@ -104,13 +104,13 @@ void Where(QWidget* w, const char* name) {
 }
 
 // A message box as the program shows it over `owner`, pictured while open.
-void ShootMessage(QWidget* owner, suite::MessageKind kind, const char* text, const char* name) {
-  const auto box = ui::MakeMessageBox(owner, kind, text,
-                                      kind == suite::MessageKind::Confirmation
-                                          ? QMessageBox::Yes | QMessageBox::No
-                                          : QMessageBox::StandardButtons(QMessageBox::Ok));
+void Shoot_Message(QWidget* owner, suite::MessageKind kind, const char* text, const char* name) {
+  const auto box = ui::Make_Message_Box(owner, kind, text,
+                                        kind == suite::MessageKind::Confirmation
+                                            ? QMessageBox::Yes | QMessageBox::No
+                                            : QMessageBox::StandardButtons(QMessageBox::Ok));
   Shoot(box.get(), name);
-  ShootScreen(name);
+  Shoot_Screen(name);
   box->hide();
 }
 
@@ -119,7 +119,7 @@ void ShootMessage(QWidget* owner, suite::MessageKind kind, const char* text, con
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("LOCAVANT"));
-  ui::ApplySuiteStyle(app);
+  ui::Apply_Suite_Style(app);
   g_out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
   g_out.mkpath(QStringLiteral("."));
 
@@ -132,18 +132,18 @@ int main(int argc, char** argv) {
   auto& load = *forms.LoadDataForm;
   auto& params = *forms.ParameterForm;
 
-  main.StartSplash();
+  main.Start_Splash();
   Shoot(main.Splash.get(), "01-splash");
   main.StopAboutTimer();
   Shoot(&main, "02-main-start");
-  ShootScreen("02-main-start");
+  Shoot_Screen("02-main-start");
   main.AboutButtonClick();
   Shoot(forms.AboutBox.get(), "03-about");
   forms.AboutBox->OKButton->click();
 
   main.LoadDataClick();
   Shoot(&load, "04-load-empty");
-  ShootScreen("04-load-empty");
+  Shoot_Screen("04-load-empty");
   // Opened again and again, the load form and the main menu stay where they were.
   for (int i = 0; i < 3; ++i) {
     Where(&load, "load form");
@@ -158,8 +158,8 @@ int main(int argc, char** argv) {
     load.MetricButtons->button(0)->click();
     dialogs.file_names.push_back(png.toStdString());
     load.SpecifyDemand->click();
-    ShootMessage(&load, suite::MessageKind::Error, dialogs.Texts().back().c_str(),
-                 "04-load-refuses-a-picture");
+    Shoot_Message(&load, suite::MessageKind::Error, dialogs.Texts().back().c_str(),
+                  "04-load-refuses-a-picture");
     Shoot(&load, "04-load-after-refusal");
     QFile::remove(png);
   }
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
   params.CovDist->setFocus();
   QTest::keyClicks(params.CovDist, "-");
   Grab(&params, "07-parameters-refused-key");
-  ShootScreen("07-parameters-refused-key");
+  Shoot_Screen("07-parameters-refused-key");
   QTest::keyClicks(params.CovDist, "20");
   params.CovDist->Leave();
   QTest::keyClicks(params.CostPerMile, "1");
@@ -187,9 +187,10 @@ int main(int argc, char** argv) {
 
   auto& heuristic = *forms.HeuristicProgressForm;
   heuristic.show();
-  forms.services.progress.ShowLines({"Greedy adding: site 12 added", "  Covered demand   4,512.00",
-                                     "  Percent covered     61.23"});
-  forms.services.progress.ShowLines({"Greedy adding: site 3 added", "  Covered demand   6,020.00"});
+  forms.services.progress.Show_Lines({"Greedy adding: site 12 added", "  Covered demand   4,512.00",
+                                      "  Percent covered     61.23"});
+  forms.services.progress.Show_Lines(
+      {"Greedy adding: site 3 added", "  Covered demand   6,020.00"});
   Shoot(&heuristic, "09-heuristic-progress");
   heuristic.hide();
 
@@ -200,8 +201,8 @@ int main(int argc, char** argv) {
   // progress form in the middle of the run and as the last refresh left it.
   auto& lag = *forms.LagProgForm;
   bool mid_run_shot = false;
-  forms.services.progress.SetLagrangianView([&](const suite::LagrangianDisplay& d) {
-    lag.ShowDisplay(d);
+  forms.services.progress.Set_Lagrangian_View([&](const suite::LagrangianDisplay& d) {
+    lag.Show_Display(d);
     // Once part of the tree is done: a path with an include branch below level two.
     if (!mid_run_shot && d.tree_path.size() >= 3 && d.tree_path.find('+') != std::string::npos) {
       mid_run_shot = true;
@@ -235,20 +236,20 @@ int main(int argc, char** argv) {
   gui_test::Enter(run.NumbInput, "4");
   run.Execute->click();
   Grab(&lag, "13-lagrangian-covering");
-  forms.services.progress.SetLagrangianView(
-      [&](const suite::LagrangianDisplay& d) { lag.ShowDisplay(d); });
+  forms.services.progress.Set_Lagrangian_View(
+      [&](const suite::LagrangianDisplay& d) { lag.Show_Display(d); });
   clock.step = 0;
 
   // Node statuses from the parameter form.
   params.show();
   auto& menu = *forms.ForceNodesMenu;
   params.ForceNodes->click();
-  menu.SelectNodes(3, 3);
+  menu.Select_Nodes(3, 3);
   menu.Force->click();
-  menu.SelectNodes(7, 9);
+  menu.Select_Nodes(7, 9);
   menu.Exclude->click();
   Shoot(&menu, "14-force-nodes");
-  ShootScreen("14-force-nodes");
+  Shoot_Screen("14-force-nodes");
   menu.Cancel->click();
   auto& initial = *forms.InitialSolutionForm;
   params.InitializeNodes->click();
@@ -256,7 +257,7 @@ int main(int argc, char** argv) {
   initial.ShowStatusButton->click();
   Shoot(forms.ShowForcedNodes.get(), "16-forced-nodes");
   forms.ShowForcedNodes->CancelButton->click();
-  initial.CloseButton->click();
+  initial.Close_Button->click();
   params.hide();
 
   // The run form: a P-median by exchange, run; then a partial P-center being set up.
@@ -289,7 +290,7 @@ int main(int argc, char** argv) {
     dialogs.answers.push_back(true);  // "Do you want to make this change?"
     exchange.FindGoodButton->click();
     Shoot(&exchange, "52-exchange-after-best-exchange");
-    exchange.CloseButton->click();
+    exchange.Close_Button->click();
   }
 
   dialogs.answers.push_back(true);  // "You already have results..."
@@ -302,7 +303,7 @@ int main(int argc, char** argv) {
   QTest::keyClicks(run.CovAmount, "0.9");
   run.CovAmount->Leave();
   Shoot(&run, "19-run-partial-center");
-  run.CloseButton->click();
+  run.Close_Button->click();
 
   // The run-tradeoff form: the median curve by exchange, then the covering-median tradeoff
   // with its number to locate.
@@ -311,32 +312,32 @@ int main(int argc, char** argv) {
   tradeoff.ProblemButtons->button(1)->click();
   tradeoff.AlgorithmButtons->button(1)->click();
   Shoot(&tradeoff, "53-run-tradeoff-median");
-  tradeoff.CloseButton->click();
+  tradeoff.Close_Button->click();
   main.TradeoffCurvesClick();
   tradeoff.ProblemButtons->button(3)->click();
   gui_test::Enter(tradeoff.NumbInput, "3");
   Shoot(&tradeoff, "54-run-tradeoff-covering-median");
-  tradeoff.CloseButton->click();
+  tradeoff.Close_Button->click();
 
   // The data editor, both pages.
   auto& editor = *forms.EditorForm;
   main.EditButtonClick();
   Shoot(&editor, "20-editor-nodes");
-  ShootScreen("20-editor-nodes");
+  Shoot_Screen("20-editor-nodes");
   editor.Pages->setCurrentIndex(1);
   Shoot(&editor, "21-editor-distances");
   editor.ExitButton->click();
 
   // Message boxes and dialogs opened from the main menu, in the program's style.
-  main.ShowMenu();
-  ShootMessage(&main, suite::MessageKind::Error,
-               "File [/data/missing.euc] does not exist... Try again.", "22-message-main-error");
-  ShootMessage(&main, suite::MessageKind::Confirmation,
-               "You are about to LOAD new data.\rAre you sure you want to delete current data and "
-               "solutions?",
-               "23-message-main-confirmation");
-  ShootMessage(&main, suite::MessageKind::Information, locavant::kStepUnavailable,
-               "24-message-main-information");
+  main.Show_Menu();
+  Shoot_Message(&main, suite::MessageKind::Error,
+                "File [/data/missing.euc] does not exist... Try again.", "22-message-main-error");
+  Shoot_Message(&main, suite::MessageKind::Confirmation,
+                "You are about to LOAD new data.\rAre you sure you want to delete current data and "
+                "solutions?",
+                "23-message-main-confirmation");
+  Shoot_Message(&main, suite::MessageKind::Information, locavant::kStepUnavailable,
+                "24-message-main-information");
   {
     QPrinter printer;
     QPrintDialog print(&printer, &main);
@@ -366,7 +367,7 @@ int main(int argc, char** argv) {
     }
     Shoot(settings, lagrangian_shots[k]);
     settings->hide();
-    run.CloseButton->click();
+    run.Close_Button->click();
   }
   Shoot(forms.ShowLagCovSettings.get(), "31-show-settings-covering");
   forms.ShowLagCovSettings->hide();
@@ -413,7 +414,7 @@ int main(int argc, char** argv) {
   // with their first item chosen) and the forced-assignment form.
   main.DisplayResultsClick();
   Shoot(forms.ShowResultsForm.get(), "37-results-menu");
-  ShootScreen("37-results-menu");
+  Shoot_Screen("37-results-menu");
   forms.ShowResultsForm->hide();
   int report_number = 0;
   for (const locavant::RingEntry& entry : locavant::Report_Ring()) {
@@ -430,7 +431,7 @@ int main(int argc, char** argv) {
     Shoot(report, name.c_str());
     // The first report of the ring, the basic results, on the whole screen: all of it inside.
     if (report_number == 1) {
-      ShootScreen(name.c_str());
+      Shoot_Screen(name.c_str());
       Where(report, name.c_str());
     }
     report->hide();
@@ -459,7 +460,7 @@ int main(int argc, char** argv) {
   forms.KovexCovSetting->QuitButton->click();
   gui_test::Enter(run.NumbInput, "-1");
   Shoot(&run, "44-run-ilm");
-  forms.SearchProgressForm->ShowSearch({true, 40, 75, "FOUND SWAP"});
+  forms.SearchProgressForm->Show_Search({true, 40, 75, "FOUND SWAP"});
   Shoot(forms.SearchProgressForm.get(), "45-ilm-search-progress");
   forms.SearchProgressForm->hide();
   run.Execute->click();
@@ -535,7 +536,7 @@ int main(int argc, char** argv) {
     line.SwithButton->click();
     forms.TradesBar->resize(1100, 760);
     Shoot(forms.TradesBar.get(), "60-tradeoff-median-bars");
-    forms.TradesBar->CloseButton->click();
+    forms.TradesBar->Close_Button->click();
     dialogs.answers = {true};  // "You already have results..."
     main.TradeoffCurvesClick();
     tradeoff.ProblemButtons->button(3)->click();
@@ -550,7 +551,7 @@ int main(int argc, char** argv) {
       Shoot(&map, "62-map-covering-median-solution");
       map.ReturnButton->click();
     }
-    line.CloseButton->click();
+    line.Close_Button->click();
   }
 
   // pmed15 with P = 100 loaded through the load form and solved by Lagrangian relaxation with
@@ -608,7 +609,7 @@ int main(int argc, char** argv) {
     if (suite::gis::Read_Layer_Fields(csv.toStdString(), layers, error)) {
       locavant::TFieldMappingForm mapping(layers, "stores.csv", &load);
       Shoot(&mapping, "65-field-mapping");
-      ShootScreen("65-field-mapping");
+      Shoot_Screen("65-field-mapping");
       mapping.hide();
     } else {
       std::fprintf(stderr, "%s\n", error.c_str());
@@ -625,8 +626,8 @@ int main(int argc, char** argv) {
       results.ExportLayersBitBtn->click();
       if (dialogs.log.empty()) continue;
       const bool refused = dialogs.log.back().kind == suite::MessageKind::Error;
-      ShootMessage(&results, dialogs.log.back().kind, dialogs.Texts().back().c_str(),
-                   refused ? "67-export-geojson-refused" : "68-export-geopackage");
+      Shoot_Message(&results, dialogs.log.back().kind, dialogs.Texts().back().c_str(),
+                    refused ? "67-export-geojson-refused" : "68-export-geopackage");
       QFile::remove(path);
     }
     results.Quit->click();

@@ -39,12 +39,12 @@ class SettingsFormsTest : public QObject {
     QCOMPARE(p.forms.LagCovSetting->objectName(), QString("TLagCovSetting"));
     p.forms.LagCovSetting->QuitButton->click();
     QVERIFY(p.forms.LagCovSetting->isHidden());
-    p.run.CloseButton->click();
+    p.run.Close_Button->click();
     p.Choose(kMedian, 3);
     p.run.ViewLag->click();
     QVERIFY(p.forms.MedCovSetting->isVisible());
     p.forms.MedCovSetting->hide();
-    p.run.CloseButton->click();
+    p.run.Close_Button->click();
     p.Choose(kFixed, 4);
     p.run.ViewLag->click();
     QVERIFY(p.forms.FixCovSetting->isVisible());
@@ -110,7 +110,7 @@ class SettingsFormsTest : public QObject {
       QVERIFY2(f.Note().startsWith("Critical Percentage Difference raised from 0 to "),
                qPrintable(f.Note()));
       QVERIFY(f.PctDiffRule->text().contains(
-          QString::fromStdString(suite::FormatNumber(p.problem.SETTINGS.PCT_DIFF_COVER, 12, 10))));
+          QString::fromStdString(suite::Format_Number(p.problem.SETTINGS.PCT_DIFF_COVER, 12, 10))));
       QVERIFY(qAbs(f.Field("PCT_DIFF_COVER")->text().toDouble() -
                    static_cast<double>(p.problem.SETTINGS.PCT_DIFF_COVER)) < 1e-8);
     } else {

@@ -25,10 +25,10 @@
 namespace {
 
 using gui_test::Check;
-using gui_test::CheckMessageBoxes;
+using gui_test::Check_Message_Boxes;
 
 // The dialogs of the main menu: a file dialog and the printer set-up.
-QStringList CheckDialogs(QWidget* owner, const QString& where) {
+QStringList Check_Dialogs(QWidget* owner, const QString& where) {
   QStringList low;
   QFileDialog files(owner, QStringLiteral("Open"));
   files.setOption(QFileDialog::DontUseNativeDialog);
@@ -45,7 +45,7 @@ class StyleContrastTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { ui::ApplySuiteStyle(*qobject_cast<QApplication*>(qApp)); }
+  void initTestCase() { ui::Apply_Suite_Style(*qobject_cast<QApplication*>(qApp)); }
 
   // The check itself sees the fault it guards against: a light text colour given to the labels
   // of a dark window reaches a message box that window owns.
@@ -56,7 +56,7 @@ class StyleContrastTest : public QObject {
         QStringLiteral("#Dark { background: black; } #Dark QLabel { color: #e5e7eb; }"));
     dark.show();
     const auto box =
-        ui::MakeMessageBox(&dark, suite::MessageKind::Error, "Unreadable", QMessageBox::Ok);
+        ui::Make_Message_Box(&dark, suite::MessageKind::Error, "Unreadable", QMessageBox::Ok);
     QVERIFY(!Check(box.get(), QStringLiteral("box")).isEmpty());
   }
 
@@ -68,16 +68,16 @@ class StyleContrastTest : public QObject {
     QStringList low;
     p.main.show();
     low << Check(&p.main, QStringLiteral("main menu"));
-    low << CheckMessageBoxes(&p.main, QStringLiteral("main menu"));
-    low << CheckDialogs(&p.main, QStringLiteral("main menu"));
+    low << Check_Message_Boxes(&p.main, QStringLiteral("main menu"));
+    low << Check_Dialogs(&p.main, QStringLiteral("main menu"));
     low << Check(p.main.Splash.get(), QStringLiteral("splash"));
     low << Check(f.AboutBox.get(), QStringLiteral("about box"));
 
     p.main.LoadDataClick();
     low << Check(f.LoadDataForm.get(), QStringLiteral("load form"));
-    low << CheckMessageBoxes(f.LoadDataForm.get(), QStringLiteral("load form"));
+    low << Check_Message_Boxes(f.LoadDataForm.get(), QStringLiteral("load form"));
     p.main.hide();
-    p.LoadComputed(gui_test::Sample("city25.euc"));
+    p.Load_Computed(gui_test::Sample("city25.euc"));
     low << Check(&p.main, QStringLiteral("main menu, data loaded"));
     p.SetParameters("20", "1");
     low << Check(f.ParameterForm.get(), QStringLiteral("parameter form"));
@@ -93,13 +93,13 @@ class StyleContrastTest : public QObject {
 
     p.Choose(gui_test::kMedian, 3);
     low << Check(&p.run, QStringLiteral("run form"));
-    low << CheckMessageBoxes(&p.run, QStringLiteral("run form"));
+    low << Check_Message_Boxes(&p.run, QStringLiteral("run form"));
     low << Check(f.LagProgForm.get(), QStringLiteral("Lagrangian progress"));
     low << Check(f.HeuristicProgressForm.get(), QStringLiteral("heuristic progress"));
     low << Check(f.Running.get(), QStringLiteral("running notice"));
     p.run.hide();
 
-    f.EditorForm->ShowEditor(true);
+    f.EditorForm->Show_Editor(true);
     low << Check(f.EditorForm.get(), QStringLiteral("editor"));
     if (!low.isEmpty()) qWarning().noquote() << low.join(QLatin1Char('\n'));
     QVERIFY(low.isEmpty());

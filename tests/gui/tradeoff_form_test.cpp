@@ -41,7 +41,7 @@ struct Program : gui_test::TestProgram {
     locavant::Prepare_Coverage(p);
     p.SHOW_LAG_PROGRESS = false;
     main.show();
-    main.EnableRuns(true);
+    main.Enable_Runs(true);
   }
   void Choose(int problem_item, int algorithm = -1) {
     main.TradeoffCurvesClick();
@@ -210,10 +210,10 @@ class TradeoffFormTest : public QObject {
 
   void CancelReturnsWithoutResults() {
     Program p;
-    p.main.EnableResults(true);
+    p.main.Enable_Results(true);
     p.dialogs.answers.push_back(true);  // "You already have results. ..."
     p.Choose(kCovering, 0);
-    p.form.CloseButton->click();
+    p.form.Close_Button->click();
     QVERIFY(!p.form.isVisible());
     QVERIFY(p.main.isVisible());
     QVERIFY(!p.main.DisplayResults->isEnabled());

@@ -15,8 +15,8 @@
 
 namespace {
 
-struct CurveProgram : gui_test::TestProgram {
-  CurveProgram() {
+struct Curve_Program : gui_test::TestProgram {
+  Curve_Program() {
     problem.MODEL_CODE = problem.SOLVED_MODEL = locavant::kPMedian;
     problem.NUMB_OPEN = 3;
     problem.CURVE_VALUE[1] = 30;
@@ -31,8 +31,8 @@ struct CurveProgram : gui_test::TestProgram {
 
 // The town sample with a covering-median curve of two solutions (sites 1-3 and sites 4-6) as
 // the results menu shows it.
-struct CoveringMedianProgram : gui_test::CityProgram {
-  CoveringMedianProgram() {
+struct Covering_Median_Program : gui_test::CityProgram {
+  Covering_Median_Program() {
     problem.MODEL_CODE = problem.SOLVED_MODEL = locavant::kCoveringMedianTradeoff;
     problem.NUMB_OPEN = 3;
     decltype(locavant::TRADEOFF_POINT::located) first(problem.Numbnodes + 1u, 0), second = first;
@@ -54,7 +54,7 @@ class TradeoffGraphTest : public QObject {
 
  private slots:
   void OpensInStairsAndSwitchesBetweenCharts() {
-    CurveProgram p;
+    Curve_Program p;
     QVERIFY(p.line.isVisible());
     QVERIFY(p.line.Blocked->isChecked());
     QVERIFY(!p.line.Inverted->isChecked());
@@ -78,13 +78,13 @@ class TradeoffGraphTest : public QObject {
     QCOMPARE(p.bars.BarTradeoffGraph->Chart().series.front().kind, suite::SeriesKind::Bars);
     p.bars.ShowLineChart->click();
     QVERIFY(p.line.isVisible());
-    p.line.CloseButton->click();
+    p.line.Close_Button->click();
     QVERIFY(!p.line.isVisible());
     QVERIFY(p.forms.ShowResultsForm->isVisible());
   }
 
   void PointClicksSayWhyThereIsNoMap() {
-    CurveProgram p;
+    Curve_Program p;
     p.line.TradeoffGraphClickSeries(0, 1);
     QCOMPARE(p.dialogs.Texts().back(),
              std::string("Unable to show map of solution from this graph.\r\rMap the solution "
@@ -96,7 +96,7 @@ class TradeoffGraphTest : public QObject {
   }
 
   void SavesThePictureByItsEnding() {
-    CurveProgram p;
+    Curve_Program p;
     const QString svg = QDir::temp().filePath(QStringLiteral("locavant_tradeoff_graph.SVG"));
     QFile::remove(svg);
     p.dialogs.file_names.push_back(svg.toStdString());
@@ -109,14 +109,14 @@ class TradeoffGraphTest : public QObject {
     QFile::remove(svg);
   }
   void CoveringMedianPointOpensItsMapAndReturns() {
-    CoveringMedianProgram p;
+    Covering_Median_Program p;
     QVERIFY(p.line.isVisible());
     const auto& points = p.line.TradeoffGraph->Chart().series.front().points;
     QCOMPARE(points.size(), size_t(2));
     QCOMPARE(points.front().x, 7.0);  // the second solution, by its average distance
     QCOMPARE(points.front().y, 25.0);
     // A click on that point: border question answered No, the map of solution 2.
-    const QPointF at = p.line.TradeoffGraph->ToPixel(points.front().x, points.front().y);
+    const QPointF at = p.line.TradeoffGraph->To_Pixel(points.front().x, points.front().y);
     QTest::mouseClick(p.line.TradeoffGraph, Qt::LeftButton, {}, at.toPoint());
     QVERIFY(!p.line.isVisible());
     QVERIFY(p.map.isVisible());

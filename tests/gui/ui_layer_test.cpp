@@ -53,18 +53,18 @@ class UiLayerTest : public QObject {
   void NameFiltersMapSuiteFilters() {
     QFETCH(QString, filter);
     QFETCH(QStringList, expected);
-    QCOMPARE(ui::NameFilters(filter.toStdString()), expected);
+    QCOMPARE(ui::Name_Filters(filter.toStdString()), expected);
   }
 
   void DialogTextsAndSuffixes() {
-    QCOMPARE(ui::DialogText("You are about to LOAD new data.\rAre you sure?"),
+    QCOMPARE(ui::Dialog_Text("You are about to LOAD new data.\rAre you sure?"),
              QString("You are about to LOAD new data.\nAre you sure?"));
-    QCOMPARE(ui::DialogText("a\r\rb"), QString("a\n\nb"));
-    QCOMPARE(ui::UnbrokenLines("<<< Not saved >>>\n" + QString(91, QChar('x')) + " y"),
+    QCOMPARE(ui::Dialog_Text("a\r\rb"), QString("a\n\nb"));
+    QCOMPARE(ui::Unbroken_Lines("<<< Not saved >>>\n" + QString(91, QChar('x')) + " y"),
              QString("<<<\u00A0Not\u00A0saved\u00A0>>>\n") + QString(91, QChar('x')) + " y");
-    QCOMPARE(ui::DefaultSuffix("*.brd"), QString("brd"));
-    QCOMPARE(ui::DefaultSuffix(".EUD"), QString("EUD"));
-    QCOMPARE(ui::DefaultSuffix("SOL"), QString("SOL"));
+    QCOMPARE(ui::Default_Suffix("*.brd"), QString("brd"));
+    QCOMPARE(ui::Default_Suffix(".EUD"), QString("EUD"));
+    QCOMPARE(ui::Default_Suffix("SOL"), QString("SOL"));
   }
 
   void IntegerFieldRule_data() {
@@ -90,7 +90,7 @@ class UiLayerTest : public QObject {
     QFETCH(int, value);
     QFETCH(bool, beep);
     QFETCH(QStringList, warnings);
-    const FieldCheck r = ui::CheckIntegerField(text.toStdString(), 1, 300, 5);
+    const FieldCheck r = ui::Check_Integer_Field(text.toStdString(), 1, 300, 5);
     QCOMPARE(int(r.outcome), outcome);
     if (r.outcome == FieldCheck::Outcome::Accepted) QCOMPARE(double(r.value), double(value));
     QCOMPARE(r.beep, beep);
@@ -100,13 +100,13 @@ class UiLayerTest : public QObject {
   }
 
   void RealFieldRule() {
-    auto r = ui::CheckRealField(" 2.5 ", 0, 10);
+    auto r = ui::Check_Real_Field(" 2.5 ", 0, 10);
     QCOMPARE(int(r.outcome), int(FieldCheck::Outcome::Accepted));
     QCOMPARE(double(r.value), 2.5);
-    r = ui::CheckRealField("1.2.3", 0, 10);
+    r = ui::Check_Real_Field("1.2.3", 0, 10);
     QCOMPARE(int(r.outcome), int(FieldCheck::Outcome::Rejected));
     QCOMPARE(r.warnings, std::vector<std::string>{"Conversion Error"});
-    r = ui::CheckRealField("12", 0.5, 10);
+    r = ui::Check_Real_Field("12", 0.5, 10);
     QCOMPARE(r.warnings,
              std::vector<std::string>{"Invalid Parameter Value.  Must have 0.50 <= X <= 10.00"});
   }
@@ -118,11 +118,11 @@ class UiLayerTest : public QObject {
     QWidget form;
     auto* edit = new ui::NumericEdit(dialogs, &form);
     auto* leave = new QPushButton("&Quit", &form);
-    edit->SetKeys(false, true);
-    edit->SetIntegerRule(-1, 100, 0);
-    edit->SetLeaveButtons({leave});
-    edit->SetValue(10);
-    QSignalSpy accepted(edit, &ui::NumericEdit::ValueAccepted);
+    edit->Set_Keys(false, true);
+    edit->Set_Integer_Rule(-1, 100, 0);
+    edit->Set_Leave_Buttons({leave});
+    edit->Set_Value(10);
+    QSignalSpy accepted(edit, &ui::NumericEdit::Value_Accepted);
 
     edit->selectAll();
     QTest::keyClicks(edit, "4a.2");
@@ -165,20 +165,20 @@ class UiLayerTest : public QObject {
     QVERIFY(!hints.Toggle());
     QCoreApplication::sendEvent(&button, &tip);
     QCOMPARE(counter.tips, 1);
-    ui::ShowHintState(&toggle, &label, hints.Shown());
+    ui::Show_Hint_State(&toggle, &label, hints.Shown());
     QCOMPARE(toggle.text(), QString("Show &Hints"));
     QCOMPARE(label.text(), QString("Hints will be hidden... Click to Show"));
     QVERIFY(hints.Toggle());
-    ui::ShowHintState(&toggle, &label, hints.Shown());
+    ui::Show_Hint_State(&toggle, &label, hints.Shown());
     QCOMPARE(toggle.text(), QString("Hide &Hints"));
     QCOMPARE(label.text(), QString("Hints will be shown... Click to Hide"));
   }
 
   void GaugeClampsToWholePercent() {
     ui::Gauge gauge;
-    gauge.SetPercent(140);
+    gauge.Set_Percent(140);
     QCOMPARE(gauge.Percent(), 100);
-    gauge.SetPercent(-3);
+    gauge.Set_Percent(-3);
     QCOMPARE(gauge.Percent(), 0);
   }
 
@@ -186,21 +186,21 @@ class UiLayerTest : public QObject {
   void ProgressListAndRunScope() {
     QListWidget list;
     ui::QtProgress progress;
-    progress.SetLineList(&list);
-    progress.ShowLines({"a", "b", "c"});
+    progress.Set_Line_List(&list);
+    progress.Show_Lines({"a", "b", "c"});
     QCOMPARE(list.count(), 3);
     QCOMPARE(list.currentRow(), 2);
-    progress.AddLine("d");
-    progress.MoveSelection(5);
+    progress.Add_Line("d");
+    progress.Move_Selection(5);
     QCOMPARE(list.currentRow(), 3);
-    progress.ClearLines();
+    progress.Clear_Lines();
     QCOMPARE(list.count(), 0);
 
-    QVERIFY(!progress.AbortRequested());
-    progress.RequestAbort();
-    QVERIFY(progress.AbortRequested());
-    progress.ClearAbort();
-    QVERIFY(!progress.AbortRequested());
+    QVERIFY(!progress.Abort_Requested());
+    progress.Request_Abort();
+    QVERIFY(progress.Abort_Requested());
+    progress.Clear_Abort();
+    QVERIFY(!progress.Abort_Requested());
 
     ui::QtProgress::RunScope first(progress);
     QVERIFY(first.Started());
@@ -233,16 +233,16 @@ class UiLayerTest : public QObject {
     };
     suite::FileDialogRequest request{"Demand file", "Euclidean|*.euc", 1, "euc", ""};
     answer(chosen);
-    QCOMPARE(dialogs.OpenFileName(request), std::optional<std::string>(chosen.toStdString()));
+    QCOMPARE(dialogs.Open_File_Name(request), std::optional<std::string>(chosen.toStdString()));
     answer(QStringLiteral("out.SOL"));
-    const auto saved = dialogs.SaveFileName(request);
+    const auto saved = dialogs.Save_File_Name(request);
     QVERIFY(saved);
     QCOMPARE(QFileInfo(QString::fromStdString(*saved)).absolutePath(),
              QFileInfo(chosen).absolutePath());
     QCOMPARE(started_in.size(), 2);
     QCOMPARE(started_in[0], QDir::currentPath());
     QCOMPARE(started_in[1], QFileInfo(chosen).absolutePath());
-    QCOMPARE(dialogs.LastFolder(), QFileInfo(chosen).absolutePath());
+    QCOMPARE(dialogs.Last_Folder(), QFileInfo(chosen).absolutePath());
   }
 
   // Where a window opens: centred over the main window, else on the screen; the last place
@@ -274,7 +274,7 @@ class UiLayerTest : public QObject {
     ui::FormPlacement placement;
     QWidget main;
     main.resize(500, 400);
-    placement.SetAnchor(&main);
+    placement.Set_Anchor(&main);
     placement.Manage(&main);
     main.show();
 
@@ -343,16 +343,16 @@ class UiLayerTest : public QObject {
     doc.lines.push_back({"Node   Demand", 10, true, false});
     for (int i = 0; i < 200; ++i) doc.lines.push_back({"line " + std::to_string(i), 10});
     QPdfWriter writer(dir.filePath("pages.pdf"));
-    const int pages = ui::RenderDocument(writer, doc);
+    const int pages = ui::Render_Document(writer, doc);
     QVERIFY2(pages >= 3 && pages <= 6, qPrintable(QString::number(pages)));
 
     suite::PrintDocument one_page{"T", {{"only", 10}}};
     QPdfWriter small(dir.filePath("one.pdf"));
-    QCOMPARE(ui::RenderDocument(small, one_page), 1);
+    QCOMPARE(ui::Render_Document(small, one_page), 1);
 
     suite::RecordingDialogs dialogs;
     ui::QtPrinter printer(dialogs);
-    printer.SetPdfOutput(dir.filePath("report.pdf").toStdString());
+    printer.Set_Pdf_Output(dir.filePath("report.pdf").toStdString());
     QVERIFY(printer.Print(doc));
     QVERIFY(QFile(dir.filePath("report.pdf")).size() > 1000);
     QVERIFY(dialogs.log.empty());

@@ -28,7 +28,7 @@ const char* const kMenuButtons[] = {
     "ViewData",    "SetParameters", "RunModels",   "TradeoffCurves", "DisplayResults",
     "MapResults",  "ExchangeSites", "ExitLocavant"};
 
-QStringList EnabledButtons(QWidget* main) {
+QStringList Enabled_Buttons(QWidget* main) {
   QStringList on;
   for (const char* name : kMenuButtons) {
     auto* b = main->findChild<QPushButton*>(name);
@@ -47,7 +47,7 @@ QStringList With(QStringList more) {
   return ordered;
 }
 
-void WriteLines(const QString& path, const QStringList& lines) {
+void Write_Lines(const QString& path, const QStringList& lines) {
   QFile f(path);
   QVERIFY(f.open(QIODevice::WriteOnly));
   for (const QString& l : lines) f.write((l + "\r\n").toLatin1());
@@ -70,14 +70,14 @@ class WorkflowTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(dir_.isValid());
-    WriteLines(Path("three.euc"),
-               {"1 0 0 10 10 100 <North>", "2 3 4 20 20 200 South", "3 6 8 30 30 300 East"});
-    WriteLines(Path("three.net"), {"1 0 0 10 10 100", "2 0 0 20 20 200", "3 0 0 30 30 300"});
-    WriteLines(Path("nine.ned"), {"0", "5", "7", "5", "0", "3", "7", "3", "0"});
-    WriteLines(Path("eight.ned"), {"0", "5", "7", "5", "0", "3", "7", "3"});
+    Write_Lines(Path("three.euc"),
+                {"1 0 0 10 10 100 <North>", "2 3 4 20 20 200 South", "3 6 8 30 30 300 East"});
+    Write_Lines(Path("three.net"), {"1 0 0 10 10 100", "2 0 0 20 20 200", "3 0 0 30 30 300"});
+    Write_Lines(Path("nine.ned"), {"0", "5", "7", "5", "0", "3", "7", "3", "0"});
+    Write_Lines(Path("eight.ned"), {"0", "5", "7", "5", "0", "3", "7", "3"});
     QStringList many;
     for (int i = 1; i <= 301; ++i) many << QString("%1 %1 %1 1 1 1").arg(i);
-    WriteLines(Path("many.euc"), many);
+    Write_Lines(Path("many.euc"), many);
   }
 
   // A picture is refused at once, however many line ends its bytes hold, and after a refused
@@ -90,13 +90,14 @@ class WorkflowTest : public QObject {
       png.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
       png.write(QByteArray(2000, '\n'));  // would count as 2000 nodes
     }
-    WriteLines(Path("words.euc"), {"north south", "east west"});
+    Write_Lines(Path("words.euc"), {"north south", "east west"});
     p.main.LoadDataClick();
     p.load.MetricButtons->button(0)->click();
     p.dialogs.file_names.push_back(Path("map.png").toStdString());
     p.load.SpecifyDemand->click();
-    QCOMPARE(p.dialogs.Texts(),
-             (std::vector<std::string>{suite::NotTextFileMessage(Path("map.png").toStdString())}));
+    QCOMPARE(
+        p.dialogs.Texts(),
+        (std::vector<std::string>{suite::Not_Text_File_Message(Path("map.png").toStdString())}));
     QVERIFY(p.load.isVisible());
     QVERIFY(p.load.SpecifyDemand->isEnabled());
 
@@ -123,14 +124,14 @@ class WorkflowTest : public QObject {
   void WalkThroughLoadAndParameters() {
     Program p;
     QCOMPARE(p.main.windowTitle(), QString("LOCAVANT (facility location software)"));
-    QCOMPARE(EnabledButtons(&p.main), kAlways);
+    QCOMPARE(Enabled_Buttons(&p.main), kAlways);
 
     // Nothing loaded yet: no question, the load form replaces the menu.
     p.main.LoadDataClick();
     QVERIFY(p.dialogs.log.empty());
     QVERIFY(p.load.isVisible());
     QVERIFY(!p.main.isVisible());
-    QVERIFY(p.main.BackgroundShown());
+    QVERIFY(p.main.Background_Shown());
     QVERIFY(!p.load.SpecifyDemand->isEnabled());
     QVERIFY(!p.load.ExitAndLoadData->isEnabled());
 
@@ -162,7 +163,7 @@ class WorkflowTest : public QObject {
     QCOMPARE(p.problem.NODE[1].NAME, std::string("North"));
     QVERIFY(!p.load.isVisible());
     QVERIFY(p.main.isVisible());
-    QCOMPARE(EnabledButtons(&p.main), With({"EditButton", "ViewData", "SetParameters"}));
+    QCOMPARE(Enabled_Buttons(&p.main), With({"EditButton", "ViewData", "SetParameters"}));
 
     // Parameters: Done and Run waits for both values.
     p.dialogs.log.clear();
@@ -184,8 +185,8 @@ class WorkflowTest : public QObject {
     QVERIFY(QString::fromStdString(p.dialogs.log.back().text).startsWith("Cover List is "));
     QVERIFY(p.problem.COVER_LISTS_BUILT);
     QVERIFY(!p.params.isVisible());
-    QVERIFY(!p.main.BackgroundShown());
-    QCOMPARE(EnabledButtons(&p.main),
+    QVERIFY(!p.main.Background_Shown());
+    QCOMPARE(Enabled_Buttons(&p.main),
              With({"EditButton", "ViewData", "SetParameters", "RunModels", "TradeoffCurves"}));
 
     // A later visit shows the values; changing one and cancelling disables the runs again.
@@ -204,7 +205,7 @@ class WorkflowTest : public QObject {
     QTest::keyClicks(p.params.CovDist, "7");
     p.params.Cancel->click();
     QCOMPARE(p.problem.COVERAGE_DISTANCE, 70000);
-    QCOMPARE(EnabledButtons(&p.main), With({"EditButton", "ViewData", "SetParameters"}));
+    QCOMPARE(Enabled_Buttons(&p.main), With({"EditButton", "ViewData", "SetParameters"}));
 
     // Loading again asks first; No keeps everything.
     p.dialogs.answers.push_back(false);
@@ -215,7 +216,7 @@ class WorkflowTest : public QObject {
     QVERIFY(p.main.isVisible());
     QVERIFY(!p.load.isVisible());
     QCOMPARE(p.problem.Numbnodes, 3);
-    QCOMPARE(EnabledButtons(&p.main), With({"EditButton", "ViewData", "SetParameters"}));
+    QCOMPARE(Enabled_Buttons(&p.main), With({"EditButton", "ViewData", "SetParameters"}));
 
     // Yes opens the load form; cancelling it leaves nothing to set parameters for.
     p.dialogs.answers.push_back(true);
@@ -224,18 +225,18 @@ class WorkflowTest : public QObject {
     QCOMPARE(p.problem.Numbnodes, 0);
     p.load.CancelButton->click();
     QVERIFY(p.main.isVisible());
-    QCOMPARE(EnabledButtons(&p.main), kAlways);
+    QCOMPARE(Enabled_Buttons(&p.main), kAlways);
   }
 
   // After a new load both parameters must be entered again.
   void ParametersClearedByLoad() {
     Program p;
-    p.LoadComputed(Path("three.euc").toStdString());
+    p.Load_Computed(Path("three.euc").toStdString());
     p.SetParameters("5", "1");
     p.params.DoneAndRun->click();
     QVERIFY(p.main.RunModels->isEnabled());
     p.dialogs.answers.push_back(true);
-    p.LoadComputed(Path("three.euc").toStdString());
+    p.Load_Computed(Path("three.euc").toStdString());
     p.main.SetParametersClick();
     QVERIFY(p.params.CovDist->text().isEmpty());
     QVERIFY(p.params.CostPerMile->text().isEmpty());
@@ -268,12 +269,12 @@ class WorkflowTest : public QObject {
     QFETCH(int, beeps);
     QFETCH(QString, note);
     Program p;
-    p.LoadComputed(Path("three.euc").toStdString());
+    p.Load_Computed(Path("three.euc").toStdString());
     p.dialogs.log.clear();
     p.main.SetParametersClick();
     QTest::keyClicks(p.params.CovDist, typed);
     QVERIFY(p.dialogs.log.empty());
-    QCOMPARE(p.params.CovDist->RefusalNote(), note);
+    QCOMPARE(p.params.CovDist->Refusal_Note(), note);
     p.params.CovDist->Leave();
     QCOMPARE(p.problem.COVERAGE_DISTANCE, stored);
     QCOMPARE(p.dialogs.beeps, beeps);
@@ -295,7 +296,7 @@ class WorkflowTest : public QObject {
 
   void CostFieldRefusesBadNumbers() {
     Program p;
-    p.LoadComputed(Path("three.euc").toStdString());
+    p.Load_Computed(Path("three.euc").toStdString());
     p.main.SetParametersClick();
     QTest::keyClicks(p.params.CostPerMile, "1.2.3");
     p.params.CostPerMile->Leave();
@@ -315,7 +316,7 @@ class WorkflowTest : public QObject {
     QCOMPARE(p.dialogs.log.back().text, std::string(locavant::kTooManyNodesMessage));
     QVERIFY(!p.load.isVisible());
     QVERIFY(p.main.isVisible());
-    QCOMPARE(EnabledButtons(&p.main), kAlways);
+    QCOMPARE(Enabled_Buttons(&p.main), kAlways);
   }
 
   // Network data read a distance file whose line count must be the square of the nodes.
@@ -370,7 +371,7 @@ class WorkflowTest : public QObject {
     Program p;
     p.problem.DIST_WEIGHT = 1234.5L;
     p.dialogs.answers = {false};
-    p.main.CheckWeightConstant();
+    p.main.Check_Weight_Constant();
     QCOMPARE(p.dialogs.log.back().text,
              std::string("WARNING ... WARNING\r\rConstant multiplier for distances > coverage "
                          "distance is not equal to 0\rCurrent constant = 1,234.500\rDo you want "
@@ -378,10 +379,10 @@ class WorkflowTest : public QObject {
                          "coverage distance?\r\rWARNING ... WARNING"));
     QCOMPARE(double(p.problem.DIST_WEIGHT), 1234.5);
     p.dialogs.answers = {true};
-    p.main.CheckWeightConstant();
+    p.main.Check_Weight_Constant();
     QCOMPARE(double(p.problem.DIST_WEIGHT), 0.0);
     p.dialogs.log.clear();
-    p.main.CheckWeightConstant();
+    p.main.Check_Weight_Constant();
     QVERIFY(p.dialogs.log.empty());
   }
 
@@ -390,8 +391,8 @@ class WorkflowTest : public QObject {
     Program p;
     bool shown = false;
     p.forms.StandIns[locavant::Step::RunModels] = [&] { shown = true; };
-    p.main.EnableRuns(true);
-    p.main.EnableResults(true);
+    p.main.Enable_Runs(true);
+    p.main.Enable_Results(true);
     p.problem.DIST_WEIGHT = 2;
     p.dialogs.answers = {false};
     p.main.RunModels->click();
@@ -439,8 +440,8 @@ class WorkflowTest : public QObject {
   // Closing the main form asks; No keeps the program and the data, Yes frees and says goodbye.
   void ExitQuestion() {
     Program p;
-    p.LoadComputed(Path("three.euc").toStdString());
-    QSignalSpy exits(&p.main, &locavant::TLocavantMain::ExitConfirmed);
+    p.Load_Computed(Path("three.euc").toStdString());
+    QSignalSpy exits(&p.main, &locavant::TLocavantMain::Exit_Confirmed);
     p.dialogs.log.clear();
     p.dialogs.beeps = 0;
     p.dialogs.answers = {false};
@@ -462,7 +463,7 @@ class WorkflowTest : public QObject {
 
   void AboutBoxAndSplash() {
     Program p;
-    p.main.StartSplash();
+    p.main.Start_Splash();
     QVERIFY(p.main.Splash->isVisible());
     QVERIFY(!p.main.Splash->OKButton->isVisible());
     p.main.AboutButton->click();

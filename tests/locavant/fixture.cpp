@@ -12,9 +12,9 @@
 
 namespace locavant::fixture {
 
-Problem MakeProblem(int n_demands, const Matrix& dist, const std::vector<Extended>& demands,
-                    const std::vector<Extended>& fixed_costs,
-                    const std::vector<std::string>& names) {
+Problem Make_Problem(int n_demands, const Matrix& dist, const std::vector<Extended>& demands,
+                     const std::vector<Extended>& fixed_costs,
+                     const std::vector<std::string>& names) {
   Problem p;
   const int n = static_cast<int>(dist.size());
   p.Numbnodes = static_cast<Word>(n);
@@ -34,16 +34,16 @@ Problem MakeProblem(int n_demands, const Matrix& dist, const std::vector<Extende
   return p;
 }
 
-Problem MakeEuclideanProblem(int n_demands, const std::vector<std::pair<double, double>>& points,
-                             const std::vector<Extended>& demands,
-                             const std::vector<Extended>& fixed_costs) {
+Problem Make_Euclidean_Problem(int n_demands, const std::vector<std::pair<double, double>>& points,
+                               const std::vector<Extended>& demands,
+                               const std::vector<Extended>& fixed_costs) {
   const std::size_t n = points.size();
   Matrix dist(n, std::vector<Int32>(n));
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < n; ++j)
       dist[i][j] = static_cast<Int32>(std::nearbyint(
           std::hypot(points[i].first - points[j].first, points[i].second - points[j].second)));
-  Problem p = MakeProblem(n_demands, dist, demands, fixed_costs);
+  Problem p = Make_Problem(n_demands, dist, demands, fixed_costs);
   for (std::size_t i = 0; i < n; ++i) {
     p.NODE[i + 1].X_COORD = points[i].first;
     p.NODE[i + 1].Y_COORD = points[i].second;
@@ -51,18 +51,18 @@ Problem MakeEuclideanProblem(int n_demands, const std::vector<std::pair<double, 
   return p;
 }
 
-void SetCoverage(Problem& p, double distance) {
+void Set_Coverage(Problem& p, double distance) {
   p.COVERAGE_DISTANCE = static_cast<Int64>(std::llround(distance * 10000.0));
   Prepare_Coverage(p);
 }
 
-std::string TempPath(const std::string& name) {
+std::string Temp_Path(const std::string& name) {
   return (std::filesystem::temp_directory_path() /
           ("locavant_" + std::to_string(::getpid()) + "_" + name))
       .string();
 }
 
-void OpenSites(Problem& p, const std::vector<int>& sites) {
+void Open_Sites(Problem& p, const std::vector<int>& sites) {
   suite::RecordingDialogs quiet;
   for (const int s : sites) {
     if (p.NODE[s].LOCATED) continue;

@@ -163,8 +163,8 @@ namespace {
 
 const std::string kCity = std::string(SUITE_SAMPLES_DIR) + "/city25.euc";
 
-std::vector<std::string> CitySolve(const std::string& model, const std::string& algorithm,
-                                   std::vector<std::string> more) {
+std::vector<std::string> City_Solve(const std::string& model, const std::string& algorithm,
+                                    std::vector<std::string> more) {
   std::vector<std::string> a = {"solve",   "--metric", "euclidean",   "--demand", kCity,
                                 "--model", model,      "--algorithm", algorithm};
   a.insert(a.end(), more.begin(), more.end());
@@ -185,23 +185,23 @@ TEST(EdgeOptions, RefusedRunsWriteNothingAndNameTheOptionAndTheReportsTheyHave) 
     return a;
   };
   const std::vector<Case> cases = {
-      {with_files(
-           CitySolve("p-median", "exchange", {"--facilities", "3", "--report", "cover-lists 999"})),
+      {with_files(City_Solve("p-median", "exchange",
+                             {"--facilities", "3", "--report", "cover-lists 999"})),
        "--report: node 999 is not a node of the problem (1..25)"},
       {with_files(
-           CitySolve("p-median", "exchange", {"--facilities", "3", "--report", "utilization 26"})),
+           City_Solve("p-median", "exchange", {"--facilities", "3", "--report", "utilization 26"})),
        "--report: node 26 is not a node of the problem (1..25)"},
-      {with_files(CitySolve("p-median", "exchange", {"--facilities", "3", "--report", "ga"})),
+      {with_files(City_Solve("p-median", "exchange", {"--facilities", "3", "--report", "ga"})),
        "--report: this run has no report \"ga\"; its reports: basic, location"},
       {with_files(
-           CitySolve("p-median", "lagrangian", {"--facilities", "3", "--report", "ilm-costs"})),
+           City_Solve("p-median", "lagrangian", {"--facilities", "3", "--report", "ilm-costs"})),
        "--report: this run has no report \"ilm-costs\""},
       {{"tradeoff", "--metric", "euclidean", "--demand", kCity, "--model", "p-median",
         "--algorithm", "myopic", "--save-tradeoff", tra, "--plot", png, "--report",
         "cover-lists 999"},
        "--report: node 999 is not a node of the problem (1..25)"},
       {with_files(
-           CitySolve("p-center", "lagrangian", {"--facilities", "2", "--upper-estimate", "0"})),
+           City_Solve("p-center", "lagrangian", {"--facilities", "2", "--upper-estimate", "0"})),
        "--upper-estimate: Invalid Distance.  Must be >= 1"},
   };
   for (const Case& c : cases) {

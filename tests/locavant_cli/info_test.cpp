@@ -21,7 +21,7 @@ struct Result {
 };
 
 // Runs the tool in-process as `locavant-cli ARGS...`.
-Result RunTool(const std::vector<std::string>& args) {
+Result Run_Tool(const std::vector<std::string>& args) {
   std::ostringstream out, err;
   Tool tool(out, err);
   Register_Info(tool);
@@ -30,8 +30,8 @@ Result RunTool(const std::vector<std::string>& args) {
 }
 
 TEST(InfoCommand, TextReport) {
-  const auto r = RunTool({"info", "--metric", "network", "--demand", kSamples + "roads8.net",
-                          "--distances", kSamples + "roads8.ned", "--coverage", "20"});
+  const auto r = Run_Tool({"info", "--metric", "network", "--demand", kSamples + "roads8.net",
+                           "--distances", kSamples + "roads8.ned", "--coverage", "20"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
             "Metric:            network\n"
@@ -49,8 +49,8 @@ TEST(InfoCommand, TextReport) {
 }
 
 TEST(InfoCommand, JsonKeysAndMessages) {
-  const auto r = RunTool({"info", "--metric=E", "--demand", kSamples + "circle10.euc",
-                          "--circle-points", "--weight", "0.5", "--json"});
+  const auto r = Run_Tool({"info", "--metric=E", "--demand", kSamples + "circle10.euc",
+                           "--circle-points", "--weight", "0.5", "--json"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const auto j = nlohmann::ordered_json::parse(r.out);
@@ -71,8 +71,8 @@ TEST(InfoCommand, JsonKeysAndMessages) {
   EXPECT_EQ(m[1]["kind"], "message");
   EXPECT_EQ(m[1]["text"], "Largest distance = " + std::to_string(j["largest_distance"].get<int>()));
 
-  const auto c = RunTool({"info", "--metric", "euclidean", "--demand", kSamples + "city25.euc",
-                          "--coverage", "20", "--json"});
+  const auto c = Run_Tool({"info", "--metric", "euclidean", "--demand", kSamples + "city25.euc",
+                           "--coverage", "20", "--json"});
   ASSERT_EQ(c.code, 0) << c.err;
   const auto k = nlohmann::json::parse(c.out);
   EXPECT_EQ(k["coverage_distance"], 20.0);
@@ -123,7 +123,7 @@ TEST(InfoCommand, ExitCodes) {
        "Number of Distances Incompatible with Input Files"},
   };
   for (const auto& c : cases) {
-    const auto r = RunTool(c.args);
+    const auto r = Run_Tool(c.args);
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
     EXPECT_EQ(r.code, c.code) << joined << "\n" << r.err;
@@ -132,7 +132,7 @@ TEST(InfoCommand, ExitCodes) {
       EXPECT_EQ(r.out, "") << joined;
     }
   }
-  EXPECT_NE(RunTool({"info", "--help"}).out.find("--save-distances"), std::string::npos);
+  EXPECT_NE(Run_Tool({"info", "--help"}).out.find("--save-distances"), std::string::npos);
   fs::remove_all(dir);
 }
 
@@ -140,20 +140,20 @@ TEST(InfoCommand, SavedDistancesReadBackTheSame) {
   const fs::path dir = fs::temp_directory_path() / "info_test_save";
   fs::create_directories(dir);
   const std::string saved = (dir / "plains15.grd").string();
-  const auto a = RunTool({"info", "--metric", "great-circle", "--demand", kSamples + "plains15.grt",
-                          "--save-distances", saved, "--json"});
+  const auto a = Run_Tool({"info", "--metric", "great-circle", "--demand",
+                           kSamples + "plains15.grt", "--save-distances", saved, "--json"});
   ASSERT_EQ(a.code, 0) << a.err;
-  const auto lines = suite::ReadTextLines(saved);
+  const auto lines = suite::Read_Text_Lines(saved);
   ASSERT_TRUE(lines);
   EXPECT_EQ(lines->size(), 225u);
-  const auto b = RunTool({"info", "--metric", "great-circle", "--demand", kSamples + "plains15.grt",
-                          "--distances", saved, "--json"});
+  const auto b = Run_Tool({"info", "--metric", "great-circle", "--demand",
+                           kSamples + "plains15.grt", "--distances", saved, "--json"});
   ASSERT_EQ(b.code, 0) << b.err;
   EXPECT_EQ(nlohmann::json::parse(a.out)["largest_distance"],
             nlohmann::json::parse(b.out)["largest_distance"]);
   // Saving over a folder is refused before the load, in the words every tool uses.
-  const auto c = RunTool({"info", "--metric", "G", "--demand", kSamples + "plains15.grt",
-                          "--save-distances", dir.string()});
+  const auto c = Run_Tool({"info", "--metric", "G", "--demand", kSamples + "plains15.grt",
+                           "--save-distances", dir.string()});
   EXPECT_EQ(c.code, 2);
   EXPECT_NE(c.err.find("Cannot write file [" + dir.string() + "]: it is a directory"),
             std::string::npos);

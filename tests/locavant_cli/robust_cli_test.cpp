@@ -16,7 +16,7 @@ const std::string kCity = std::string(SUITE_SAMPLES_DIR) + "/city25.euc";
 
 using tool_test::Result;
 
-Result RunTool(const std::vector<std::string>& args) {
+Result Run_Tool(const std::vector<std::string>& args) {
   return tool_test::Run_Tool(args);
 }
 
@@ -54,30 +54,30 @@ TEST(RobustCli, ImpossibleOptionsAreUsageErrorsWithTheFormsMessages) {
            Case{{"--save-solution", ""}, "--save-solution: needs a value"},
        }) {
     SCOPED_TRACE(c.args.front());
-    const Result r = RunTool(Median(c.args));
+    const Result r = Run_Tool(Median(c.args));
     EXPECT_EQ(r.code, kExitUsage);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
-  const Result upper = RunTool({"solve", "--metric", "euclidean", "--demand", kCity, "--model",
-                                "p-center", "--facilities", "2", "--upper-estimate", ""});
+  const Result upper = Run_Tool({"solve", "--metric", "euclidean", "--demand", kCity, "--model",
+                                 "p-center", "--facilities", "2", "--upper-estimate", ""});
   EXPECT_EQ(upper.code, kExitUsage);
-  const Result covering = RunTool({"solve", "--metric", "euclidean", "--demand", kCity, "--model",
-                                   "max-covering", "--facilities", "2"});
+  const Result covering = Run_Tool({"solve", "--metric", "euclidean", "--demand", kCity, "--model",
+                                    "max-covering", "--facilities", "2"});
   EXPECT_EQ(covering.code, kExitUsage);
   EXPECT_NE(covering.err.find("the max-covering model needs a coverage distance"),
             std::string::npos);
-  EXPECT_EQ(RunTool({"info", "--metric", "euclidean", "--demand", kCity, "--coverage", "-3"}).code,
+  EXPECT_EQ(Run_Tool({"info", "--metric", "euclidean", "--demand", kCity, "--coverage", "-3"}).code,
             kExitUsage);
 }
 
 TEST(RobustCli, ARefusedRunWritesNothing) {
   const std::string keep = Temp("keep.eud");
   std::ofstream(keep, std::ios::binary | std::ios::trunc) << "old\r\n";
-  const Result r = RunTool(Median({"--facilities", "99", "--save-distances", keep}));
+  const Result r = Run_Tool(Median({"--facilities", "99", "--save-distances", keep}));
   EXPECT_EQ(r.code, kExitUsage);
   EXPECT_EQ(test_support::File_Bytes(keep), "old\r\n");
   // Accepted, the same run writes the matrix.
-  EXPECT_EQ(RunTool(Median({"--save-distances", keep})).code, kExitOk);
+  EXPECT_EQ(Run_Tool(Median({"--save-distances", keep})).code, kExitOk);
   EXPECT_GT(std::filesystem::file_size(keep), 100u);
 }
 
@@ -97,13 +97,13 @@ TEST(RobustCli, InputFilesMustExistAndBeRegularFiles) {
            Case{{"--status", fifo}, "File [" + fifo + "] is not a regular file"},
        }) {
     SCOPED_TRACE(c.args.back());
-    const Result r = RunTool(Median(c.args));
+    const Result r = Run_Tool(Median(c.args));
     EXPECT_EQ(r.code, kExitUnusableFile);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("SERIOUS ERROR READING FILE"), std::string::npos);
   }
   const Result demand =
-      RunTool({"solve", "--metric", "euclidean", "--demand", "/dev/zero", "--model", "p-median"});
+      Run_Tool({"solve", "--metric", "euclidean", "--demand", "/dev/zero", "--model", "p-median"});
   EXPECT_EQ(demand.code, kExitUnusableFile);
 }
 
@@ -111,14 +111,14 @@ TEST(RobustCli, ARunWithoutASolutionEndsWithExitThree) {
   const std::string zero = Temp("zero.euc");
   std::ofstream(zero, std::ios::binary | std::ios::trunc)
       << "1 0 0 0 0 1\r\n2 10 0 0 0 1\r\n3 20 0 0 0 1\r\n4 30 0 0 0 1\r\n";
-  const Result set = RunTool({"solve", "--metric", "euclidean", "--demand", zero, "--model",
-                              "set-covering", "--coverage", "5"});
+  const Result set = Run_Tool({"solve", "--metric", "euclidean", "--demand", zero, "--model",
+                               "set-covering", "--coverage", "5"});
   EXPECT_EQ(set.code, kExitFatal);
   EXPECT_NE(set.err.find("The total demand is 0"), std::string::npos) << set.err;
   // The P-median completes its facilities by the tie rule and succeeds.
   const Result median =
-      RunTool({"solve", "--metric", "euclidean", "--demand", zero, "--model", "p-median",
-               "--algorithm", "neighborhood", "--facilities", "3", "--json"});
+      Run_Tool({"solve", "--metric", "euclidean", "--demand", zero, "--model", "p-median",
+                "--algorithm", "neighborhood", "--facilities", "3", "--json"});
   ASSERT_EQ(median.code, kExitOk) << median.err;
   EXPECT_NE(median.out.find("\"facilities\": [1, 2, 3]"), std::string::npos) << median.out;
 }

@@ -20,7 +20,7 @@ const std::string kSamples = std::string(SUITE_SAMPLES_DIR) + "/";
 
 using tool_test::Result;
 
-Result RunTool(std::vector<std::string> args) {
+Result Run_Tool(std::vector<std::string> args) {
   args.insert(args.begin(), "solve");
   return tool_test::Run_Tool(args);
 }
@@ -45,7 +45,7 @@ std::unique_ptr<Problem> Load_Roads() {
 }
 
 TEST(SolveCommand, TextSummaryAndProgressLines) {
-  const auto r = RunTool(
+  const auto r = Run_Tool(
       Roads({"--model", "p-median", "--algorithm", "exchange", "--facilities", "2", "--progress"}));
   ASSERT_EQ(r.code, 0) << r.err;
   // The objective is re-evaluated here from the distances and demands alone.
@@ -76,7 +76,7 @@ TEST(SolveCommand, TextSummaryAndProgressLines) {
             "information: Execution Completed Satisfactorily\n");
   // Without --progress only the messages reach standard error.
   const auto quiet =
-      RunTool(Roads({"--model", "M", "--algorithm", "exchange", "--facilities", "2"}));
+      Run_Tool(Roads({"--model", "M", "--algorithm", "exchange", "--facilities", "2"}));
   EXPECT_EQ(quiet.err,
             "message: Largest distance = 51\n"
             "information: Execution Completed Satisfactorily\n");
@@ -87,7 +87,7 @@ TEST(SolveCommand, AFailedRunSaysWhyAfterTheFatalMessage) {
   // every open one.
   const auto args =
       Roads({"--model", "set-covering", "--coverage", "10", "--status", kSamples + "roads8.FOR"});
-  const auto r = RunTool(args);
+  const auto r = Run_Tool(args);
   EXPECT_EQ(r.code, 3);
   const std::string expected =
       "warning: Fatal Error in execution of algorithm.\n"
@@ -105,7 +105,7 @@ TEST(SolveCommand, AFailedRunSaysWhyAfterTheFatalMessage) {
 
   auto json_args = args;
   json_args.push_back("--json");
-  const auto j = nlohmann::ordered_json::parse(RunTool(json_args).out);
+  const auto j = nlohmann::ordered_json::parse(Run_Tool(json_args).out);
   ASSERT_EQ(j["diagnosis"].size(), 4u);
   EXPECT_EQ(j["diagnosis"][2]["kind"], "uncovered");
   EXPECT_EQ(j["diagnosis"][2]["nodes"], nlohmann::json::array({8, 4}));
@@ -116,12 +116,12 @@ TEST(SolveCommand, AFailedRunSaysWhyAfterTheFatalMessage) {
   // With 24 the same run succeeds.
   auto enough = args;
   enough[enough.size() - 3] = "24";
-  EXPECT_EQ(RunTool(enough).code, 0);
+  EXPECT_EQ(Run_Tool(enough).code, 0);
 }
 
 TEST(SolveCommand, JsonOfAFixedChargeRunChecksItself) {
-  const auto r = RunTool(Roads({"--model", "fixed-charge", "--algorithm", "drop", "--facilities",
-                                "-1", "--cost-per-mile", "0.25", "--coverage", "20", "--json"}));
+  const auto r = Run_Tool(Roads({"--model", "fixed-charge", "--algorithm", "drop", "--facilities",
+                                 "-1", "--cost-per-mile", "0.25", "--coverage", "20", "--json"}));
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const auto j = nlohmann::ordered_json::parse(r.out);
@@ -165,8 +165,8 @@ TEST(SolveCommand, StatusFileForcesSites) {
       f << (i == 1 ? "         1" : i == 3 ? "        -1" : "         0") << "\r\n";
   }
   const auto r =
-      RunTool(Roads({"--model", "max-covering", "--algorithm", "substitution", "--coverage", "20",
-                     "--facilities", "2", "--status", path, "--json"}));
+      Run_Tool(Roads({"--model", "max-covering", "--algorithm", "substitution", "--coverage", "20",
+                      "--facilities", "2", "--status", path, "--json"}));
   std::filesystem::remove(path);
   ASSERT_EQ(r.code, 0) << r.err;
   const auto open = nlohmann::json::parse(r.out)["facilities"].get<std::vector<int>>();
@@ -198,7 +198,7 @@ TEST(SolveCommand, UsageErrorsAndFatalRuns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[1]);
-    const auto r = RunTool(Roads(c.args));
+    const auto r = Run_Tool(Roads(c.args));
     EXPECT_EQ(r.code, c.code) << r.err;
     EXPECT_NE(r.err.find(c.err_part), std::string::npos) << r.err;
   }

@@ -36,7 +36,7 @@ TEST(TradeoffTool, MedianCurvePrintsTheDistanceReportAndSavesItsFile) {
   ASSERT_EQ(r.code, kExitOk) << r.err;
   EXPECT_NE(r.out.find("DISTANCE TRADEOFF REPORT"), std::string::npos);
   EXPECT_NE(r.out.find("No.Facilities   Average Distance   Improvement"), std::string::npos);
-  const auto lines = suite::ReadTextLines(file);
+  const auto lines = suite::Read_Text_Lines(file);
   ASSERT_TRUE(lines);
   EXPECT_EQ(lines->front().rfind("PROGRAM NAME                              = ", 0), 0u);
   EXPECT_EQ((*lines)[3], "INPUT FILE NAME                           = city25.euc");
@@ -71,7 +71,7 @@ TEST(TradeoffTool, SolveSavesTheMappingFile) {
       tool_test::Run_Tool({"solve", "--metric", "euclidean", "--demand", kSamples + "city25.euc",
                            "--model", "M", "--facilities", "3", "--save-map", map});
   ASSERT_EQ(r.code, kExitOk) << r.err;
-  const auto lines = suite::ReadTextLines(map);
+  const auto lines = suite::Read_Text_Lines(map);
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 25u);
   EXPECT_EQ((*lines)[0].substr(0, 10), "   1,  2, ");
@@ -128,7 +128,7 @@ TEST(TradeoffTool, SavesTheComputedDistances) {
   const Result r =
       Tradeoff({"--model", "max-covering", "--coverage", "20", "--save-distances", path.string()});
   ASSERT_EQ(r.code, kExitOk) << r.err;
-  const auto lines = suite::ReadTextLines(path.string());
+  const auto lines = suite::Read_Text_Lines(path.string());
   ASSERT_TRUE(lines);
   EXPECT_FALSE(lines->empty());
   fs::remove(path);

@@ -11,7 +11,7 @@ namespace matrifix {
 namespace {
 
 TEST(CellChange, ChangesOneCellAndWritesOnlyWithAName) {
-  MatrixState s = fixture::MakeState({{0, 1}, {2, 0}});
+  MatrixState s = fixture::Make_State({{0, 1}, {2, 0}});
   Change_Cell(s, 1, 2, 9);
   EXPECT_EQ(fixture::Cells(s), (fixture::Matrix{{0, 9}, {2, 0}}));
   EXPECT_FALSE(s.MATRIX_SAVED);
@@ -21,7 +21,7 @@ TEST(CellChange, ChangesOneCellAndWritesOnlyWithAName) {
   EXPECT_EQ(none.Texts(), std::vector<std::string>{"Do you want to save distances?"});
   EXPECT_FALSE(s.MATRIX_SAVED);
 
-  const auto out = fixture::TempPath("cells.MAD");
+  const auto out = fixture::Temp_Path("cells.MAD");
   suite::RecordingDialogs d;
   d.answers = {true};
   d.file_names = {out};
@@ -49,7 +49,7 @@ TEST(SaveRequest, ExtensionAndFilterIndexFollowTheDataFile) {
 }
 
 TEST(Exit, UnsavedMatrixAsksFirstAndYesKeepsTheProgram) {
-  MatrixState s = fixture::MakeState({{0}});
+  MatrixState s = fixture::Make_State({{0}});
   s.MATRIX_SAVED = false;
   suite::RecordingDialogs keep;
   keep.answers = {true};
@@ -68,7 +68,7 @@ TEST(Exit, UnsavedMatrixAsksFirstAndYesKeepsTheProgram) {
 }
 
 TEST(Exit, SavedMatrixAsksOnlyTheFarewellAndNoStays) {
-  MatrixState s = fixture::MakeState({{0}});
+  MatrixState s = fixture::Make_State({{0}});
   suite::RecordingDialogs d;
   EXPECT_FALSE(Confirm_Exit(s, d));
   EXPECT_EQ(d.log.size(), 1u);
@@ -80,7 +80,7 @@ TEST(NewLoad, AsksOnlyWithDataHeld) {
   suite::RecordingDialogs d;
   EXPECT_TRUE(Confirm_New_Load(MatrixState{}, d));
   EXPECT_TRUE(d.log.empty());
-  EXPECT_FALSE(Confirm_New_Load(fixture::MakeState({{0}}), d));
+  EXPECT_FALSE(Confirm_New_Load(fixture::Make_State({{0}}), d));
   EXPECT_EQ(d.Texts(), std::vector<std::string>{"You are about to LOAD new data.\rAre you sure you "
                                                 "want to delete current data and solutions?"});
 }

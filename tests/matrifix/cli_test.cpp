@@ -19,7 +19,7 @@ struct Result {
   std::string out, err;
 };
 
-Result RunTool(const std::vector<std::string>& args) {
+Result Run_Tool(const std::vector<std::string>& args) {
   std::ostringstream out, err;
   Tool tool(out, err);
   Register_Transform(tool);
@@ -29,10 +29,10 @@ Result RunTool(const std::vector<std::string>& args) {
 }
 
 TEST(MatrifixCli, IdentityTransformLeavesTheMatrix) {
-  const auto out = fixture::TempPath("roads8_identity.ned");
+  const auto out = fixture::Temp_Path("roads8_identity.ned");
   const Result r =
-      RunTool({"transform", "--metric", "network", "--demand", kSamples + "/roads8.net",
-               "--distances", kSamples + "/roads8.ned", "--equation", "3=0,1,1", "--out", out});
+      Run_Tool({"transform", "--metric", "network", "--demand", kSamples + "/roads8.net",
+                "--distances", kSamples + "/roads8.ned", "--equation", "3=0,1,1", "--out", out});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(test_support::File_Bytes(out), test_support::File_Bytes(kSamples + "/roads8.ned"));
   EXPECT_EQ(r.out, "<<< NO SCALING OF DISTANCES IS NEEDED.  NONE WILL BE DONE >>>\n<<< File [" +
@@ -40,10 +40,10 @@ TEST(MatrifixCli, IdentityTransformLeavesTheMatrix) {
 }
 
 TEST(MatrifixCli, TransformScalesAndReportsAsJson) {
-  const auto out = fixture::TempPath("city25_scaled.eud");
+  const auto out = fixture::Temp_Path("city25_scaled.eud");
   const Result r =
-      RunTool({"transform", "--metric", "E", "--demand", kSamples + "/city25.euc", "--coverage",
-               "0", "--equation", "3=0,100,2", "--scale", "1000", "--out", out, "--json"});
+      Run_Tool({"transform", "--metric", "E", "--demand", kSamples + "/city25.euc", "--coverage",
+                "0", "--equation", "3=0,100,2", "--scale", "1000", "--out", out, "--json"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("\"records\": 625"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("WILL BE SCALED SO MAXIMUM DISTANCE = 1,000.0"), std::string::npos);
@@ -51,10 +51,10 @@ TEST(MatrifixCli, TransformScalesAndReportsAsJson) {
 }
 
 TEST(MatrifixCli, SetReplacesCells) {
-  const auto out = fixture::TempPath("roads8_set.ned");
+  const auto out = fixture::Temp_Path("roads8_set.ned");
   const Result r =
-      RunTool({"set", "--metric", "N", "--demand", kSamples + "/roads8.net", "--distances",
-               kSamples + "/roads8.ned", "--cell", "2,1=77", "--cell", "8,8=5", "--out", out});
+      Run_Tool({"set", "--metric", "N", "--demand", kSamples + "/roads8.net", "--distances",
+                kSamples + "/roads8.ned", "--cell", "2,1=77", "--cell", "8,8=5", "--out", out});
   ASSERT_EQ(r.code, 0) << r.err;
   std::istringstream lines(test_support::File_Bytes(out));
   std::vector<std::string> values;
@@ -65,13 +65,13 @@ TEST(MatrifixCli, SetReplacesCells) {
 }
 
 TEST(MatrifixCli, PathsThatCannotBeUsedGiveTheSharedCodeAndWords) {
-  const std::string dir = fixture::TempPath("a_folder");
-  const std::string fifo = fixture::TempPath("a_fifo");
+  const std::string dir = fixture::Temp_Path("a_folder");
+  const std::string fifo = fixture::Temp_Path("a_fifo");
   std::filesystem::create_directories(dir);
   std::filesystem::remove(fifo);
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string net = kSamples + "/roads8.net", ned = kSamples + "/roads8.ned";
-  const std::string out = fixture::TempPath("paths.ned");
+  const std::string out = fixture::Temp_Path("paths.ned");
   struct Case {
     std::string demand, out, message;
   };
@@ -81,8 +81,8 @@ TEST(MatrifixCli, PathsThatCannotBeUsedGiveTheSharedCodeAndWords) {
            Case{net, dir, "Cannot write file [" + dir + "]: it is a directory\n"},
            Case{net, fifo, "Cannot write file [" + fifo + "]: it is not a regular file\n"},
        }) {
-    const Result r = RunTool({"set", "--metric", "N", "--demand", c.demand, "--distances", ned,
-                              "--cell", "1,2=3", "--out", c.out});
+    const Result r = Run_Tool({"set", "--metric", "N", "--demand", c.demand, "--distances", ned,
+                               "--cell", "1,2=3", "--out", c.out});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err, c.message);
   }
@@ -92,7 +92,7 @@ TEST(MatrifixCli, UsageAndFileErrors) {
   const std::vector<std::string> data{"--metric",    "N",
                                       "--demand",    kSamples + "/roads8.net",
                                       "--distances", kSamples + "/roads8.ned",
-                                      "--out",       fixture::TempPath("never.ned")};
+                                      "--out",       fixture::Temp_Path("never.ned")};
   const auto with = [&data](std::vector<std::string> a) {
     a.insert(a.begin() + 1, data.begin(), data.end());
     return a;
@@ -112,18 +112,18 @@ TEST(MatrifixCli, UsageAndFileErrors) {
       {with({"set", "--cell", "1,1=10001"}), 1, "V in 0..10000"},
   };
   for (const Case& c : cases) {
-    const Result r = RunTool(c.args);
+    const Result r = Run_Tool(c.args);
     EXPECT_EQ(r.code, c.code) << c.args[2];
     EXPECT_NE(r.err.find(c.err_part), std::string::npos) << r.err;
   }
-  const Result missing = RunTool({"transform", "--metric", "E", "--demand", "/nonexistent.euc",
-                                  "--out", fixture::TempPath("x.eud")});
+  const Result missing = Run_Tool({"transform", "--metric", "E", "--demand", "/nonexistent.euc",
+                                   "--out", fixture::Temp_Path("x.eud")});
   EXPECT_EQ(missing.code, 2);
   EXPECT_EQ(missing.err, "File [/nonexistent.euc] does not exist\n");
   EXPECT_EQ(missing.out, "");
   const Result unwritable =
-      RunTool({"set", "--metric", "N", "--demand", kSamples + "/roads8.net", "--distances",
-               kSamples + "/roads8.ned", "--cell", "1,2=3", "--out", "/nonexistent-dir/x.ned"});
+      Run_Tool({"set", "--metric", "N", "--demand", kSamples + "/roads8.net", "--distances",
+                kSamples + "/roads8.ned", "--cell", "1,2=3", "--out", "/nonexistent-dir/x.ned"});
   // The output path is checked before anything is read, with the words of every tool.
   EXPECT_EQ(unwritable.code, 2);
   EXPECT_EQ(unwritable.err,

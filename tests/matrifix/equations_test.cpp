@@ -11,14 +11,14 @@ namespace matrifix {
 namespace {
 
 using fixture::Cells;
-using fixture::MakeState;
+using fixture::Make_State;
 using fixture::Matrix;
 
 constexpr const char* kNoScaling = "<<< NO SCALING OF DISTANCES IS NEEDED.  NONE WILL BE DONE >>>";
 
 // A state with the form's defaults, as the equation form leaves it when shown.
 MatrixState Shown(const Matrix& m) {
-  MatrixState s = MakeState(m);
+  MatrixState s = Make_State(m);
   Equation_Form_Show(s);
   return s;
 }
@@ -143,7 +143,7 @@ class ApplyTest : public ::testing::Test {
   const Matrix m{{0, 10}, {30, 0}};
   MatrixState s = Shown(m);
   suite::RecordingDialogs d;
-  std::string out = fixture::TempPath("apply.EUD");
+  std::string out = fixture::Temp_Path("apply.EUD");
   void SetUp() override {
     s.DATA_EXT = ".GRT";
     s.EQUATIONS[3].coefficient = 2;  // beyond the coverage distance 0, off the diagonal
@@ -185,7 +185,7 @@ TEST_F(ApplyTest, NoFileNameThenYesModifiesWithoutSaving) {
 }
 
 TEST_F(ApplyTest, ExistingFileAsksToReplaceAndStartsOverOnNo) {
-  ASSERT_TRUE(suite::WriteFileAtomically(out, "old\r\n"));
+  ASSERT_TRUE(suite::Write_File_Atomically(out, "old\r\n"));
   // Yes, the name, No to replacing; Yes, the name, Yes to replacing.
   d.answers = {true, false, true, true};
   d.file_names = {out, out};
@@ -196,7 +196,7 @@ TEST_F(ApplyTest, ExistingFileAsksToReplaceAndStartsOverOnNo) {
 }
 
 TEST_F(ApplyTest, AFailedWriteKeepsTheOldFileAndClearsTheSavedFlag) {
-  ASSERT_TRUE(suite::WriteFileAtomically(out, "old\r\n"));
+  ASSERT_TRUE(suite::Write_File_Atomically(out, "old\r\n"));
   d.answers = {true, true};
   d.file_names = {out};
   suite::WriteFaults half;
@@ -214,7 +214,7 @@ TEST_F(ApplyTest, ANegativeCellRefusesAndWritesNothing) {
   d.file_names = {out};
   EXPECT_EQ(Apply_Equations(s, d), ApplyOutcome::Refused);
   EXPECT_EQ(s.DIST[1][2], 10);
-  EXPECT_FALSE(suite::FileExists(out));
+  EXPECT_FALSE(suite::File_Exists(out));
   EXPECT_EQ(d.log.back().kind, suite::MessageKind::Warning);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 const std::string kSamples = SUITE_SAMPLES_DIR;
 
-std::vector<std::string> NodeLines(int count) {
+std::vector<std::string> Node_Lines(int count) {
   std::vector<std::string> lines;
   for (int k = 1; k <= count; ++k)
     lines.push_back(std::to_string(k) + " " + std::to_string(k % 37) + " " +
@@ -22,7 +22,7 @@ std::vector<std::string> NodeLines(int count) {
 }
 
 // A matrix with its distances computed from one demand file.
-MatrixState LoadComputed(char metric, const std::string& demand, suite::Dialogs& d) {
+MatrixState Load_Computed(char metric, const std::string& demand, suite::Dialogs& d) {
   LoadChoices c;
   suite::Choose_Metric(c, metric);
   EXPECT_EQ(Select_Demand_File(c, demand, d), SelectStatus::Accepted);
@@ -32,12 +32,12 @@ MatrixState LoadComputed(char metric, const std::string& demand, suite::Dialogs&
 }
 
 TEST(MatrixLoading, SevenHundredNodesAtMost) {
-  const auto demand = fixture::TempPath("demand600.euc");
-  const auto extra = fixture::TempPath("extra101.euc");
-  const auto big = fixture::TempPath("demand701.euc");
-  fixture::WriteLines(demand, NodeLines(600));
-  fixture::WriteLines(extra, NodeLines(101));
-  fixture::WriteLines(big, NodeLines(701));
+  const auto demand = fixture::Temp_Path("demand600.euc");
+  const auto extra = fixture::Temp_Path("extra101.euc");
+  const auto big = fixture::Temp_Path("demand701.euc");
+  fixture::Write_Lines(demand, Node_Lines(600));
+  fixture::Write_Lines(extra, Node_Lines(101));
+  fixture::Write_Lines(big, Node_Lines(701));
 
   suite::RecordingDialogs d;
   LoadChoices c;
@@ -51,7 +51,7 @@ TEST(MatrixLoading, SevenHundredNodesAtMost) {
   EXPECT_EQ(d.log.back().text, "Too Many Total Nodes ... Extra Sites Ignored.");
   EXPECT_FALSE(c.extra);
 
-  fixture::WriteLines(extra, NodeLines(100));
+  fixture::Write_Lines(extra, Node_Lines(100));
   ASSERT_EQ(Select_Extra_File(c, extra, d), SelectStatus::Accepted);
   MatrixState s;
   ASSERT_EQ(Load_Matrix(s, c, d), LoadStatus::Loaded);
@@ -65,10 +65,10 @@ TEST(MatrixLoading, NetworkDistancesAreReadColumnByColumn) {
   suite::RecordingDialogs d;
   suite::Choose_Metric(c, 'N');
   ASSERT_EQ(Select_Demand_File(c, kSamples + "/roads8.net", d), SelectStatus::Accepted);
-  const auto dist = fixture::TempPath("asym.ned");
+  const auto dist = fixture::Temp_Path("asym.ned");
   std::vector<std::string> lines;
   for (int k = 0; k < 64; ++k) lines.push_back(std::to_string(k));
-  fixture::WriteLines(dist, lines);
+  fixture::Write_Lines(dist, lines);
   ASSERT_EQ(Select_Distance_File(c, dist, d), SelectStatus::Accepted);
   MatrixState s;
   ASSERT_EQ(Load_Matrix(s, c, d), LoadStatus::Loaded);
@@ -80,10 +80,10 @@ TEST(MatrixLoading, NetworkDistancesAreReadColumnByColumn) {
 
 TEST(MatrixLoading, AFileWrittenByMatrifixLoadsInLocavantWithTheSameValues) {
   suite::RecordingDialogs d;
-  MatrixState s = LoadComputed('E', kSamples + "/city25.euc", d);
+  MatrixState s = Load_Computed('E', kSamples + "/city25.euc", d);
   ASSERT_EQ(s.Numbnodes, 25);
   s.DIST[3][7] = 4321;  // asymmetric on purpose
-  const auto out = fixture::TempPath("city25.eud");
+  const auto out = fixture::Temp_Path("city25.eud");
   ASSERT_TRUE(Write_Matrix_File(s, out));
 
   locavant::Problem p;
@@ -101,9 +101,9 @@ TEST(MatrixLoading, AFileWrittenByMatrifixLoadsInLocavantWithTheSameValues) {
 
 TEST(MatrixLoading, ComputedDistancesAreOfferedForSaving) {
   suite::RecordingDialogs d;
-  MatrixState s = LoadComputed('G', kSamples + "/plains15.grt", d);
+  MatrixState s = Load_Computed('G', kSamples + "/plains15.grt", d);
   ASSERT_EQ(s.Numbnodes, 15);
-  const auto out = fixture::TempPath("plains15.grd");
+  const auto out = fixture::Temp_Path("plains15.grd");
   d.answers = {true};
   d.file_names = {out};
   EXPECT_TRUE(Offer_To_Save_Loaded(s, d));
@@ -115,8 +115,8 @@ TEST(MatrixLoading, ComputedDistancesAreOfferedForSaving) {
 }
 
 TEST(MatrixLoading, ABadFieldFailsTheLoadWithNoMatrix) {
-  const auto demand = fixture::TempPath("bad.euc");
-  fixture::WriteLines(demand, {"1 0 0 1 1 0", "2 x 0 1 1 0"});
+  const auto demand = fixture::Temp_Path("bad.euc");
+  fixture::Write_Lines(demand, {"1 0 0 1 1 0", "2 x 0 1 1 0"});
   LoadChoices c;
   suite::RecordingDialogs d;
   suite::Choose_Metric(c, 'E');

@@ -8,7 +8,7 @@
 
 namespace matrifix::fixture {
 
-MatrixState MakeState(const Matrix& m) {
+MatrixState Make_State(const Matrix& m) {
   MatrixState s;
   Resize_Matrix(s, static_cast<int>(m.size()));
   for (std::size_t r = 0; r < m.size(); ++r)
@@ -23,14 +23,14 @@ Matrix Cells(const MatrixState& s) {
   return m;
 }
 
-std::string TempPath(const std::string& name) {
+std::string Temp_Path(const std::string& name) {
   const auto p = std::filesystem::temp_directory_path() /
                  ("matrifix_" + std::to_string(getpid()) + "_" + name);
   std::filesystem::remove(p);
   return p.string();
 }
 
-void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+void Write_Lines(const std::string& path, const std::vector<std::string>& lines) {
   std::ofstream out(path, std::ios::binary);
   for (const auto& l : lines) out << l << "\r\n";
 }

@@ -14,7 +14,7 @@ class KeyboardTest : public QObject {
   void EveryWindowWorksFromTheKeyboard() {
     matrifix_test::Program program;
     program.main.show();
-    program.LoadNetwork();
+    program.Load_Network();
     const QStringList faults =
         gui_test::Keyboard_Faults(gui_test::Program_Windows(&program.main) << &program.main);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));

@@ -22,7 +22,7 @@ using matrifix_test::Program;
 
 namespace {
 
-std::string TempFile(const char* name) {
+std::string Temp_File(const char* name) {
   const auto p = std::filesystem::temp_directory_path() /
                  (std::string("matrifix_gui_") +
                   std::to_string(QCoreApplication::applicationPid()) + "_" + name);
@@ -59,7 +59,7 @@ class MatrifixFormsTest : public QObject {
 
   void LoadEquationsSaveAndExit() {
     Program p;
-    p.LoadNetwork();
+    p.Load_Network();
     QVERIFY(!p.load.isVisible());
     QVERIFY(p.main.isVisible());
     QVERIFY(p.main.Equations->isEnabled() && p.main.Cells->isEnabled());
@@ -88,7 +88,7 @@ class MatrifixFormsTest : public QObject {
     QVERIFY(p.dialogs.log.empty());
     Enter(eq.Values[10], QStringLiteral("2"));
 
-    const std::string out = TempFile("roads8.NED");
+    const std::string out = Temp_File("roads8.NED");
     p.dialogs.answers = {true};
     p.dialogs.file_names = {out};
     eq.QuitSave->click();
@@ -106,7 +106,7 @@ class MatrifixFormsTest : public QObject {
     QVERIFY(test_support::File_Bytes(out).size() > 64 * 3);
 
     // A saved matrix asks only the farewell question; Yes ends the program.
-    QSignalSpy ended(&p.main, &matrifix::TMatrifixMain::ExitConfirmed);
+    QSignalSpy ended(&p.main, &matrifix::TMatrifixMain::Exit_Confirmed);
     p.dialogs.log.clear();
     p.dialogs.answers = {true};
     p.main.ExitMatrifix->click();
@@ -119,7 +119,7 @@ class MatrifixFormsTest : public QObject {
 
   void EquationFieldRules() {
     Program p;
-    p.LoadNetwork();
+    p.Load_Network();
     matrifix::TEquationForm& eq = *p.forms.EquationForm;
     p.main.EquationsClick();
     eq.ResetButton->click();
@@ -165,7 +165,7 @@ class MatrifixFormsTest : public QObject {
   // The cell form by keyboard alone: Tab after the column reaches the new value it enabled.
   void CellFormTabOrderFollowsTheLayout() {
     Program p;
-    p.LoadNetwork();
+    p.Load_Network();
     matrifix::TCellForm& cell = *p.forms.CellForm;
     p.main.CellsClick();
     cell.activateWindow();
@@ -188,7 +188,7 @@ class MatrifixFormsTest : public QObject {
 
   void CellChangesAndTheUnsavedExitQuestion() {
     Program p;
-    p.LoadNetwork();
+    p.Load_Network();
     matrifix::TCellForm& cell = *p.forms.CellForm;
     p.main.CellsClick();
     QVERIFY(cell.isVisible());
@@ -217,7 +217,7 @@ class MatrifixFormsTest : public QObject {
     QCOMPARE(p.dialogs.Texts(), std::vector<std::string>{"Do you want to save distances?"});
 
     // Unsaved: Yes to saving keeps the program; a new load asks before discarding.
-    QSignalSpy ended(&p.main, &matrifix::TMatrifixMain::ExitConfirmed);
+    QSignalSpy ended(&p.main, &matrifix::TMatrifixMain::Exit_Confirmed);
     p.dialogs.answers = {true};
     p.main.close();
     QCOMPARE(ended.count(), 0);
@@ -232,8 +232,8 @@ class MatrifixFormsTest : public QObject {
   // that fails to load.
   void LoadFormRefusesBinaryFilesAndStaysUsable() {
     Program p;
-    const std::string png = TempFile("map.png");
-    const std::string words = TempFile("words.euc");
+    const std::string png = Temp_File("map.png");
+    const std::string words = Temp_File("words.euc");
     {
       std::ofstream f(png, std::ios::binary);
       f << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << std::string(2000, '\n');
@@ -243,7 +243,7 @@ class MatrifixFormsTest : public QObject {
     p.load.MetricButtons->button(0)->click();
     p.dialogs.file_names.push_back(png);
     p.load.SpecifyDemand->click();
-    QCOMPARE(p.dialogs.Texts(), std::vector<std::string>{suite::NotTextFileMessage(png)});
+    QCOMPARE(p.dialogs.Texts(), std::vector<std::string>{suite::Not_Text_File_Message(png)});
     QVERIFY(p.load.isVisible());
     QVERIFY(p.load.SpecifyDemand->isEnabled());
 
@@ -267,7 +267,7 @@ class MatrifixFormsTest : public QObject {
 
   void LoadFormRefusesTooManyNodesAndCancels() {
     Program p;
-    const std::string big = TempFile("big.euc");
+    const std::string big = Temp_File("big.euc");
     {
       std::ofstream f(big, std::ios::binary);
       for (int k = 1; k <= 701; ++k) f << k << " " << k << " 0 1 1 0\r\n";

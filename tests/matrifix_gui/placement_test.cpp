@@ -12,7 +12,7 @@ class PlacementTest : public QObject {
   void EveryFormOpensOnScreen() {
     matrifix_test::Program program;
     program.main.show();
-    program.LoadNetwork();
+    program.Load_Network();
     const int checked =
         gui_test::Check_Windows_On_Screen(program.main, gui_test::Program_Windows(&program.main));
     QVERIFY2(checked >= 4, qPrintable(QString::number(checked)));
@@ -23,7 +23,7 @@ class PlacementTest : public QObject {
   void EveryFormKeepsItsSizeWhileStepsEnable() {
     matrifix_test::Program program;
     program.main.show();
-    program.LoadNetwork();
+    program.Load_Network();
     const QStringList step_forms = {"CellForm"};
     const QList<QWidget*> forms =
         gui_test::Named(gui_test::Program_Windows(&program.main), step_forms);

@@ -25,7 +25,7 @@ struct Program {
 
   // "&Load Data" with the network sample: metric Network, the demand file and its distance
   // file, then "E&xit and Load Data".
-  void LoadNetwork() {
+  void Load_Network() {
     main.LoadDataClick();
     load.MetricButtons->button(3)->click();
     dialogs.file_names.push_back(kSamples + "/roads8.net");

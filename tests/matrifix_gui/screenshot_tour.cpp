@@ -48,7 +48,7 @@ QPixmap Side_By_Side(const QPixmap& left, const QPixmap& right) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("MATRIFIX Program"));
-  ui::ApplySuiteStyle(app);
+  ui::Apply_Suite_Style(app);
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
   out.mkpath(QStringLiteral("."));
 
@@ -93,9 +93,9 @@ int main(int argc, char** argv) {
                                                      : QStringLiteral("none")));
 
   // A long message keeps its closing arrows on the line they close.
-  const auto box = ui::MakeMessageBox(&cell, suite::MessageKind::Warning,
-                                      "<<< Distance matrix modified, but not saved ... WARNING >>>",
-                                      QMessageBox::Ok);
+  const auto box = ui::Make_Message_Box(
+      &cell, suite::MessageKind::Warning,
+      "<<< Distance matrix modified, but not saved ... WARNING >>>", QMessageBox::Ok);
   Shoot(box.get(), out, "matrifix_message");
   return 0;
 }

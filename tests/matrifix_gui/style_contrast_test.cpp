@@ -12,12 +12,12 @@ class StyleContrastTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { ui::ApplySuiteStyle(*qobject_cast<QApplication*>(qApp)); }
+  void initTestCase() { ui::Apply_Suite_Style(*qobject_cast<QApplication*>(qApp)); }
 
   void MainMenuAndItsMessageBoxesAreReadable() {
     matrifix_test::Program p;
     QStringList low = gui_test::Check(&p.main, QStringLiteral("main menu"));
-    low << gui_test::CheckMessageBoxes(&p.main, QStringLiteral("main menu"));
+    low << gui_test::Check_Message_Boxes(&p.main, QStringLiteral("main menu"));
     QVERIFY2(low.isEmpty(), qPrintable(low.join(QLatin1Char('\n'))));
   }
 };

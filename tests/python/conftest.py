@@ -4,6 +4,8 @@ import os
 import pathlib
 import subprocess
 import sys
+import threading
+import time
 
 import pytest
 
@@ -62,3 +64,26 @@ def island_arrays():
             "demand": [float(r[3]) for r in rows], "demand2": [float(r[4]) for r in rows],
             "fixed_cost": [float(r[5]) for r in rows],
             "names": [r[6].strip() if len(r) > 6 else "" for r in rows]}
+
+
+def ticks_while(call):
+    """Runs `call` while another thread notes the time every millisecond; returns the notes made
+    from 50 ms after the call started until it returned (none when the call held the lock)."""
+    ticks = []
+    done = threading.Event()
+
+    def count():
+        while not done.is_set():
+            ticks.append(time.monotonic())
+            time.sleep(0.001)
+
+    counter = threading.Thread(target=count)
+    counter.start()
+    started = time.monotonic()
+    try:
+        call()
+        ended = time.monotonic()
+    finally:
+        done.set()
+        counter.join()
+    return [t for t in ticks if started + 0.05 < t < ended]

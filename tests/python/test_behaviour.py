@@ -9,7 +9,7 @@ import numpy as np
 import pytest
 
 import locavant
-from conftest import SAMPLES, island_arrays
+from conftest import SAMPLES, island_arrays, ticks_while
 
 CITY = locavant.Problem.from_files(demand=SAMPLES / "city25.euc", metric="euclidean")
 
@@ -28,23 +28,7 @@ LONGER = {"MAX_ITER": 25000, "ROOT_ITER": 25000, "MAX_FAIL": 5000, "ROOT_MAX_FAI
 
 
 def test_other_threads_run_during_a_solve():
-    ticks = []
-    done = threading.Event()
-
-    def count():
-        while not done.is_set():
-            ticks.append(time.monotonic())
-            time.sleep(0.001)
-
-    counter = threading.Thread(target=count)
-    counter.start()
-    started = time.monotonic()
-    try:
-        locavant.solve(**long_run())
-    finally:
-        done.set()
-        counter.join()
-    during = [t for t in ticks if t > started + 0.05]
+    during = ticks_while(lambda: locavant.solve(**long_run()))
     assert len(during) > 20  # the counter kept its pace while the engine ran
 
 

@@ -35,7 +35,7 @@ inline double Contrast(const QColor& a, const QColor& b) {
 }
 
 // The widget whose background lies under `w`'s text.
-inline const QWidget* BackgroundOf(const QWidget* w) {
+inline const QWidget* Background_Of(const QWidget* w) {
   for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
     if (p->autoFillBackground() || p->isWindow()) return p;
   return w;
@@ -46,7 +46,7 @@ struct TextColours {
 };
 
 // The colours `w` paints its text with in palette group `group`.
-inline TextColours ColoursOf(const QWidget* w, QPalette::ColorGroup group) {
+inline TextColours Colours_Of(const QWidget* w, QPalette::ColorGroup group) {
   // Widgets that paint a panel of their own: buttons and fields.
   if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
       qobject_cast<const QPlainTextEdit*>(w))
@@ -61,13 +61,13 @@ inline TextColours ColoursOf(const QWidget* w, QPalette::ColorGroup group) {
   if (w->autoFillBackground())
     return {w->palette().color(group, w->foregroundRole()),
             w->palette().color(group, w->backgroundRole())};
-  const QWidget* under = BackgroundOf(w);
+  const QWidget* under = Background_Of(w);
   return {w->palette().color(group, w->foregroundRole()),
           under->palette().color(group, under->backgroundRole())};
 }
 
 // The text a widget shows, empty when it shows none worth checking.
-inline QString TextOf(const QWidget* w) {
+inline QString Text_Of(const QWidget* w) {
   if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
   if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
   if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
@@ -84,7 +84,7 @@ inline QString TextOf(const QWidget* w) {
 // Every text of `window` (and of the window itself) that is shown, enabled and below
 // `minimum` contrast, as "object name 'text' ratio". Disabled controls are left out: their
 // greyed text says that they cannot be used.
-inline QStringList LowContrast(QWidget* window, double minimum = 4.5) {
+inline QStringList Low_Contrast(QWidget* window, double minimum = 4.5) {
   QStringList out;
   window->ensurePolished();
   QList<QWidget*> widgets = window->findChildren<QWidget*>();
@@ -92,11 +92,11 @@ inline QStringList LowContrast(QWidget* window, double minimum = 4.5) {
   for (QWidget* w : widgets) {
     if (w != window && (w->window() != window || !w->isVisibleTo(window))) continue;
     if (!w->isEnabled()) continue;
-    const QString text = TextOf(w);
+    const QString text = Text_Of(w);
     if (text.trimmed().isEmpty()) continue;
     w->ensurePolished();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-      const TextColours c = ColoursOf(w, group);
+      const TextColours c = Colours_Of(w, group);
       const double ratio = Contrast(c.text, c.background);
       if (ratio < minimum) {
         out << QStringLiteral("%1 (%2) '%3' %4 on %5: %6")

@@ -44,7 +44,7 @@ inline locavant::Problem Random_Problem(int nodes, int demand_nodes, std::uint32
       costs.push_back(fixed(rng));
     }
   }
-  return locavant::fixture::MakeEuclideanProblem(demand_nodes, points, demands, costs);
+  return locavant::fixture::Make_Euclidean_Problem(demand_nodes, points, demands, costs);
 }
 
 }  // namespace test_support

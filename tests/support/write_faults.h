@@ -30,7 +30,7 @@ inline void Expect_Old_File_Kept(const std::string& path, const FaultyWriter& wr
     suite::RecordingDialogs dialogs;
     EXPECT_FALSE(write(path, dialogs, &faults));
     EXPECT_EQ(File_Bytes(path), "old contents");
-    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{suite::WriteErrorText(path)});
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{suite::Write_Error_Text(path)});
     EXPECT_TRUE(write(path, dialogs, nullptr));
     EXPECT_NE(File_Bytes(path), "old contents");
   }

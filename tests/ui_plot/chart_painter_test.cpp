@@ -15,7 +15,7 @@ namespace {
 using suite::Chart;
 using suite::ChartSeries;
 
-Chart OnePoint(double x, double y) {
+Chart One_Point(double x, double y) {
   Chart chart;
   chart.left.min = 0;
   chart.left.max = 100;
@@ -31,7 +31,7 @@ Chart OnePoint(double x, double y) {
 }
 
 // The centre of the pure red pixels of an image; (-1, -1) when there are none.
-QPointF RedCentre(const QImage& image) {
+QPointF Red_Centre(const QImage& image) {
   double sx = 0, sy = 0, n = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
@@ -44,7 +44,7 @@ QPointF RedCentre(const QImage& image) {
 }
 
 TEST(ChartPainter, AKnownPointLandsOnItsPixel) {
-  WithGuiApplication([] {
+  With_Gui_Application([] {
     const struct {
       double x, y;
       std::optional<suite::ChartExtent> zoom;
@@ -55,25 +55,25 @@ TEST(ChartPainter, AKnownPointLandsOnItsPixel) {
         {150, 10, suite::ChartExtent{100, 200, 0, 20}, 0.5, 0.5},  // zoomed in
     };
     for (const auto& c : cases) {
-      const Chart chart = OnePoint(c.x, c.y);
+      const Chart chart = One_Point(c.x, c.y);
       const QSize size(400, 300);
       const ChartFrame frame(chart, QRectF(QPointF(0, 0), QSizeF(size)), c.zoom);
       const QRectF plot = frame.Plot();
       EXPECT_TRUE(QRectF(0, 0, 400, 300).contains(plot));
       const QPointF expected(plot.left() + c.fx * plot.width(), plot.top() + c.fy * plot.height());
-      EXPECT_NEAR(frame.ToPixel(c.x, c.y).x(), expected.x(), 1e-9);
-      EXPECT_NEAR(frame.ToPixel(c.x, c.y).y(), expected.y(), 1e-9);
-      const QPointF drawn = RedCentre(ChartImage(chart, size, c.zoom));
+      EXPECT_NEAR(frame.To_Pixel(c.x, c.y).x(), expected.x(), 1e-9);
+      EXPECT_NEAR(frame.To_Pixel(c.x, c.y).y(), expected.y(), 1e-9);
+      const QPointF drawn = Red_Centre(Chart_Image(chart, size, c.zoom));
       EXPECT_NEAR(drawn.x(), expected.x(), 0.75);
       EXPECT_NEAR(drawn.y(), expected.y(), 0.75);
-      const QPointF back = frame.ToData(expected);
+      const QPointF back = frame.To_Data(expected);
       EXPECT_NEAR(back.x(), c.x, 1e-9);
       EXPECT_NEAR(back.y(), c.y, 1e-9);
-      const auto hit = FindPoint(frame, chart, expected + QPointF(3, -2));
+      const auto hit = Find_Point(frame, chart, expected + QPointF(3, -2));
       ASSERT_TRUE(hit.has_value());
       EXPECT_EQ(hit->point, 0);
       EXPECT_EQ(hit->x, c.x);
-      EXPECT_FALSE(FindPoint(frame, chart, expected + QPointF(20, 0)).has_value());
+      EXPECT_FALSE(Find_Point(frame, chart, expected + QPointF(20, 0)).has_value());
     }
   });
 }
@@ -105,7 +105,7 @@ TEST(LabelPlacement, GreedyOverCandidatesByPriority) {
        {QRectF(80, 37, 40, 10), QRectF(80, 53, 40, 10)}},
   };
   for (const Case& c : cases) {
-    const auto placed = PlaceLabels(c.labels, bounds);
+    const auto placed = Place_Labels(c.labels, bounds);
     ASSERT_EQ(placed.size(), c.expected.size()) << c.what;
     for (std::size_t i = 0; i < placed.size(); ++i) {
       EXPECT_EQ(placed[i].has_value(), c.expected[i].has_value()) << c.what << " " << i;
@@ -120,7 +120,7 @@ TEST(LabelPlacement, GreedyOverCandidatesByPriority) {
 // overlapping, the last value among them, and the last point on the plot's right edge is drawn
 // whole.
 TEST(ChartPainter, CrowdedLabelsThinOutAndTheLastPointStaysWhole) {
-  WithGuiApplication([] {
+  With_Gui_Application([] {
     Chart chart;
     chart.bottom.min = 0;
     chart.bottom.max = 30;
@@ -137,7 +137,7 @@ TEST(ChartPainter, CrowdedLabelsThinOutAndTheLastPointStaysWhole) {
     chart.series.push_back(s);
     const QSize size(400, 300);
     const ChartFrame frame(chart, QRectF(QPointF(0, 0), QSizeF(size)));
-    const auto labels = LayoutLabels(frame, chart);
+    const auto labels = Layout_Labels(frame, chart);
     EXPECT_GT(labels.size(), 3u);
     EXPECT_LT(labels.size(), 30u);
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
@@ -148,7 +148,7 @@ TEST(ChartPainter, CrowdedLabelsThinOutAndTheLastPointStaysWhole) {
         EXPECT_FALSE(labels[a].box.intersects(labels[b].box));
     }
     // The last marker reaches past the plot's right edge: it is not cut there.
-    const QImage image = ChartImage(chart, size, std::nullopt);
+    const QImage image = Chart_Image(chart, size, std::nullopt);
     const int edge = static_cast<int>(std::ceil(frame.Plot().right())) + 2;
     int beyond = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -158,38 +158,38 @@ TEST(ChartPainter, CrowdedLabelsThinOutAndTheLastPointStaysWhole) {
 }
 
 TEST(ChartPainter, EqualScaleKeepsMapsUndistorted) {
-  WithGuiApplication([] {
-    Chart chart = OnePoint(0, 0);
+  With_Gui_Application([] {
+    Chart chart = One_Point(0, 0);
     chart.left = {};
     chart.bottom = {};
     chart.series[0].points.push_back({10, 2, "", std::nullopt});
     chart.equal_scale = true;
     const ChartFrame frame(chart, QRectF(0, 0, 500, 500));
-    const QPointF o = frame.ToPixel(0, 0);
-    EXPECT_NEAR(frame.ToPixel(1, 0).x() - o.x(), o.y() - frame.ToPixel(0, 1).y(), 1e-9);
+    const QPointF o = frame.To_Pixel(0, 0);
+    EXPECT_NEAR(frame.To_Pixel(1, 0).x() - o.x(), o.y() - frame.To_Pixel(0, 1).y(), 1e-9);
     // Both points stay inside the plot.
-    EXPECT_TRUE(frame.Plot().contains(frame.ToPixel(10, 2)));
+    EXPECT_TRUE(frame.Plot().contains(frame.To_Pixel(10, 2)));
     EXPECT_TRUE(frame.Plot().contains(o));
   });
 }
 
-TEST(ChartPicture, BmpAndPngAreTheSameImage) {
-  WithGuiApplication([] {
-    Chart chart = OnePoint(30, 40);
+TEST(Chart_Picture, BmpAndPngAreTheSameImage) {
+  With_Gui_Application([] {
+    Chart chart = One_Point(30, 40);
     chart.title = {"Title line"};
     chart.series[0].points[0].label = "Label";
     const QSize size(320, 240);
     QImage bmp, png;
-    ASSERT_TRUE(bmp.loadFromData(ChartPicture(chart, PictureFormat::Bmp, size), "BMP"));
-    ASSERT_TRUE(png.loadFromData(ChartPicture(chart, PictureFormat::Png, size), "PNG"));
+    ASSERT_TRUE(bmp.loadFromData(Chart_Picture(chart, PictureFormat::Bmp, size), "BMP"));
+    ASSERT_TRUE(png.loadFromData(Chart_Picture(chart, PictureFormat::Png, size), "PNG"));
     EXPECT_EQ(bmp.size(), size);
     EXPECT_EQ(bmp.convertToFormat(QImage::Format_RGB32), png.convertToFormat(QImage::Format_RGB32));
   });
 }
 
-TEST(ChartPicture, SvgNamesEverySeriesAndPdfIsAPdf) {
-  WithGuiApplication([] {
-    Chart chart = OnePoint(30, 40);
+TEST(Chart_Picture, SvgNamesEverySeriesAndPdfIsAPdf) {
+  With_Gui_Application([] {
+    Chart chart = One_Point(30, 40);
     chart.series[0].title = "Demand nodes";
     ChartSeries lines;
     lines.name = "AssignmentSeries";
@@ -197,22 +197,22 @@ TEST(ChartPicture, SvgNamesEverySeriesAndPdfIsAPdf) {
     lines.kind = suite::SeriesKind::Segments;
     lines.segments.push_back({0, 0, 100, 50, std::nullopt});
     chart.series.push_back(lines);
-    const QByteArray svg = ChartPicture(chart, PictureFormat::Svg, QSize(600, 400));
+    const QByteArray svg = Chart_Picture(chart, PictureFormat::Svg, QSize(600, 400));
     ASSERT_TRUE(svg.startsWith("<?xml"));
     for (const char* name : {"Dot", "Demand nodes", "AssignmentSeries", "Assignments"})
       EXPECT_TRUE(svg.contains(name)) << name;
-    EXPECT_TRUE(ChartPicture(chart, PictureFormat::Pdf, QSize(600, 400)).startsWith("%PDF-"));
+    EXPECT_TRUE(Chart_Picture(chart, PictureFormat::Pdf, QSize(600, 400)).startsWith("%PDF-"));
   });
 }
 
-TEST(ChartPicture, FormatFollowsTheLastThreeCharacters) {
+TEST(Chart_Picture, FormatFollowsTheLastThreeCharacters) {
   const struct {
     const char* name;
     std::optional<PictureFormat> format;
   } cases[] = {{"map.png", PictureFormat::Png}, {"MAP.Bmp", PictureFormat::Bmp},
                {"a.svg", PictureFormat::Svg},   {"b.PDF", PictureFormat::Pdf},
                {"c.jpg", std::nullopt},         {"d.emf", std::nullopt}};
-  for (const auto& c : cases) EXPECT_EQ(PictureFormatOf(c.name), c.format) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(Picture_Format_Of(c.name), c.format) << c.name;
 }
 
 }  // namespace

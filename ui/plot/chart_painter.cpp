@@ -30,12 +30,12 @@ const QColor kGrid(228, 231, 236);
 const QColor kFrame(150, 155, 165);
 const QColor kAxisText(60, 64, 72);
 
-QColor ToQColor(const ChartColor& c) {
+QColor To_QColor(const ChartColor& c) {
   return QColor(c.r, c.g, c.b);
 }
 
 // Fonts are sized in pixels so that a chart looks the same on any device it is laid out for.
-QFont ChartFont(double points, bool bold = false) {
+QFont Chart_Font(double points, bool bold = false) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 4.0 / 3.0))));
@@ -43,7 +43,7 @@ QFont ChartFont(double points, bool bold = false) {
   return font;
 }
 
-bool HasLabel(const std::string& label) {
+bool Has_Label(const std::string& label) {
   return label.find_first_not_of(' ') != std::string::npos;
 }
 
@@ -54,7 +54,7 @@ struct LegendEntry {
 };
 
 // The legend's rows: one a series, or one for each colour of a series that names its colours.
-std::vector<LegendEntry> LegendSeries(const Chart& chart) {
+std::vector<LegendEntry> Legend_Series(const Chart& chart) {
   std::vector<LegendEntry> shown;
   if (!chart.legend) return shown;
   int series = 0;
@@ -73,7 +73,7 @@ int Decimals_For_Step(double step) {
   return std::clamp(static_cast<int>(-std::floor(std::log10(step) + 1e-9)), 0, 10);
 }
 
-QString TickText(double value, int decimals) {
+QString Tick_Text(double value, int decimals) {
   return QString::number(value, 'f', decimals);
 }
 
@@ -82,7 +82,7 @@ struct Ticks {
   int decimals = 0;
 };
 
-Ticks AxisTicks(double lo, double hi, double pixels, double spacing) {
+Ticks Axis_Ticks(double lo, double hi, double pixels, double spacing) {
   Ticks t;
   double step = 1;
   t.at = suite::Nice_Ticks(lo, hi, std::max(2, static_cast<int>(pixels / spacing)), step);
@@ -100,7 +100,7 @@ double Bar_Width(const ChartSeries& s) {
   return (std::isfinite(spacing) ? spacing : 1.0) * 0.6;
 }
 
-void DrawMarker(QPainter& painter, const QPointF& at, suite::MarkerShape shape, double size) {
+void Draw_Marker(QPainter& painter, const QPointF& at, suite::MarkerShape shape, double size) {
   const double r = size / 2;
   switch (shape) {
     case suite::MarkerShape::Circle:
@@ -125,14 +125,14 @@ void DrawMarker(QPainter& painter, const QPointF& at, suite::MarkerShape shape, 
 // Segments are drawn in runs of one colour, one call per run: maps hold tens of thousands.
 // Thin lines on an unscaled device take Qt's cosmetic-pen path, many times faster than
 // stroking each segment as an outline.
-void PaintSegments(QPainter& painter, const ChartFrame& frame, const ChartSeries& s) {
+void Paint_Segments(QPainter& painter, const ChartFrame& frame, const ChartSeries& s) {
   QVector<QLineF> run;
   ChartColor run_color = s.color;
   const bool thin =
       s.line_width <= 1.5 && painter.worldTransform().type() <= QTransform::TxTranslate;
   auto flush = [&] {
     if (run.isEmpty()) return;
-    QPen pen(ToQColor(run_color), thin ? 1.0 : s.line_width);
+    QPen pen(To_QColor(run_color), thin ? 1.0 : s.line_width);
     pen.setCosmetic(thin);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
@@ -145,26 +145,26 @@ void PaintSegments(QPainter& painter, const ChartFrame& frame, const ChartSeries
       flush();
       run_color = color;
     }
-    run.append(QLineF(frame.ToPixel(g.x0, g.y0), frame.ToPixel(g.x1, g.y1)));
+    run.append(QLineF(frame.To_Pixel(g.x0, g.y0), frame.To_Pixel(g.x1, g.y1)));
   }
   flush();
 }
 
 // Markers of the points inside `within` (the plot, give or take a rounding).
-void PaintMarkers(QPainter& painter, const ChartFrame& frame, const ChartSeries& s,
-                  const QRectF& within) {
+void Paint_Markers(QPainter& painter, const ChartFrame& frame, const ChartSeries& s,
+                   const QRectF& within) {
   if (s.marker_size <= 0) return;
   painter.setPen(QPen(QColor(255, 255, 255), 1));
   for (const auto& p : s.points) {
-    const QPointF at = frame.ToPixel(p.x, p.y);
+    const QPointF at = frame.To_Pixel(p.x, p.y);
     if (!within.contains(at)) continue;
-    painter.setBrush(ToQColor(p.color.value_or(s.color)));
-    DrawMarker(painter, at, s.marker, s.marker_size);
+    painter.setBrush(To_QColor(p.color.value_or(s.color)));
+    Draw_Marker(painter, at, s.marker, s.marker_size);
   }
   painter.setBrush(Qt::NoBrush);
 }
 
-void PaintLine(QPainter& painter, const ChartFrame& frame, const ChartSeries& s) {
+void Paint_Line(QPainter& painter, const ChartFrame& frame, const ChartSeries& s) {
   std::vector<suite::ChartPoint> pts = s.points;
   std::stable_sort(pts.begin(), pts.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
   QPolygonF line;
@@ -172,56 +172,56 @@ void PaintLine(QPainter& painter, const ChartFrame& frame, const ChartSeries& s)
     if (i > 0 && s.stairs != suite::Stairs::None) {
       const auto& a = pts[i - 1];
       const auto& b = pts[i];
-      line << (s.stairs == suite::Stairs::Stairs ? frame.ToPixel(b.x, a.y)
-                                                 : frame.ToPixel(a.x, b.y));
+      line << (s.stairs == suite::Stairs::Stairs ? frame.To_Pixel(b.x, a.y)
+                                                 : frame.To_Pixel(a.x, b.y));
     }
-    line << frame.ToPixel(pts[i].x, pts[i].y);
+    line << frame.To_Pixel(pts[i].x, pts[i].y);
   }
-  QPen pen(ToQColor(s.color), s.line_width);
+  QPen pen(To_QColor(s.color), s.line_width);
   pen.setJoinStyle(Qt::RoundJoin);
   pen.setCapStyle(Qt::RoundCap);
   painter.setPen(pen);
   painter.drawPolyline(line);
 }
 
-void PaintBars(QPainter& painter, const ChartFrame& frame, const ChartSeries& s) {
+void Paint_Bars(QPainter& painter, const ChartFrame& frame, const ChartSeries& s) {
   const double half = Bar_Width(s) / 2;
   const double base = std::clamp(0.0, frame.Extent().y0, frame.Extent().y1);
   for (const auto& p : s.points) {
-    const QColor fill = ToQColor(p.color.value_or(s.color));
+    const QColor fill = To_QColor(p.color.value_or(s.color));
     painter.setPen(QPen(fill.darker(130), 1));
     painter.setBrush(fill);
     painter.drawRect(
-        QRectF(frame.ToPixel(p.x - half, p.y), frame.ToPixel(p.x + half, base)).normalized());
+        QRectF(frame.To_Pixel(p.x - half, p.y), frame.To_Pixel(p.x + half, base)).normalized());
   }
   painter.setBrush(Qt::NoBrush);
 }
 
-QFont LabelFont(const ChartSeries& s) {
-  return ChartFont(s.label_size);
+QFont Label_Font(const ChartSeries& s) {
+  return Chart_Font(s.label_size);
 }
 
-void PaintLabels(QPainter& painter, const Chart& chart, const std::vector<PlacedLabel>& labels) {
+void Paint_Labels(QPainter& painter, const Chart& chart, const std::vector<PlacedLabel>& labels) {
   for (const PlacedLabel& l : labels) {
     const ChartSeries& s = chart.series[static_cast<std::size_t>(l.series)];
     const bool above = s.kind == SeriesKind::Line || s.kind == SeriesKind::Bars;
-    painter.setFont(LabelFont(s));
+    painter.setFont(Label_Font(s));
     if (s.framed_labels || above) {
       painter.setPen(QPen(s.framed_labels ? kFrame : QColor(255, 255, 255, 0), 1));
       painter.setBrush(QColor(255, 255, 255, 220));
       painter.drawRoundedRect(l.box, 3, 3);
       painter.setBrush(Qt::NoBrush);
     }
-    painter.setPen(ToQColor(s.label_color));
+    painter.setPen(To_QColor(s.label_color));
     painter.drawText(l.box, Qt::AlignCenter,
                      QString::fromStdString(s.points[static_cast<std::size_t>(l.point)].label));
   }
 }
 
-void PaintLegendEntry(QPainter& painter, const ChartSeries& s, suite::ChartColor entry,
-                      const QRectF& swatch) {
+void Paint_Legend_Entry(QPainter& painter, const ChartSeries& s, suite::ChartColor entry,
+                        const QRectF& swatch) {
   const QPointF mid = swatch.center();
-  const QColor color = ToQColor(entry);
+  const QColor color = To_QColor(entry);
   switch (s.kind) {
     case SeriesKind::Segments:
     case SeriesKind::Line:
@@ -232,7 +232,7 @@ void PaintLegendEntry(QPainter& painter, const ChartSeries& s, suite::ChartColor
     case SeriesKind::Points:
       painter.setPen(QPen(QColor(255, 255, 255), 1));
       painter.setBrush(color);
-      DrawMarker(painter, mid, s.marker, std::max(7.0, s.marker_size));
+      Draw_Marker(painter, mid, s.marker, std::max(7.0, s.marker_size));
       painter.setBrush(Qt::NoBrush);
       break;
     case SeriesKind::Bars:
@@ -251,13 +251,13 @@ ChartFrame::ChartFrame(const Chart& chart, const QRectF& area,
     : extent_(zoom.value_or(suite::Auto_Extent(chart))) {
   QRectF inner = area.adjusted(kPad, kPad, -kPad, -kPad);
   if (!chart.title.empty()) {
-    const QFontMetricsF fm(ChartFont(chart.title_size, true));
+    const QFontMetricsF fm(Chart_Font(chart.title_size, true));
     inner.setTop(inner.top() + fm.lineSpacing() * static_cast<double>(chart.title.size()) + 8);
   }
-  const QFontMetricsF axis_fm(ChartFont(kAxisPoints));
-  const std::vector<LegendEntry> legend = LegendSeries(chart);
+  const QFontMetricsF axis_fm(Chart_Font(kAxisPoints));
+  const std::vector<LegendEntry> legend = Legend_Series(chart);
   if (!legend.empty()) {
-    const QFontMetricsF fm(ChartFont(kLegendPoints));
+    const QFontMetricsF fm(Chart_Font(kLegendPoints));
     double w = 0;
     for (const LegendEntry& e : legend)
       w = std::max(w, fm.horizontalAdvance(QString::fromStdString(*e.title)));
@@ -266,10 +266,10 @@ ChartFrame::ChartFrame(const Chart& chart, const QRectF& area,
     legend_ = QRectF(inner.right() - width, inner.top() + 4, width, height);
     inner.setRight(inner.right() - width - 10);
   }
-  const Ticks y_ticks = AxisTicks(extent_.y0, extent_.y1, inner.height(), 60);
+  const Ticks y_ticks = Axis_Ticks(extent_.y0, extent_.y1, inner.height(), 60);
   double label_w = 0;
   for (double t : y_ticks.at)
-    label_w = std::max(label_w, axis_fm.horizontalAdvance(TickText(t, y_ticks.decimals)));
+    label_w = std::max(label_w, axis_fm.horizontalAdvance(Tick_Text(t, y_ticks.decimals)));
   double left = label_w + 8;
   if (!chart.left.title.empty()) left += axis_fm.lineSpacing() + 6;
   double bottom = axis_fm.lineSpacing() + 6;
@@ -286,24 +286,24 @@ ChartFrame::ChartFrame(const Chart& chart, const QRectF& area,
   }
 }
 
-QPointF ChartFrame::ToPixel(double x, double y) const {
+QPointF ChartFrame::To_Pixel(double x, double y) const {
   return {plot_.left() + (x - extent_.x0) / (extent_.x1 - extent_.x0) * plot_.width(),
           plot_.bottom() - (y - extent_.y0) / (extent_.y1 - extent_.y0) * plot_.height()};
 }
 
-QPointF ChartFrame::ToData(const QPointF& pixel) const {
+QPointF ChartFrame::To_Data(const QPointF& pixel) const {
   return {extent_.x0 + (pixel.x() - plot_.left()) / plot_.width() * (extent_.x1 - extent_.x0),
           extent_.y0 + (plot_.bottom() - pixel.y()) / plot_.height() * (extent_.y1 - extent_.y0)};
 }
 
-std::vector<LegendItem> LegendItems(const Chart& chart) {
+std::vector<LegendItem> Legend_Items(const Chart& chart) {
   std::vector<LegendItem> items;
-  for (const LegendEntry& e : LegendSeries(chart))
+  for (const LegendEntry& e : Legend_Series(chart))
     items.push_back({static_cast<int>(e.series - chart.series.data()), *e.title, e.color});
   return items;
 }
 
-std::vector<PlacedLabel> LayoutLabels(const ChartFrame& frame, const Chart& chart) {
+std::vector<PlacedLabel> Layout_Labels(const ChartFrame& frame, const Chart& chart) {
   using enum LabelSide;
   std::vector<LabelRequest> requests;
   std::vector<PlacedLabel> ids;
@@ -313,7 +313,7 @@ std::vector<PlacedLabel> LayoutLabels(const ChartFrame& frame, const Chart& char
   for (std::size_t si = 0; si < chart.series.size(); ++si) {
     const ChartSeries& s = chart.series[si];
     if (!s.show_labels) continue;
-    const QFontMetricsF fm(LabelFont(s));
+    const QFontMetricsF fm(Label_Font(s));
     const bool above = s.kind == SeriesKind::Line || s.kind == SeriesKind::Bars;
     const std::vector<LabelSide> sides =
         above ? std::vector<LabelSide>{Above, AboveRight, AboveLeft, Below, Right, Left}
@@ -322,8 +322,8 @@ std::vector<PlacedLabel> LayoutLabels(const ChartFrame& frame, const Chart& char
     const double gap = s.marker_size / 2 + (above ? 3 : 2);
     for (std::size_t pi = 0; pi < s.points.size(); ++pi) {
       const auto& p = s.points[pi];
-      if (!HasLabel(p.label)) continue;
-      const QPointF at = frame.ToPixel(p.x, p.y);
+      if (!Has_Label(p.label)) continue;
+      const QPointF at = frame.To_Pixel(p.x, p.y);
       if (!reach.contains(at)) continue;
       const QString text = QString::fromStdString(p.label);
       // The last value of a curve or of bars is the one a reader looks for: it places first.
@@ -333,7 +333,7 @@ std::vector<PlacedLabel> LayoutLabels(const ChartFrame& frame, const Chart& char
       ids.push_back({static_cast<int>(si), static_cast<int>(pi), QRectF()});
     }
   }
-  const auto boxes = PlaceLabels(requests, plot.adjusted(1, 1, -1, -1));
+  const auto boxes = Place_Labels(requests, plot.adjusted(1, 1, -1, -1));
   std::vector<PlacedLabel> placed;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     if (!boxes[i]) continue;
@@ -343,8 +343,8 @@ std::vector<PlacedLabel> LayoutLabels(const ChartFrame& frame, const Chart& char
   return placed;
 }
 
-void PaintChart(QPainter& painter, const QRectF& area, const Chart& chart,
-                const std::optional<ChartExtent>& zoom) {
+void Paint_Chart(QPainter& painter, const QRectF& area, const Chart& chart,
+                 const std::optional<ChartExtent>& zoom) {
   const ChartFrame frame(chart, area, zoom);
   const QRectF plot = frame.Plot();
   const ChartExtent& e = frame.Extent();
@@ -354,18 +354,18 @@ void PaintChart(QPainter& painter, const QRectF& area, const Chart& chart,
   painter.fillRect(area, QColor(255, 255, 255));
 
   // Grid and ticks.
-  const QFont axis_font = ChartFont(kAxisPoints);
+  const QFont axis_font = Chart_Font(kAxisPoints);
   const QFontMetricsF axis_fm(axis_font);
-  const Ticks xt = AxisTicks(e.x0, e.x1, plot.width(), 90);
-  const Ticks yt = AxisTicks(e.y0, e.y1, plot.height(), 60);
+  const Ticks xt = Axis_Ticks(e.x0, e.x1, plot.width(), 90);
+  const Ticks yt = Axis_Ticks(e.y0, e.y1, plot.height(), 60);
   painter.fillRect(plot, QColor(250, 251, 253));
   painter.setPen(QPen(kGrid, 1));
   for (double t : xt.at) {
-    const double x = frame.ToPixel(t, e.y0).x();
+    const double x = frame.To_Pixel(t, e.y0).x();
     painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
   }
   for (double t : yt.at) {
-    const double y = frame.ToPixel(e.x0, t).y();
+    const double y = frame.To_Pixel(e.x0, t).y();
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
   }
 
@@ -378,27 +378,27 @@ void PaintChart(QPainter& painter, const QRectF& area, const Chart& chart,
   const auto markers = [&](const ChartSeries& s) {
     painter.save();
     painter.setClipRect(plot.adjusted(-marker_reach, -marker_reach, marker_reach, marker_reach));
-    PaintMarkers(painter, frame, s, plot.adjusted(-0.5, -0.5, 0.5, 0.5));
+    Paint_Markers(painter, frame, s, plot.adjusted(-0.5, -0.5, 0.5, 0.5));
     painter.restore();
   };
   for (const ChartSeries& s : chart.series) {
     switch (s.kind) {
       case SeriesKind::Segments:
-        PaintSegments(painter, frame, s);
+        Paint_Segments(painter, frame, s);
         break;
       case SeriesKind::Points:
         markers(s);
         break;
       case SeriesKind::Line:
-        PaintLine(painter, frame, s);
+        Paint_Line(painter, frame, s);
         markers(s);
         break;
       case SeriesKind::Bars:
-        PaintBars(painter, frame, s);
+        Paint_Bars(painter, frame, s);
         break;
     }
   }
-  PaintLabels(painter, chart, LayoutLabels(frame, chart));
+  Paint_Labels(painter, chart, Layout_Labels(frame, chart));
   painter.restore();
 
   painter.setPen(QPen(kFrame, 1));
@@ -406,15 +406,15 @@ void PaintChart(QPainter& painter, const QRectF& area, const Chart& chart,
   painter.setFont(axis_font);
   painter.setPen(kAxisText);
   for (double t : xt.at) {
-    const double x = frame.ToPixel(t, e.y0).x();
+    const double x = frame.To_Pixel(t, e.y0).x();
     painter.drawText(QRectF(x - 60, plot.bottom() + 4, 120, axis_fm.lineSpacing()),
-                     Qt::AlignHCenter | Qt::AlignTop, TickText(t, xt.decimals));
+                     Qt::AlignHCenter | Qt::AlignTop, Tick_Text(t, xt.decimals));
   }
   for (double t : yt.at) {
-    const double y = frame.ToPixel(e.x0, t).y();
+    const double y = frame.To_Pixel(e.x0, t).y();
     painter.drawText(QRectF(area.left(), y - axis_fm.lineSpacing() / 2,
                             plot.left() - area.left() - 6, axis_fm.lineSpacing()),
-                     Qt::AlignRight | Qt::AlignVCenter, TickText(t, yt.decimals));
+                     Qt::AlignRight | Qt::AlignVCenter, Tick_Text(t, yt.decimals));
   }
   if (!chart.bottom.title.empty())
     painter.drawText(QRectF(plot.left(), plot.bottom() + axis_fm.lineSpacing() + 8, plot.width(),
@@ -430,10 +430,10 @@ void PaintChart(QPainter& painter, const QRectF& area, const Chart& chart,
   }
 
   if (!chart.title.empty()) {
-    const QFont font = ChartFont(chart.title_size, true);
+    const QFont font = Chart_Font(chart.title_size, true);
     const QFontMetricsF fm(font);
     painter.setFont(font);
-    painter.setPen(ToQColor(chart.title_color));
+    painter.setPen(To_QColor(chart.title_color));
     double y = area.top() + kPad;
     for (const std::string& line : chart.title) {
       painter.drawText(QRectF(area.left(), y, area.width(), fm.lineSpacing()), Qt::AlignHCenter,
@@ -442,20 +442,20 @@ void PaintChart(QPainter& painter, const QRectF& area, const Chart& chart,
     }
   }
 
-  const std::vector<LegendEntry> legend = LegendSeries(chart);
+  const std::vector<LegendEntry> legend = Legend_Series(chart);
   if (!legend.empty()) {
     const QRectF box = frame.Legend();
     painter.setPen(QPen(QColor(210, 214, 220), 1));
     painter.setBrush(QColor(255, 255, 255));
     painter.drawRoundedRect(box, 4, 4);
     painter.setBrush(Qt::NoBrush);
-    const QFont font = ChartFont(kLegendPoints);
+    const QFont font = Chart_Font(kLegendPoints);
     const QFontMetricsF fm(font);
     double y = box.top() + 6;
     for (const LegendEntry& e : legend) {
       const QRectF row(box.left() + 8, y, box.width() - 16, fm.lineSpacing() + 6);
-      PaintLegendEntry(painter, *e.series, e.color,
-                       QRectF(row.left(), row.top(), 22, row.height()));
+      Paint_Legend_Entry(painter, *e.series, e.color,
+                         QRectF(row.left(), row.top(), 22, row.height()));
       painter.setFont(font);
       painter.setPen(kAxisText);
       painter.drawText(row.adjusted(30, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
@@ -466,23 +466,23 @@ void PaintChart(QPainter& painter, const QRectF& area, const Chart& chart,
   painter.restore();
 }
 
-void PaintChartScaled(QPainter& painter, const QRectF& target, const QSizeF& logical,
-                      const Chart& chart, const std::optional<ChartExtent>& zoom) {
+void Paint_Chart_Scaled(QPainter& painter, const QRectF& target, const QSizeF& logical,
+                        const Chart& chart, const std::optional<ChartExtent>& zoom) {
   if (logical.isEmpty() || target.isEmpty()) return;
   painter.save();
   painter.translate(target.topLeft());
   painter.scale(target.width() / logical.width(), target.height() / logical.height());
-  PaintChart(painter, QRectF(QPointF(0, 0), logical), chart, zoom);
+  Paint_Chart(painter, QRectF(QPointF(0, 0), logical), chart, zoom);
   painter.restore();
 }
 
-std::optional<PointHit> FindPoint(const ChartFrame& frame, const Chart& chart, const QPointF& pixel,
-                                  double radius) {
+std::optional<PointHit> Find_Point(const ChartFrame& frame, const Chart& chart,
+                                   const QPointF& pixel, double radius) {
   for (const bool segments : {false, true}) {
     std::optional<PointHit> best;
     double best_d = radius * radius;
     auto consider = [&](int si, int pi, double x, double y) {
-      const QPointF d = frame.ToPixel(x, y) - pixel;
+      const QPointF d = frame.To_Pixel(x, y) - pixel;
       const double dd = d.x() * d.x() + d.y() * d.y();
       // On a tie the later one wins: it is drawn on top.
       if (dd <= best_d) {

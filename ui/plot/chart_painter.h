@@ -25,8 +25,8 @@ class ChartFrame {
   const suite::ChartExtent& Extent() const { return extent_; }
   // The legend's box; empty when the chart shows no legend.
   const QRectF& Legend() const { return legend_; }
-  QPointF ToPixel(double x, double y) const;
-  QPointF ToData(const QPointF& pixel) const;
+  QPointF To_Pixel(double x, double y) const;
+  QPointF To_Data(const QPointF& pixel) const;
 
  private:
   QRectF plot_, legend_;
@@ -35,8 +35,8 @@ class ChartFrame {
 
 // Paints the chart into `area` (the painter's coordinates, one unit a pixel), white background
 // included. Lines are anti-aliased; labels are drawn over every series.
-void PaintChart(QPainter& painter, const QRectF& area, const suite::Chart& chart,
-                const std::optional<suite::ChartExtent>& zoom = std::nullopt);
+void Paint_Chart(QPainter& painter, const QRectF& area, const suite::Chart& chart,
+                 const std::optional<suite::ChartExtent>& zoom = std::nullopt);
 
 // The labels a painting shows and their boxes: every labelled point inside the plot asks for a
 // place beside it, and the labels that find no free place are left out (label_placement.h).
@@ -45,7 +45,7 @@ struct PlacedLabel {
   int point = -1;
   QRectF box;
 };
-std::vector<PlacedLabel> LayoutLabels(const ChartFrame& frame, const suite::Chart& chart);
+std::vector<PlacedLabel> Layout_Labels(const ChartFrame& frame, const suite::Chart& chart);
 
 // The legend's rows as painted: a row per series, or per colour of a series that names its
 // colours; none when fewer than two series have content.
@@ -54,13 +54,13 @@ struct LegendItem {
   std::string title;
   suite::ChartColor color;
 };
-std::vector<LegendItem> LegendItems(const suite::Chart& chart);
+std::vector<LegendItem> Legend_Items(const suite::Chart& chart);
 
 // For devices of another resolution (paper, PDF): lays the chart out in `logical` units and
 // scales it to fill `target`, so lines and fonts keep their proportions.
-void PaintChartScaled(QPainter& painter, const QRectF& target, const QSizeF& logical,
-                      const suite::Chart& chart,
-                      const std::optional<suite::ChartExtent>& zoom = std::nullopt);
+void Paint_Chart_Scaled(QPainter& painter, const QRectF& target, const QSizeF& logical,
+                        const suite::Chart& chart,
+                        const std::optional<suite::ChartExtent>& zoom = std::nullopt);
 
 // The series and point nearest to `pixel` among the points of point, line and bar series,
 // within `radius` pixels, or else among the start points of segments (a segment's index);
@@ -70,7 +70,7 @@ struct PointHit {
   int point = -1;
   double x = 0, y = 0;
 };
-std::optional<PointHit> FindPoint(const ChartFrame& frame, const suite::Chart& chart,
-                                  const QPointF& pixel, double radius = 6);
+std::optional<PointHit> Find_Point(const ChartFrame& frame, const suite::Chart& chart,
+                                   const QPointF& pixel, double radius = 6);
 
 }  // namespace ui::plot

@@ -20,14 +20,14 @@ namespace {
 // Pictures are laid out at the resolution of a common screen.
 constexpr int kScreenDpi = 96;
 
-QString SeriesNames(const suite::Chart& chart) {
+QString Series_Names(const suite::Chart& chart) {
   QStringList names;
   for (const suite::ChartSeries& s : chart.series)
     names << QString::fromStdString(s.name + (s.title.empty() ? "" : " (" + s.title + ")"));
   return QStringLiteral("Series: ") + names.join(QStringLiteral(", "));
 }
 
-QString TitleText(const suite::Chart& chart) {
+QString Title_Text(const suite::Chart& chart) {
   QStringList lines;
   for (const std::string& line : chart.title)
     if (!line.empty()) lines << QString::fromStdString(line);
@@ -36,24 +36,24 @@ QString TitleText(const suite::Chart& chart) {
 
 }  // namespace
 
-QImage ChartImage(const suite::Chart& chart, const QSize& size,
-                  const std::optional<suite::ChartExtent>& zoom) {
+QImage Chart_Image(const suite::Chart& chart, const QSize& size,
+                   const std::optional<suite::ChartExtent>& zoom) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), chart, zoom);
+  Paint_Chart(painter, QRectF(QPointF(0, 0), QSizeF(size)), chart, zoom);
   return image;
 }
 
-QByteArray ChartPicture(const suite::Chart& chart, PictureFormat format, const QSize& size,
-                        const std::optional<suite::ChartExtent>& zoom) {
+QByteArray Chart_Picture(const suite::Chart& chart, PictureFormat format, const QSize& size,
+                         const std::optional<suite::ChartExtent>& zoom) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   switch (format) {
     case PictureFormat::Bmp:
     case PictureFormat::Png:
-      ChartImage(chart, size, zoom).save(&buffer, format == PictureFormat::Bmp ? "BMP" : "PNG");
+      Chart_Image(chart, size, zoom).save(&buffer, format == PictureFormat::Bmp ? "BMP" : "PNG");
       break;
     case PictureFormat::Svg: {
       QSvgGenerator svg;
@@ -61,22 +61,23 @@ QByteArray ChartPicture(const suite::Chart& chart, PictureFormat format, const Q
       svg.setSize(size);
       svg.setViewBox(QRect(QPoint(0, 0), size));
       svg.setResolution(kScreenDpi);
-      svg.setTitle(TitleText(chart));
-      svg.setDescription(SeriesNames(chart));
+      svg.setTitle(Title_Text(chart));
+      svg.setDescription(Series_Names(chart));
       QPainter painter(&svg);
-      PaintChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), chart, zoom);
+      Paint_Chart(painter, QRectF(QPointF(0, 0), QSizeF(size)), chart, zoom);
       break;
     }
     case PictureFormat::Pdf: {
       QPdfWriter pdf(&buffer);
       pdf.setResolution(kScreenDpi * 4);
-      pdf.setTitle(TitleText(chart));
+      pdf.setTitle(Title_Text(chart));
       pdf.setCreator(QStringLiteral("locavant"));
       const QSizeF points(size.width() * 72.0 / kScreenDpi, size.height() * 72.0 / kScreenDpi);
       pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait,
                                     QMarginsF(0, 0, 0, 0)));
       QPainter painter(&pdf);
-      PaintChartScaled(painter, QRectF(0, 0, pdf.width(), pdf.height()), QSizeF(size), chart, zoom);
+      Paint_Chart_Scaled(painter, QRectF(0, 0, pdf.width(), pdf.height()), QSizeF(size), chart,
+                         zoom);
       break;
     }
   }
@@ -84,18 +85,18 @@ QByteArray ChartPicture(const suite::Chart& chart, PictureFormat format, const Q
   return bytes;
 }
 
-bool SaveChartPicture(const suite::Chart& chart, const std::string& path, const QSize& size,
-                      const std::optional<suite::ChartExtent>& zoom,
-                      const suite::WriteFaults* faults) {
-  const std::optional<PictureFormat> format = PictureFormatOf(path);
+bool Save_Chart_Picture(const suite::Chart& chart, const std::string& path, const QSize& size,
+                        const std::optional<suite::ChartExtent>& zoom,
+                        const suite::WriteFaults* faults) {
+  const std::optional<PictureFormat> format = Picture_Format_Of(path);
   if (!format) return false;
-  const QByteArray bytes = ChartPicture(chart, *format, size, zoom);
+  const QByteArray bytes = Chart_Picture(chart, *format, size, zoom);
   if (bytes.isEmpty()) return false;
-  return suite::WriteFileAtomically(
+  return suite::Write_File_Atomically(
       path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), faults);
 }
 
-void WithGuiApplication(const std::function<void()>& work) {
+void With_Gui_Application(const std::function<void()>& work) {
   if (QCoreApplication::instance() != nullptr) {
     work();
     return;

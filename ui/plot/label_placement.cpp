@@ -5,7 +5,7 @@
 
 namespace ui::plot {
 
-QRectF LabelBox(const LabelRequest& label, LabelSide side) {
+QRectF Label_Box(const LabelRequest& label, LabelSide side) {
   const double w = label.size.width();
   const double h = label.size.height();
   const double g = label.gap;
@@ -31,8 +31,8 @@ QRectF LabelBox(const LabelRequest& label, LabelSide side) {
   return {};
 }
 
-std::vector<std::optional<QRectF>> PlaceLabels(const std::vector<LabelRequest>& labels,
-                                               const QRectF& bounds) {
+std::vector<std::optional<QRectF>> Place_Labels(const std::vector<LabelRequest>& labels,
+                                                const QRectF& bounds) {
   std::vector<std::optional<QRectF>> placed(labels.size());
   std::vector<std::size_t> order(labels.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
@@ -43,7 +43,7 @@ std::vector<std::optional<QRectF>> PlaceLabels(const std::vector<LabelRequest>& 
   taken.reserve(labels.size());
   for (const std::size_t i : order) {
     for (const LabelSide side : labels[i].sides) {
-      const QRectF box = LabelBox(labels[i], side);
+      const QRectF box = Label_Box(labels[i], side);
       if (!bounds.contains(box)) continue;
       const bool free = std::none_of(taken.begin(), taken.end(),
                                      [&](const QRectF& t) { return t.intersects(box); });

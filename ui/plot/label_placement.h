@@ -22,11 +22,11 @@ struct LabelRequest {
 };
 
 // The box of a label on `side` of its point.
-QRectF LabelBox(const LabelRequest& label, LabelSide side);
+QRectF Label_Box(const LabelRequest& label, LabelSide side);
 
 // One box for each request, or nothing for a label left out: every box lies inside `bounds`
 // and overlaps no other placed box.
-std::vector<std::optional<QRectF>> PlaceLabels(const std::vector<LabelRequest>& labels,
-                                               const QRectF& bounds);
+std::vector<std::optional<QRectF>> Place_Labels(const std::vector<LabelRequest>& labels,
+                                                const QRectF& bounds);
 
 }  // namespace ui::plot

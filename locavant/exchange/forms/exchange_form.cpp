@@ -54,11 +54,11 @@ TExchangeForm::TExchangeForm(FormContext& forms) : StepForm(nullptr), forms_(for
   make(FindGoodButton, "FindGoodButton", "&Find Best Exchange");
   make(TryAllButton, "TryAllButton", "&Try and Do All Subs.");
   make(LimitedButton, "LimitedButton", "&Limited # of Exchanges");
-  make(CloseButton, "CloseButton", "&Close");
+  make(Close_Button, "CloseButton", "&Close");
   NoToExchangeLabel = new QLabel(QStringLiteral("&Input # to Exchange"), this);
   NoToExchange = new ui::NumericEdit(forms_.dialogs, this);
   NoToExchange->setObjectName(QStringLiteral("NoToExchange"));
-  NoToExchange->SetKeys(false, false);
+  NoToExchange->Set_Keys(false, false);
   NoToExchangeLabel->setBuddy(NoToExchange);
   grid->addWidget(AddSiteButton, 0, 0);
   grid->addWidget(DeleteButton, 0, 1);
@@ -73,7 +73,7 @@ TExchangeForm::TExchangeForm(FormContext& forms) : StepForm(nullptr), forms_(for
   limit->addWidget(NoToExchangeLabel);
   limit->addWidget(NoToExchange);
   grid->addLayout(limit, 3, 0, 1, 2);
-  grid->addWidget(CloseButton, 3, 2);
+  grid->addWidget(Close_Button, 3, 2);
   column->addLayout(grid);
 
   connect(AddSiteButton, &QPushButton::clicked, this, &TExchangeForm::AddSiteButtonClick);
@@ -86,7 +86,7 @@ TExchangeForm::TExchangeForm(FormContext& forms) : StepForm(nullptr), forms_(for
   connect(TryAllButton, &QPushButton::clicked, this, &TExchangeForm::TryAllButtonClick);
   connect(LimitedButton, &QPushButton::clicked, this, &TExchangeForm::LimitedButtonClick);
   connect(NoToExchange, &ui::NumericEdit::Left, this, &TExchangeForm::NoToExchangeExit);
-  connect(CloseButton, &QPushButton::clicked, this, &TExchangeForm::CloseButtonClick);
+  connect(Close_Button, &QPushButton::clicked, this, &TExchangeForm::CloseButtonClick);
   // Controls appear as the steps enable: their room is kept from the start.
   Keep_Room_For_Later_Steps();
 }
@@ -128,7 +128,7 @@ void TExchangeForm::Show_State() {
   }
   NoToExchange->hide();
   NoToExchangeLabel->hide();
-  for (QPushButton* b : {CloseButton, AddSiteButton, DeleteButton, ExchangeSites}) {
+  for (QPushButton* b : {Close_Button, AddSiteButton, DeleteButton, ExchangeSites}) {
     b->show();
     b->setEnabled(true);
   }
@@ -184,7 +184,7 @@ void TExchangeForm::DeleteButtonClick() {
 
 void TExchangeForm::Enable_Actions(bool enabled) {
   for (QPushButton* b : {AddSiteButton, DeleteButton, ExchangeSites, FindGoodButton, TryAllButton,
-                         LimitedButton, CloseButton})
+                         LimitedButton, Close_Button})
     b->setEnabled(enabled);
 }
 

@@ -42,7 +42,7 @@ class TExchangeForm : public ui::StepForm {
   QPushButton* LimitedButton;
   QLabel* NoToExchangeLabel;
   ui::NumericEdit* NoToExchange;
-  QPushButton* CloseButton;
+  QPushButton* Close_Button;
 
   // Called after every action that may have changed the held solution (the program's registry
   // redraws the map with it).

@@ -39,7 +39,7 @@ TGAProgForm::TGAProgForm(QWidget* parent) : QWidget(parent) {
 
 void TGAProgForm::Start() {
   GAProgBox->clear();
-  GAProgress->SetPercent(0);
+  GAProgress->Set_Percent(0);
   BestGALabel->clear();
   EndLabel->setText("Running ...");
   show();
@@ -47,7 +47,7 @@ void TGAProgForm::Start() {
 }
 
 void TGAProgForm::Finish(const std::string& text) {
-  GAProgress->SetPercent(100);
+  GAProgress->Set_Percent(100);
   EndLabel->setText(QString::fromStdString(text));
 }
 
@@ -55,7 +55,7 @@ void TGAProgForm::Generation(const std::vector<std::string>& lines, int percent,
                              const std::string& best) {
   for (const auto& line : lines) GAProgBox->addItem(QString::fromStdString(line));
   GAProgBox->setCurrentRow(GAProgBox->count() - 1);
-  GAProgress->SetPercent(percent);
+  GAProgress->Set_Percent(percent);
   BestGALabel->setText(QString::fromStdString(best));
 }
 

@@ -23,7 +23,7 @@ QString Text(const std::string& s) {
 }
 
 std::string Fixed(Extended x) {
-  return suite::FormatFixed(x, 15, 9);
+  return suite::Format_Fixed(x, 15, 9);
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ TKovaParamForm::TKovaParamForm(FormContext& forms) : forms_(forms) {
   connect(DeselectAll, &QPushButton::clicked, this, &TKovaParamForm::DeselectAllClick);
   connect(RestoreDefaults, &QPushButton::clicked, this, &TKovaParamForm::RestoreDefaultsClick);
   connect(QuitButton, &QPushButton::clicked, this, &TKovaParamForm::QuitClick);
-  for (auto& [name, edit] : fields_) edit->SetLeaveButtons({QuitButton});
+  for (auto& [name, edit] : fields_) edit->Set_Leave_Buttons({QuitButton});
   // Controls appear as the steps enable: their room is kept from the start.
   Keep_Room_For_Later_Steps();
 }
@@ -117,7 +117,7 @@ QWidget* TKovaParamForm::Field_Tab(std::initializer_list<const char*> names) {
     auto* caption = new QLabel(row.caption, tab);
     auto* edit = new ui::NumericEdit(forms_.dialogs, tab);
     edit->setObjectName(name);
-    edit->SetKeys(true, false);
+    edit->Set_Keys(true, false);
     caption->setBuddy(edit);
     auto* default_label = new QLabel(Text(Fixed(row.default_value)), tab);
     default_label->setObjectName(QString(name) + "Def");
@@ -148,13 +148,13 @@ void TKovaParamForm::Enter(const std::string& name, const std::string& text) {
 void TKovaParamForm::Field_Left(const SettingRow& row, ui::NumericEdit* edit) {
   const std::string text = edit->text().trimmed().toStdString();
   if (!text.empty()) {
-    const auto value = suite::TextToFloat(text);
+    const auto value = suite::Text_To_Float(text);
     if (!value) {
       forms_.dialogs.Warning("Conversion Error");
     } else if (*value < row.low || *value > row.high) {
       forms_.dialogs.Warning("Invalid Parameter Value.  Must have " +
-                             suite::FormatFixed(row.low, 12, 4) +
-                             " <= X <= " + suite::FormatFixed(row.high, 12, 4));
+                             suite::Format_Fixed(row.low, 12, 4) +
+                             " <= X <= " + suite::Format_Fixed(row.high, 12, 4));
     } else {
       std::string error;
       Set_Setting_From_Text(forms_.problem, row.name, text, error);

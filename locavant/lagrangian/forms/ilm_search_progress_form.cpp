@@ -24,14 +24,14 @@ TProgressForm::TProgressForm() {
   grid->addWidget(Prog2, 2, 1);
 }
 
-void TProgressForm::ShowSearch(const suite::SearchDisplay& display) {
+void TProgressForm::Show_Search(const suite::SearchDisplay& display) {
   if (!display.visible) {
     hide();
     return;
   }
   FoundSwap->setText(QString::fromStdString(display.found_swap));
-  Prog1->SetPercent(display.in_percent);
-  Prog2->SetPercent(display.out_percent);
+  Prog1->Set_Percent(display.in_percent);
+  Prog2->Set_Percent(display.out_percent);
   if (!isVisible()) show();
 }
 

@@ -24,7 +24,7 @@ class TProgressForm final : public QWidget {
   ui::Gauge* Prog2 = nullptr;  // "Nodes OUT of solution"
 
   // Shows the display (or hides the form when it is not visible).
-  void ShowSearch(const suite::SearchDisplay& display);
+  void Show_Search(const suite::SearchDisplay& display);
 };
 
 }  // namespace locavant

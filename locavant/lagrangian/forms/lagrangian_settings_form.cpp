@@ -40,7 +40,7 @@ void LagrangianSettingsForm::On_Activate() {
   PctDiffRule->setText(
       total > 0 ? QString::fromStdString("Critical Percentage Difference is kept at least 50 / "
                                          "total demand = " +
-                                         suite::FormatNumber(50 / total, 12, 10) +
+                                         suite::Format_Number(50 / total, 12, 10) +
                                          " (raised when any field is left)")
                 : QString());
 }
@@ -51,8 +51,8 @@ void LagrangianSettingsForm::After_Change(const SettingRow& row) {
   if (const auto raised = Raise_Pct_Diff(forms_.problem)) {
     // The rule changed a field the user did not touch: the form says which and why.
     Show_Note(QString::fromStdString(
-        "Critical Percentage Difference raised from " + suite::FormatGeneral(before) + " to " +
-        suite::FormatNumber(forms_.problem.SETTINGS.PCT_DIFF_COVER, 12, 10) +
+        "Critical Percentage Difference raised from " + suite::Format_General(before) + " to " +
+        suite::Format_Number(forms_.problem.SETTINGS.PCT_DIFF_COVER, 12, 10) +
         ": it is kept at least 50 / total demand"));
     forms_.dialogs.Warning(*raised);
   }

@@ -23,7 +23,7 @@ namespace locavant {
 
 namespace {
 
-QStringList ToQt(const std::vector<std::string>& items) {
+QStringList To_Qt(const std::vector<std::string>& items) {
   QStringList list;
   for (const std::string& s : items) list << QString::fromStdString(s);
   return list;
@@ -31,7 +31,7 @@ QStringList ToQt(const std::vector<std::string>& items) {
 
 void Keep_Choice(ui::RadioGroup& group, int index) {
   const QSignalBlocker block(group.Buttons());
-  group.SetItemIndex(index);
+  group.Set_Item_Index(index);
 }
 
 }  // namespace
@@ -62,13 +62,13 @@ TMap::TMap(FormContext& forms) : StepForm(nullptr), forms_(forms) {
     side->addWidget(g);
   };
   group(MapTypeRadio, "MapTypeRadio", "Select map type");
-  MapTypeRadio->SetItems(
+  MapTypeRadio->Set_Items(
       {QStringLiteral("&$ Normal"), QStringLiteral("&% Demand"), QStringLiteral("&@ Coverage")});
   group(DemNamesGroup, "DemNamesGroup", "Demand Node Info Display");
   group(FacNamesGroup, "FacNamesGroup", "Facility Node Info Display");
   group(ShowDefining, "ShowDefining", "Show Defining Node Information");
-  ShowDefining->SetItems({QStringLiteral("Blank &Out Def. Info."),
-                          QStringLiteral("Show De&Fining #s"), QStringLiteral("Show &Def.Names")});
+  ShowDefining->Set_Items({QStringLiteral("Blank &Out Def. Info."),
+                           QStringLiteral("Show De&Fining #s"), QStringLiteral("Show &Def.Names")});
 
   TitleEditBox = new QLineEdit(this);
   TitleEditBox->setObjectName(QStringLiteral("TitleEditBox"));
@@ -124,7 +124,7 @@ TMap::TMap(FormContext& forms) : StepForm(nullptr), forms_(forms) {
   connect(InvertMapCheckBox, &QCheckBox::clicked, this, &TMap::InvertMapCheckBoxClick);
   connect(SolutionBox, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { SolutionBoxClick(SolutionBox->row(item)); });
-  connect(SolnGraph, &ui::ChartView::PointClicked, this,
+  connect(SolnGraph, &ui::ChartView::Point_Clicked, this,
           [this](int, int, double x, double y) { SolnGraphClickSeries(x, y); });
   connect(SaveBMP, &QPushButton::clicked, this, &TMap::SaveBMPClick);
   connect(PrintLandsape, &QPushButton::clicked, this, &TMap::PrintLandsapeClick);
@@ -163,24 +163,24 @@ void TMap::FormShow() {
                              : QStringLiteral("Solution &Information"));
   if (SolutionBox->count() > 0) SolutionBox->setCurrentRow(0);
   state.Map_Solution = 0;
-  SolnGraph->ResetZoom();
+  SolnGraph->Reset_Zoom();
   Set_Group_Items();
 }
 
 void TMap::Set_Group_Items() {
   const Problem& p = forms_.problem;
-  DemNamesGroup->SetItems(ToQt(Demand_Name_Items(p)));
-  FacNamesGroup->SetItems(ToQt(Facility_Name_Items(p)));
+  DemNamesGroup->Set_Items(To_Qt(Demand_Name_Items(p)));
+  FacNamesGroup->Set_Items(To_Qt(Facility_Name_Items(p)));
 }
 
 void TMap::FormActivate() {
-  FacNamesGroup->SetItems(ToQt(Facility_Name_Items(forms_.problem)));
+  FacNamesGroup->Set_Items(To_Qt(Facility_Name_Items(forms_.problem)));
   state.DemNames = kDemBlank;
   state.FacNames = kFacBlank;
   state.ShowDefining = kDefBlankOut;
-  DemNamesGroup->SetItemIndex(0);
-  FacNamesGroup->SetItemIndex(0);
-  ShowDefining->SetItemIndex(0);
+  DemNamesGroup->Set_Item_Index(0);
+  FacNamesGroup->Set_Item_Index(0);
+  ShowDefining->Set_Item_Index(0);
   ShowDefining->setVisible(forms_.problem.SOLVED_MODEL == kPartialPCenter);
   TitleEditBox->setText(QString::fromStdString(state.Map_Title));
   InvertMapCheckBox->setChecked(state.Invert_Map);
@@ -200,7 +200,7 @@ void TMap::Redraw() {
       PctCompleteLabel->show();
       forms_.progress.Pause(0, 200);
       Show_Drawing(
-          Coverage_Map(p, state, [this](int percent) { PctCompleteGauge->SetPercent(percent); }));
+          Coverage_Map(p, state, [this](int percent) { PctCompleteGauge->Set_Percent(percent); }));
       break;
     default:
       PctCompleteGauge->hide();
@@ -212,9 +212,9 @@ void TMap::Redraw() {
 
 void TMap::Show_Drawing(MapDrawing drawing) {
   SolutionBox->clear();
-  SolutionBox->addItems(ToQt(drawing.info));
+  SolutionBox->addItems(To_Qt(drawing.info));
   if (state.Map_Solution < SolutionBox->count()) SolutionBox->setCurrentRow(state.Map_Solution);
-  SolnGraph->SetChart(std::move(drawing.chart));
+  SolnGraph->Set_Chart(std::move(drawing.chart));
   Keep_Choice(*MapTypeRadio, state.Map_Type);
 }
 
@@ -251,7 +251,7 @@ void TMap::InvertMapCheckBoxClick() {
 void TMap::SolutionBoxClick(int row) {
   // Lines choose among the solutions of a tradeoff curve; without one the chart asks for it.
   if (!Choose_Tradeoff_Solution(forms_.problem, state, row, forms_.dialogs)) {
-    SolnGraph->SetChart(Prompt_Map(forms_.problem, state));
+    SolnGraph->Set_Chart(Prompt_Map(forms_.problem, state));
     return;
   }
   // The chosen solution is drawn as a normal map whatever type the selector shows.
@@ -271,7 +271,7 @@ void TMap::SolnGraphClickSeries(double x, double y) {
 }
 
 void TMap::SaveBMPClick() {
-  ui::SaveChartWithDialog(forms_.dialogs, *SolnGraph);
+  ui::Save_Chart_With_Dialog(forms_.dialogs, *SolnGraph);
 }
 
 void TMap::Print(bool landscape) {
@@ -280,8 +280,8 @@ void TMap::Print(bool landscape) {
   for (int i = 0; i < 3; ++i) page.lines.push_back({"", 10, false, false});
   for (int i = 0; i < SolutionBox->count(); ++i)
     page.lines.push_back({SolutionBox->item(i)->text().toStdString(), 10, false, false});
-  SolnGraph->PrintOn(forms_.printer, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                     &page);
+  SolnGraph->Print_On(forms_.printer, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                      &page);
 }
 
 void TMap::PrintLandsapeClick() {

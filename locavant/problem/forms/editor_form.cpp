@@ -42,13 +42,13 @@ QString Text(const std::string& s) {
 }
 
 // A shown number without its thousands separators.
-std::string FieldText(const QString& text) {
+std::string Field_Text(const QString& text) {
   QString t = text.trimmed();
   t.remove(QLatin1Char(','));
   return t.toStdString();
 }
 
-double& EquationValue(suite::EquationTable& table, int field) {
+double& Equation_Value(suite::EquationTable& table, int field) {
   suite::DistanceEquation& e = table[static_cast<std::size_t>(kFieldRow[field])];
   switch (kFieldPart[field]) {
     case kConstant:
@@ -60,7 +60,7 @@ double& EquationValue(suite::EquationTable& table, int field) {
   }
 }
 
-QTableWidgetItem* HeadingItem(const QString& text) {
+QTableWidgetItem* Heading_Item(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled);
   QFont bold = item->font();
@@ -90,8 +90,8 @@ TEditorForm::TEditorForm(FormContext& forms) : StepForm(nullptr), forms_(forms) 
 
   Pages = new QTabWidget(this);
   Pages->setObjectName(QStringLiteral("Pages"));
-  Pages->addTab(BuildNodePage(), QStringLiteral("Demand &Info"));
-  Pages->addTab(BuildDistancePage(), QStringLiteral("&Distances"));
+  Pages->addTab(Build_Node_Page(), QStringLiteral("Demand &Info"));
+  Pages->addTab(Build_Distance_Page(), QStringLiteral("&Distances"));
   column->addWidget(Pages, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -119,10 +119,10 @@ TEditorForm::TEditorForm(FormContext& forms) : StepForm(nullptr), forms_(forms) 
   connect(SaveDemandData, &QPushButton::clicked, this, &TEditorForm::SaveDemandDataClick);
   connect(SaveDistances, &QPushButton::clicked, this, &TEditorForm::SaveDistancesClick);
   connect(ExitButton, &QPushButton::clicked, this, &TEditorForm::ExitButtonClick);
-  SetEditMode(false);
+  Set_Edit_Mode(false);
 }
 
-QWidget* TEditorForm::BuildNodePage() {
+QWidget* TEditorForm::Build_Node_Page() {
   auto* page = new QWidget(this);
   auto* column = new QVBoxLayout(page);
   column->setSpacing(8);
@@ -175,7 +175,7 @@ QWidget* TEditorForm::BuildNodePage() {
   return page;
 }
 
-QWidget* TEditorForm::BuildDistancePage() {
+QWidget* TEditorForm::Build_Distance_Page() {
   auto* page = new QWidget(this);
   auto* column = new QVBoxLayout(page);
   column->setSpacing(8);
@@ -207,8 +207,8 @@ QWidget* TEditorForm::BuildDistancePage() {
   auto field = [this, page](const char* name) {
     auto* e = new ui::NumericEdit(forms_.dialogs, page);
     e->setObjectName(QString::fromLatin1(name));
-    e->SetKeys(true, true);
-    e->SetLeaveButtons({ExitButton});
+    e->Set_Keys(true, true);
+    e->Set_Leave_Buttons({ExitButton});
     e->setMinimumWidth(80);
     e->setMaximumWidth(130);
     return e;
@@ -263,7 +263,7 @@ bool TEditorForm::On_Close_Box() {
   return false;
 }
 
-void TEditorForm::SetEditMode(bool on) {
+void TEditorForm::Set_Edit_Mode(bool on) {
   edit_mode_ = on;
   for (QWidget* w : {static_cast<QWidget*>(SaveDistances), static_cast<QWidget*>(SaveDemandData),
                      static_cast<QWidget*>(MatrixUpdate), static_cast<QWidget*>(RemoveNodeBox),
@@ -276,11 +276,11 @@ void TEditorForm::SetEditMode(bool on) {
                            : QAbstractItemView::NoEditTriggers;
   DemandGrid->setEditTriggers(triggers);
   DistanceGrid->setEditTriggers(triggers);
-  UpdateRemoveButton();
+  Update_Remove_Button();
 }
 
-void TEditorForm::ShowEditor(bool edit) {
-  SetEditMode(edit);
+void TEditorForm::Show_Editor(bool edit) {
+  Set_Edit_Mode(edit);
   if (isVisible())
     FormShow();
   else
@@ -296,14 +296,14 @@ void TEditorForm::FormShow() {
   FirstColumn = 1;
   EditSettings = EditorSettings{};
   ScaleCheck->setChecked(EditSettings.EDIT_SCALE_FLAG);
-  FillNodeBoxes();
-  FillInDemand(1);
-  FillInDistances();
-  ShowFieldValues();
-  UpdateRemoveButton();
+  Fill_Node_Boxes();
+  Fill_In_Demand(1);
+  Fill_In_Distances();
+  Show_Field_Values();
+  Update_Remove_Button();
 }
 
-void TEditorForm::FillNodeBoxes() {
+void TEditorForm::Fill_Node_Boxes() {
   const Problem& p = forms_.problem;
   QStringList labels;
   for (int i = 1; i <= p.Numbnodes; ++i) labels << Text(Editor_Node_Label(p, i));
@@ -314,11 +314,11 @@ void TEditorForm::FillNodeBoxes() {
   }
 }
 
-void TEditorForm::UpdateRemoveButton() {
+void TEditorForm::Update_Remove_Button() {
   RemoveNode->setEnabled(edit_mode_ && NodeToRemove >= 1 && Can_Remove_Node(forms_.problem));
 }
 
-void TEditorForm::FillInDemand(int first) {
+void TEditorForm::Fill_In_Demand(int first) {
   const Problem& p = forms_.problem;
   if (p.Numbnodes > 0 && (first < 1 || first > p.Numbnodes)) {
     forms_.dialogs.Warning(
@@ -340,16 +340,16 @@ void TEditorForm::FillInDemand(int first) {
             text = Text(Editor_Node_Label(p, i));
             break;
           case 1:
-            text = Text(suite::FormatGeneral(node.X_COORD));
+            text = Text(suite::Format_General(node.X_COORD));
             break;
           case 2:
-            text = Text(suite::FormatGeneral(node.Y_COORD));
+            text = Text(suite::Format_General(node.Y_COORD));
             break;
           case 3:
-            text = Text(suite::FormatGeneral(node.DEMAND));
+            text = Text(suite::Format_General(node.DEMAND));
             break;
           default:
-            text = Text(suite::FormatGeneral(node.FIXED_COST));
+            text = Text(suite::Format_General(node.FIXED_COST));
             break;
         }
       }
@@ -362,17 +362,17 @@ void TEditorForm::FillInDemand(int first) {
   filling_ = false;
 }
 
-void TEditorForm::FillInDistances() {
+void TEditorForm::Fill_In_Distances() {
   const Problem& p = forms_.problem;
   filling_ = true;
-  DistanceGrid->setItem(0, 0, HeadingItem(QStringLiteral("To  \\  From")));
+  DistanceGrid->setItem(0, 0, Heading_Item(QStringLiteral("To  \\  From")));
   for (int k = 1; k <= kMatrixCells; ++k) {
     const int r = FirstRow + k - 1;
     const int c = FirstColumn + k - 1;
     DistanceGrid->setItem(
-        k, 0, HeadingItem(r <= p.Numbnodes ? Text(Editor_Node_Label(p, r)) : QString()));
+        k, 0, Heading_Item(r <= p.Numbnodes ? Text(Editor_Node_Label(p, r)) : QString()));
     DistanceGrid->setItem(
-        0, k, HeadingItem(c <= p.Numbnodes ? Text(Editor_Node_Label(p, c)) : QString()));
+        0, k, Heading_Item(c <= p.Numbnodes ? Text(Editor_Node_Label(p, c)) : QString()));
   }
   for (int a = 1; a <= kMatrixCells; ++a) {
     for (int b = 1; b <= kMatrixCells; ++b) {
@@ -391,35 +391,35 @@ void TEditorForm::FillInDistances() {
   filling_ = false;
 }
 
-void TEditorForm::ShowFieldValues() {
+void TEditorForm::Show_Field_Values() {
   CritDist->setText(QString::number(EditSettings.EDIT_CRIT_DIST));
   ScaleDist->setText(QString::number(EditSettings.EDIT_SCALE_DIST));
   for (int f = 0; f < 12; ++f) {
-    const double v = EquationValue(EditSettings.equations, f);
+    const double v = Equation_Value(EditSettings.equations, f);
     const int decimals = kFieldPart[f] == kExponent ? 6 : 3;
-    Edit[static_cast<std::size_t>(f)]->setText(Text(suite::FormatNumber(v, 18, decimals)));
+    Edit[static_cast<std::size_t>(f)]->setText(Text(suite::Format_Number(v, 18, decimals)));
   }
 }
 
 void TEditorForm::FirstNodeBoxChange(int index) {
-  if (index >= 0) FillInDemand(index + 1);
+  if (index >= 0) Fill_In_Demand(index + 1);
 }
 
 void TEditorForm::RemoveNodeBoxChange(int index) {
   NodeToRemove = index + 1;
-  UpdateRemoveButton();
+  Update_Remove_Button();
 }
 
 void TEditorForm::RowNodeBoxChange(int index) {
   if (index < 0) return;
   FirstRow = index + 1;
-  FillInDistances();
+  Fill_In_Distances();
 }
 
 void TEditorForm::ColumnNodeBoxChange(int index) {
   if (index < 0) return;
   FirstColumn = index + 1;
-  FillInDistances();
+  Fill_In_Distances();
 }
 
 void TEditorForm::DemandGridCellChanged(QTableWidgetItem* item) {
@@ -444,17 +444,17 @@ void TEditorForm::DemandGridCellChanged(QTableWidgetItem* item) {
   if (edited != 3) node.DEMAND = before.DEMAND;
   if (edited != 4) node.FIXED_COST = before.FIXED_COST;
   // Show what was stored, and the new names in the boxes.
-  FillInDemand(FirstShownNode);
+  Fill_In_Demand(FirstShownNode);
   const int first = FirstNodeBox->currentIndex();
   const int remove = RemoveNodeBox->currentIndex();
   const int row = RowNodeBox->currentIndex();
   const int column = ColumnNodeBox->currentIndex();
-  FillNodeBoxes();
+  Fill_Node_Boxes();
   FirstNodeBox->setCurrentIndex(first);
   RemoveNodeBox->setCurrentIndex(remove);
   RowNodeBox->setCurrentIndex(row);
   ColumnNodeBox->setCurrentIndex(column);
-  FillInDistances();
+  Fill_In_Distances();
 }
 
 void TEditorForm::DistanceGridCellChanged(QTableWidgetItem* item) {
@@ -463,46 +463,46 @@ void TEditorForm::DistanceGridCellChanged(QTableWidgetItem* item) {
   const int r = FirstRow + item->row() - 1;
   const int c = FirstColumn + item->column() - 1;
   Store_Distance_Cell(p, r, c, item->text().toStdString());
-  FillInDistances();
+  Fill_In_Distances();
 }
 
 void TEditorForm::CritDistExit() {
-  if (CritDist->EditedSinceLeft()) {
+  if (CritDist->Edited_Since_Left()) {
     const ui::FieldCheck r =
-        ui::CheckIntegerField(FieldText(CritDist->text()), INT32_MIN, INT32_MAX, 10);
+        ui::Check_Integer_Field(Field_Text(CritDist->text()), INT32_MIN, INT32_MAX, 10);
     if (r.beep) forms_.dialogs.Beep();
     for (const std::string& w : r.warnings) forms_.dialogs.Warning(w);
     if (r.outcome == ui::FieldCheck::Outcome::Accepted)
       EditSettings.EDIT_CRIT_DIST = static_cast<Int32>(r.value);
   }
-  ShowFieldValues();
+  Show_Field_Values();
 }
 
 void TEditorForm::ScaleDistExit() {
-  if (ScaleDist->EditedSinceLeft()) {
-    const ui::FieldCheck r = ui::CheckIntegerField(FieldText(ScaleDist->text()), 0, kEditScaleMax,
-                                                   EditSettings.EDIT_SCALE_DIST);
+  if (ScaleDist->Edited_Since_Left()) {
+    const ui::FieldCheck r = ui::Check_Integer_Field(Field_Text(ScaleDist->text()), 0,
+                                                     kEditScaleMax, EditSettings.EDIT_SCALE_DIST);
     if (r.beep) forms_.dialogs.Beep();
     for (const std::string& w : r.warnings) forms_.dialogs.Warning(w);
     if (r.outcome == ui::FieldCheck::Outcome::Accepted)
       EditSettings.EDIT_SCALE_DIST = static_cast<Int32>(r.value);
   }
-  ShowFieldValues();
+  Show_Field_Values();
 }
 
 void TEditorForm::EditExit(int field) {
   ui::NumericEdit* e = Edit[static_cast<std::size_t>(field)];
-  if (e->EditedSinceLeft()) {
+  if (e->Edited_Since_Left()) {
     const bool exponent = kFieldPart[field] == kExponent;
     const ui::FieldCheck r =
-        ui::CheckRealField(FieldText(e->text()), exponent ? -kExponentLimit : 0,
-                           exponent ? kExponentLimit : kEquationValueMax);
+        ui::Check_Real_Field(Field_Text(e->text()), exponent ? -kExponentLimit : 0,
+                             exponent ? kExponentLimit : kEquationValueMax);
     if (r.beep) forms_.dialogs.Beep();
     for (const std::string& w : r.warnings) forms_.dialogs.Warning(w);
     if (r.outcome == ui::FieldCheck::Outcome::Accepted)
-      EquationValue(EditSettings.equations, field) = static_cast<double>(r.value);
+      Equation_Value(EditSettings.equations, field) = static_cast<double>(r.value);
   }
-  ShowFieldValues();
+  Show_Field_Values();
 }
 
 void TEditorForm::ScaleCheckClick() {
@@ -511,7 +511,7 @@ void TEditorForm::ScaleCheckClick() {
 
 void TEditorForm::MatrixUpdateClick() {
   Matrix_Update(forms_.problem, EditSettings, forms_.dialogs);
-  FillInDistances();
+  Fill_In_Distances();
 }
 
 void TEditorForm::RemoveNodeClick() {

@@ -59,16 +59,16 @@ class TEditorForm : public ui::StepForm {
   int FirstRow = 1;
   int FirstColumn = 1;
   EditorSettings EditSettings;
-  bool EditMode() const { return edit_mode_; }
+  bool Edit_Mode() const { return edit_mode_; }
 
   // The main menu's "Ed&It Data" (true) and "&View Data" (false).
-  void SetEditMode(bool on);
-  void ShowEditor(bool edit);
+  void Set_Edit_Mode(bool on);
+  void Show_Editor(bool edit);
 
   void FormShow();
   // Fill_in_Demand: nodes first..first + 9 on the node page.
-  void FillInDemand(int first);
-  void FillInDistances();
+  void Fill_In_Demand(int first);
+  void Fill_In_Distances();
   void FirstNodeBoxChange(int index);
   void RemoveNodeBoxChange(int index);
   void RowNodeBoxChange(int index);
@@ -90,11 +90,11 @@ class TEditorForm : public ui::StepForm {
   bool On_Close_Box() override;
 
  private:
-  QWidget* BuildNodePage();
-  QWidget* BuildDistancePage();
-  void FillNodeBoxes();
-  void ShowFieldValues();
-  void UpdateRemoveButton();
+  QWidget* Build_Node_Page();
+  QWidget* Build_Distance_Page();
+  void Fill_Node_Boxes();
+  void Show_Field_Values();
+  void Update_Remove_Button();
 
   FormContext& forms_;
   bool edit_mode_ = false;

@@ -94,7 +94,7 @@ void TForceNodesMenu::FormShow() {
   NodeList->clearSelection();
 }
 
-std::vector<int> TForceNodesMenu::SelectedNodes() const {
+std::vector<int> TForceNodesMenu::Selected_Nodes() const {
   std::vector<int> nodes;
   // Without a focused item nothing counts as selected.
   if (!NodeList->currentItem()) return nodes;
@@ -104,7 +104,7 @@ std::vector<int> TForceNodesMenu::SelectedNodes() const {
   return nodes;
 }
 
-void TForceNodesMenu::SelectNodes(int first, int last) {
+void TForceNodesMenu::Select_Nodes(int first, int last) {
   NodeList->clearSelection();
   if (first < 1 || last < first || last > NodeList->count()) return;
   NodeList->setCurrentRow(last - 1, QItemSelectionModel::NoUpdate);
@@ -122,11 +122,11 @@ void TForceNodesMenu::Refresh(int first, int last) {
   for (std::size_t k = 0; k < 4 && k < lines.size(); ++k)
     labels[k]->setText(QString::fromStdString(lines[k]));
   Cancel->setEnabled(Force_Menu_Can_Close(p));
-  SelectNodes(first, last);
+  Select_Nodes(first, last);
 }
 
 void TForceNodesMenu::NodeRequestClick(int request) {
-  const std::vector<int> nodes = SelectedNodes();
+  const std::vector<int> nodes = Selected_Nodes();
   if (Apply_Node_Request(forms_.problem, static_cast<NodeRequest>(request), nodes, forms_.dialogs))
     STATUS_CHANGED = true;
   if (nodes.empty()) return;
@@ -147,14 +147,14 @@ void TForceNodesMenu::AllowClick() {
 }
 
 void TForceNodesMenu::DisallowClick() {
-  const std::vector<int> nodes = SelectedNodes();
+  const std::vector<int> nodes = Selected_Nodes();
   Disallow_All(forms_.problem);
   STATUS_CHANGED = true;
   Refresh(nodes.empty() ? 0 : nodes.front(), nodes.empty() ? 0 : nodes.back());
 }
 
 void TForceNodesMenu::PermitClick() {
-  const std::vector<int> nodes = SelectedNodes();
+  const std::vector<int> nodes = Selected_Nodes();
   Permit_All(forms_.problem);
   STATUS_CHANGED = true;
   Refresh(nodes.empty() ? 0 : nodes.front(), nodes.empty() ? 0 : nodes.back());

@@ -50,9 +50,9 @@ class TForceNodesMenu : public ui::StepForm {
   void CancelClick();
 
   // The nodes selected in the list, ascending.
-  std::vector<int> SelectedNodes() const;
+  std::vector<int> Selected_Nodes() const;
   // Selects nodes first..last with the focus on last (nothing when first is 0).
-  void SelectNodes(int first, int last);
+  void Select_Nodes(int first, int last);
 
  protected:
   void On_Show() override;

@@ -30,7 +30,7 @@ TInitialSolutionForm::TInitialSolutionForm(FormContext& forms) : StepForm(nullpt
   make(ClearIntialSoln, "ClearIntialSoln", "C&Lear Initial Solution", "Clear the initial solution");
   make(WriteSolution, "WriteSolution", "&Write Solution to Disk", "Write a solution to the disk");
   column->addSpacing(8);
-  make(CloseButton, "CloseButton", "&Close", "Close and return to the Parameter Setting Menu");
+  make(Close_Button, "CloseButton", "&Close", "Close and return to the Parameter Setting Menu");
 
   connect(ShowStatusButton, &QPushButton::clicked, this,
           &TInitialSolutionForm::ShowStatusButtonClick);
@@ -39,7 +39,7 @@ TInitialSolutionForm::TInitialSolutionForm(FormContext& forms) : StepForm(nullpt
   connect(ClearIntialSoln, &QPushButton::clicked, this,
           &TInitialSolutionForm::ClearIntialSolnClick);
   connect(WriteSolution, &QPushButton::clicked, this, &TInitialSolutionForm::WriteSolutionClick);
-  connect(CloseButton, &QPushButton::clicked, this, &TInitialSolutionForm::CloseButtonClick);
+  connect(Close_Button, &QPushButton::clicked, this, &TInitialSolutionForm::CloseButtonClick);
 }
 
 void TInitialSolutionForm::On_Show() {

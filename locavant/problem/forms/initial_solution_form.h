@@ -20,7 +20,7 @@ class TInitialSolutionForm : public ui::StepForm {
   QPushButton* ReadInitialSoln;
   QPushButton* ClearIntialSoln;
   QPushButton* WriteSolution;
-  QPushButton* CloseButton;
+  QPushButton* Close_Button;
 
   // The initial solution was changed, or no longer equals the held solution, in this visit.
   bool SOLUTION_CHANGED = false;

@@ -79,7 +79,7 @@ std::string TLoadDataForm::Stage_Layer(const std::string& path) {
   std::string layer;
   suite::gis::FieldNames fields;
   if (Needs_Field_Choice(layers) &&
-      !(ChooseFields && ChooseFields(layers, suite::BaseName(path), layer, fields)))
+      !(ChooseFields && ChooseFields(layers, suite::Base_Name(path), layer, fields)))
     return {};
   if (!staging_) staging_ = std::make_unique<GisStaging>();
   char metric = choices_.metric;
@@ -167,7 +167,7 @@ SelectStatus TLoadDataForm::Select_Distance(const std::string& path) {
 }
 
 void TLoadDataForm::Distance_File_Accepted(const std::string& path) {
-  forms_.problem.DIST_FILE_NAME = suite::BaseName(path);
+  forms_.problem.DIST_FILE_NAME = suite::Base_Name(path);
 }
 
 bool TLoadDataForm::Load() {
@@ -175,9 +175,9 @@ bool TLoadDataForm::Load() {
   if (Load_Data(p, choices_, forms_.dialogs) == LoadStatus::Failed) return false;
   // The problem is named for the files chosen, and the coordinate system of the layers goes
   // with the data to the export of the results.
-  if (!demand_layer_file_.empty()) p.MAIN_FILE_NAME = suite::BaseName(demand_layer_file_);
+  if (!demand_layer_file_.empty()) p.MAIN_FILE_NAME = suite::Base_Name(demand_layer_file_);
   if (choices_.extra && !extra_layer_file_.empty())
-    p.EXTRA_FILE_NAME = suite::BaseName(extra_layer_file_);
+    p.EXTRA_FILE_NAME = suite::Base_Name(extra_layer_file_);
   p.DATA_CRS = !demand_layer_file_.empty() && staging_ ? staging_->Crs() : std::string();
   return true;
 }

@@ -34,10 +34,10 @@ QString Letter_Caption(char letter) {
 std::string Number_Text(const SettingRow& row, Extended v, const ValueFormat& format = {}) {
   if (row.kind == SettingKind::Integer) return std::to_string(static_cast<long long>(v));
   if (format.style == ValueFormat::Fixed)
-    return suite::FormatFixed(v, format.precision, format.decimals);
+    return suite::Format_Fixed(v, format.precision, format.decimals);
   if (format.style == ValueFormat::Grouped)
-    return suite::FormatNumber(v, format.precision, format.decimals);
-  std::string t = suite::FormatFixed(v, 18, 9);
+    return suite::Format_Number(v, format.precision, format.decimals);
+  std::string t = suite::Format_Fixed(v, 18, 9);
   while (t.size() > 1 && t.back() == '0') t.pop_back();
   if (!t.empty() && t.back() == '.') t.pop_back();
   return t;
@@ -96,7 +96,7 @@ SettingsForm::SettingsForm(FormContext& forms, const SettingsFormPlan& plan) : f
   connect(QuitButton, &QPushButton::clicked, this, [this] { QuitClick(); });
   std::vector<QWidget*> leave = {QuitButton};
   for (auto& [name, w] : rows_)
-    if (w.edit != nullptr) w.edit->SetLeaveButtons(leave);
+    if (w.edit != nullptr) w.edit->Set_Leave_Buttons(leave);
   // Controls appear as the steps enable: their room is kept from the start.
   Keep_Room_For_Later_Steps();
 }
@@ -136,10 +136,10 @@ void SettingsForm::Add_Row(QGridLayout* grid, int line, const FormRow& form_row,
   } else {
     w.edit = new ui::NumericEdit(forms_.dialogs, this);
     w.edit->setObjectName(form_row.control);
-    w.edit->SetKeys(row.kind == SettingKind::Real, true);
+    w.edit->Set_Keys(row.kind == SettingKind::Real, true);
     grid->addWidget(w.edit, line, 1);
     connect(w.edit, &ui::NumericEdit::Left, this, [this, &row, edit = w.edit] {
-      if (edit->EditedSinceLeft())
+      if (edit->Edited_Since_Left())
         Store(row, edit->text().toStdString());
       else
         Show_Values();

@@ -32,16 +32,16 @@ ProgramFile Program_File() {
 
 TAboutBox::TAboutBox(FormContext& forms, bool splash) : forms_(forms), splash_(splash) {
   setWindowTitle(QStringLiteral("About LOCAVANT"));
-  AddPicture(QStringLiteral(":/locavant.svg"));
-  ProductName = AddTitle(QStringLiteral("LOCAVANT"));
+  Add_Picture(QStringLiteral(":/locavant.svg"));
+  ProductName = Add_Title(QStringLiteral("LOCAVANT"));
   ProductName->setObjectName(QStringLiteral("ProductName"));
-  AddLine(QStringLiteral("Facility location software"));
-  Version = AddLine(Version_Text());
+  Add_Line(QStringLiteral("Facility location software"));
+  Version = Add_Line(Version_Text());
   Version->setObjectName(QStringLiteral("Version"));
-  MaxNodes = AddLine(QStringLiteral("Max Nodes = ") + QString::number(suite::kMaxNodes));
+  MaxNodes = Add_Line(QStringLiteral("Max Nodes = ") + QString::number(suite::kMaxNodes));
   MaxNodes->setObjectName(QStringLiteral("MaxNodes"));
 
-  Comments = AddLine(QStringLiteral("Problems solved include:"), DetailsLayout);
+  Comments = Add_Line(QStringLiteral("Problems solved include:"), DetailsLayout);
   Comments->setObjectName(QStringLiteral("Comments"));
   QFont bold = Comments->font();
   bold.setBold(true);
@@ -58,7 +58,7 @@ TAboutBox::TAboutBox(FormContext& forms, bool splash) : forms_(forms), splash_(s
       "Covering-median, median and fixed-charge tradeoff curves",
   };
   for (const char* m : models) {
-    QLabel* l = AddLine(QStringLiteral("    \u2022 ") + QString::fromUtf8(m), DetailsLayout);
+    QLabel* l = Add_Line(QStringLiteral("    \u2022 ") + QString::fromUtf8(m), DetailsLayout);
     l->setObjectName(QStringLiteral("ModelLine"));
   }
   connect(this, &ui::AboutBoxBase::OKPressed, this, &TAboutBox::AboutOKClick);

@@ -26,14 +26,14 @@ TLagProgForm::TLagProgForm(FormContext& forms) : StepForm(nullptr), forms_(forms
   auto* bounds = new QGridLayout(bounds_box);
   bounds->setHorizontalSpacing(10);
   int r = 0;
-  UpperBound = AddRow(bounds, r++, 0, "UpperBound", "Upper Bound");
-  BestLagUB = AddRow(bounds, r++, 0, "BestLagUB", "Best Lag UB");
-  LagLB = AddRow(bounds, r++, 0, "LagLB", "Lag LB");
-  LowerBound = AddRow(bounds, r++, 0, "LowerBound", "Lower Bound");
-  Percent = AddRow(bounds, r++, 0, "Percent", "Percent");
-  Target = AddRow(bounds, r++, 0, "Target", "Target Value");
-  CoverageDistance = AddRow(bounds, r++, 0, "CoverageDistance", "Coverage Distance");
-  Weight = AddRow(bounds, r++, 0, "Weight", "Weight for D>Dc");
+  UpperBound = Add_Row(bounds, r++, 0, "UpperBound", "Upper Bound");
+  BestLagUB = Add_Row(bounds, r++, 0, "BestLagUB", "Best Lag UB");
+  LagLB = Add_Row(bounds, r++, 0, "LagLB", "Lag LB");
+  LowerBound = Add_Row(bounds, r++, 0, "LowerBound", "Lower Bound");
+  Percent = Add_Row(bounds, r++, 0, "Percent", "Percent");
+  Target = Add_Row(bounds, r++, 0, "Target", "Target Value");
+  CoverageDistance = Add_Row(bounds, r++, 0, "CoverageDistance", "Coverage Distance");
+  Weight = Add_Row(bounds, r++, 0, "Weight", "Weight for D>Dc");
   BasedOnLabel = new QLabel(QStringLiteral("Lower Bound"), bounds_box);
   BasedOnLabel->setObjectName(QStringLiteral("BasedOnLabel"));
   auto* based_on_caption = new QLabel(QStringLiteral("Step based on"), bounds_box);
@@ -48,14 +48,14 @@ TLagProgForm::TLagProgForm(FormContext& forms) : StepForm(nullptr), forms_(forms
   auto* steps = new QGridLayout(step_box);
   steps->setHorizontalSpacing(10);
   r = 0;
-  Locations = AddRow(steps, r++, 0, "Locations", "Locations");
-  Iterations = AddRow(steps, r++, 0, "Iterations", "Iterations");
-  Alpha = AddRow(steps, r++, 0, "Alpha", "Alpha");
-  StepSize = AddRow(steps, r++, 0, "StepSize", "Step Size");
-  Failures = AddRow(steps, r++, 0, "Failures", "Failures");
-  BBNodes = AddRow(steps, r++, 0, "BBNodes", "B+B Nodes");
-  LagIterations = AddRow(steps, r++, 0, "LagIterations", "Lag. Iterations");
-  BBLevel = AddRow(steps, r++, 0, "BBLevel", "B+B Level");
+  Locations = Add_Row(steps, r++, 0, "Locations", "Locations");
+  Iterations = Add_Row(steps, r++, 0, "Iterations", "Iterations");
+  Alpha = Add_Row(steps, r++, 0, "Alpha", "Alpha");
+  StepSize = Add_Row(steps, r++, 0, "StepSize", "Step Size");
+  Failures = Add_Row(steps, r++, 0, "Failures", "Failures");
+  BBNodes = Add_Row(steps, r++, 0, "BBNodes", "B+B Nodes");
+  LagIterations = Add_Row(steps, r++, 0, "LagIterations", "Lag. Iterations");
+  BBLevel = Add_Row(steps, r++, 0, "BBLevel", "B+B Level");
   Exchange = new QLabel(step_box);
   Exchange->setObjectName(QStringLiteral("Exchange"));
   steps->addWidget(Exchange, r++, 0, 1, 2);
@@ -149,8 +149,8 @@ TLagProgForm::TLagProgForm(FormContext& forms) : StepForm(nullptr), forms_(forms
   Keep_Room_For_Later_Steps();
 }
 
-QLabel* TLagProgForm::AddRow(QGridLayout* grid, int row, int column, const char* name,
-                             const char* caption) {
+QLabel* TLagProgForm::Add_Row(QGridLayout* grid, int row, int column, const char* name,
+                              const char* caption) {
   auto* label = new QLabel(QString::fromUtf8(caption), grid->parentWidget());
   label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
   auto* field = new QLabel(grid->parentWidget());
@@ -167,15 +167,15 @@ QLabel* TLagProgForm::AddRow(QGridLayout* grid, int row, int column, const char*
   return field;
 }
 
-QLabel* TLagProgForm::CaptionOf(QLabel* field) const {
+QLabel* TLagProgForm::Caption_Of(QLabel* field) const {
   return qobject_cast<QLabel*>(field->property("caption").value<QObject*>());
 }
 
-void TLagProgForm::SetRow(QLabel* field, const std::string& text, bool hide_when_empty) {
+void TLagProgForm::Set_Row(QLabel* field, const std::string& text, bool hide_when_empty) {
   field->setText(QString::fromStdString(text));
   const bool shown = !(hide_when_empty && text.empty());
   field->setVisible(shown);
-  if (QLabel* caption = CaptionOf(field)) caption->setVisible(shown);
+  if (QLabel* caption = Caption_Of(field)) caption->setVisible(shown);
 }
 
 void TLagProgForm::On_Show() {
@@ -184,16 +184,17 @@ void TLagProgForm::On_Show() {
 
 bool TLagProgForm::On_Close_Box() {
   if (!forms_.progress.Running()) return true;
-  CloseDuringRun();
+  Close_During_Run();
   return false;
 }
 
-void TLagProgForm::CloseDuringRun() {
+void TLagProgForm::Close_During_Run() {
   if (!AbortButton->isVisible() || !AbortButton->isEnabled()) {
     ui::Refuse_Close(*this, CloseNote, kLagrangianCloseNote, forms_.dialogs);
     return;
   }
-  if (forms_.dialogs.AskYesNo(suite::MessageKind::Confirmation, kAbortQuestion)) AbortButtonClick();
+  if (forms_.dialogs.Ask_Yes_No(suite::MessageKind::Confirmation, kAbortQuestion))
+    AbortButtonClick();
 }
 
 void TLagProgForm::FormShow() {
@@ -204,18 +205,18 @@ void TLagProgForm::FormShow() {
                     NumbIn,    NumbOut,    NumbUnc,          Exchange})
     f->clear();
   ForceBox->clear();
-  Gauge->SetPercent(0);
+  Gauge->Set_Percent(0);
   OKButton->hide();
   StatusLabel->setStyleSheet(QStringLiteral("color: navy;"));
   StatusLabel->hide();
   const char model = forms_.problem.SOLVED_MODEL;
-  SetRow(Weight, std::string(), !(model == kCoveringMedianTradeoff || model == kIlm));
+  Set_Row(Weight, std::string(), !(model == kCoveringMedianTradeoff || model == kIlm));
   Gauge->show();
   TimeDone->show();
   PlusMinus->show();
 }
 
-void TLagProgForm::ShowDisplay(const suite::LagrangianDisplay& d) {
+void TLagProgForm::Show_Display(const suite::LagrangianDisplay& d) {
   if (!d.caption_suffix.empty())
     setWindowTitle(QStringLiteral("Lagrangian Progress Form ") +
                    QString::fromStdString(d.caption_suffix));
@@ -238,50 +239,50 @@ void TLagProgForm::ShowDisplay(const suite::LagrangianDisplay& d) {
     ForceBox->addItems(force_lines);
   }
 
-  SetRow(Locations, d.locations, false);
-  SetRow(Iterations, d.iterations, false);
-  SetRow(CoverageDistance, d.coverage_distance, true);
-  SetRow(BBNodes, d.bb_nodes, false);
-  SetRow(LagIterations, d.bb_iterations, false);
-  SetRow(BBLevel, d.bb_level, false);
-  SetRow(Target, d.target, true);
-  if (!d.target_label.empty()) CaptionOf(Target)->setText(QString::fromStdString(d.target_label));
-  SetRow(UpperBound, d.upper_bound, false);
+  Set_Row(Locations, d.locations, false);
+  Set_Row(Iterations, d.iterations, false);
+  Set_Row(CoverageDistance, d.coverage_distance, true);
+  Set_Row(BBNodes, d.bb_nodes, false);
+  Set_Row(LagIterations, d.bb_iterations, false);
+  Set_Row(BBLevel, d.bb_level, false);
+  Set_Row(Target, d.target, true);
+  if (!d.target_label.empty()) Caption_Of(Target)->setText(QString::fromStdString(d.target_label));
+  Set_Row(UpperBound, d.upper_bound, false);
   if (!d.upper_bound_label.empty())
-    CaptionOf(UpperBound)->setText(QString::fromStdString(d.upper_bound_label));
+    Caption_Of(UpperBound)->setText(QString::fromStdString(d.upper_bound_label));
   if (UpperBound->font().bold() != d.upper_bound_bold) {
     QFont f = UpperBound->font();
     f.setBold(d.upper_bound_bold);
     UpperBound->setFont(f);
   }
-  SetRow(BestLagUB, d.best_lag_ub, true);
-  SetRow(LagLB, d.lag_lb, true);
-  SetRow(LowerBound, d.lower_bound, false);
-  SetRow(Percent, d.percent, false);
-  SetRow(Alpha, d.alpha, false);
-  SetRow(Failures, d.failures, false);
-  SetRow(StepSize, d.step_size, false);
+  Set_Row(BestLagUB, d.best_lag_ub, true);
+  Set_Row(LagLB, d.lag_lb, true);
+  Set_Row(LowerBound, d.lower_bound, false);
+  Set_Row(Percent, d.percent, false);
+  Set_Row(Alpha, d.alpha, false);
+  Set_Row(Failures, d.failures, false);
+  Set_Row(StepSize, d.step_size, false);
   const char model = forms_.problem.SOLVED_MODEL;
-  SetRow(Weight, d.weight, !(model == kCoveringMedianTradeoff || model == kIlm));
-  SetRow(BasedOnLabel, d.based_on_label, true);
+  Set_Row(Weight, d.weight, !(model == kCoveringMedianTradeoff || model == kIlm));
+  Set_Row(BasedOnLabel, d.based_on_label, true);
   Exchange->setText(QString::fromStdString(d.exchange));
   PlusMinus->setText(QString::fromStdString(d.tree_path));
-  Gauge->SetPercent(d.gauge_percent);
+  Gauge->Set_Percent(d.gauge_percent);
   TimeDone->setText(QString::fromStdString(d.time_done));
 }
 
-void TLagProgForm::ShowExchange(const suite::ExchangeDisplay& d) {
+void TLagProgForm::Show_Exchange(const suite::ExchangeDisplay& d) {
   for (QWidget* w : std::initializer_list<QWidget*>{OutLabel, InLabel, CandOutGauge, CandInGauge,
                                                     ObjectiveValueLabel, TotalObjectiveLabel})
     w->setVisible(d.visible);
-  CandOutGauge->SetPercent(d.out_percent);
-  CandInGauge->SetPercent(d.in_percent);
+  CandOutGauge->Set_Percent(d.out_percent);
+  CandInGauge->Set_Percent(d.in_percent);
   ObjectiveValueLabel->setText(QString::fromStdString(d.decrease));
   TotalObjectiveLabel->setText(QString::fromStdString(d.total));
 }
 
 void TLagProgForm::AbortButtonClick() {
-  forms_.progress.RequestAbort();
+  forms_.progress.Request_Abort();
 }
 
 void TLagProgForm::OKButtonClick() {

@@ -73,28 +73,28 @@ class TLagProgForm : public ui::StepForm {
   QLabel* CloseNote;
 
   // Shows the form when needed and fills it from the solver's display.
-  void ShowDisplay(const suite::LagrangianDisplay& display);
+  void Show_Display(const suite::LagrangianDisplay& display);
   // The fixed-charge exchange's gauges and labels, shown or hidden; the form itself is left as
   // it is.
-  void ShowExchange(const suite::ExchangeDisplay& display);
+  void Show_Exchange(const suite::ExchangeDisplay& display);
   // Showing the form: every field and ForceBox empty, OK and the status hidden.
   void FormShow();
   void AbortButtonClick();
   // The window's close button during a run: asks whether to abort when the abort button can be
   // used, otherwise refuses and says why. The window stays until the run ends.
-  void CloseDuringRun();
+  void Close_During_Run();
   void OKButtonClick();
 
   // The caption label of a field.
-  QLabel* CaptionOf(QLabel* field) const;
+  QLabel* Caption_Of(QLabel* field) const;
 
  protected:
   void On_Show() override;
   bool On_Close_Box() override;
 
  private:
-  QLabel* AddRow(QGridLayout* grid, int row, int column, const char* name, const char* caption);
-  void SetRow(QLabel* field, const std::string& text, bool hide_when_empty);
+  QLabel* Add_Row(QGridLayout* grid, int row, int column, const char* name, const char* caption);
+  void Set_Row(QLabel* field, const std::string& text, bool hide_when_empty);
 
   FormContext& forms_;
 };

@@ -43,7 +43,7 @@ const QColor kNightTop(0x0b, 0x12, 0x2b);
 const QColor kNightBottom(0x02, 0x04, 0x0c);
 
 // The night sky behind the menu; the picture's map is drawn over it while it is shown.
-void PaintSky(QPainter& p, const QRectF& r) {
+void Paint_Sky(QPainter& p, const QRectF& r) {
   QLinearGradient sky(r.topLeft(), r.bottomRight());
   sky.setColorAt(0, kNightTop);
   sky.setColorAt(1, kNightBottom);
@@ -72,7 +72,7 @@ void BackgroundPicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = rect();
-  PaintSky(p, r);
+  Paint_Sky(p, r);
 
   PictureRandom rnd;
   const QPointF sites[] = {{0.72, 0.22}, {0.86, 0.58}, {0.62, 0.80}, {0.93, 0.12}};
@@ -183,7 +183,7 @@ TLocavantMain::TLocavantMain(FormContext& forms) : StepForm(nullptr), forms_(for
   menu.Gap();
   menu.Add(ExitLocavant, "ExitLocavant", "&Exit LOCAVANT", "Exit from LOCAVANT ... ", true,
            "You can always EXIT LOCAVANT", "ExitLabel");
-  ui::ShowHintState(HintShow, HintLabel, true);
+  ui::Show_Hint_State(HintShow, HintLabel, true);
 
   connect(AboutButton, &QPushButton::clicked, this, &TLocavantMain::AboutButtonClick);
   connect(HintShow, &QPushButton::clicked, this, &TLocavantMain::HintShowClick);
@@ -207,7 +207,7 @@ TLocavantMain::~TLocavantMain() = default;
 
 void TLocavantMain::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  PaintSky(p, rect());
+  Paint_Sky(p, rect());
 }
 
 void TLocavantMain::resizeEvent(QResizeEvent* event) {
@@ -215,40 +215,40 @@ void TLocavantMain::resizeEvent(QResizeEvent* event) {
   ZelkBackground->setGeometry(rect());
 }
 
-void TLocavantMain::StartSplash() {
-  Splash->StartSplash(1500);
+void TLocavantMain::Start_Splash() {
+  Splash->Start_Splash(1500);
 }
 
 void TLocavantMain::StopAboutTimer() {
-  Splash->FinishSplash();
+  Splash->Finish_Splash();
 }
 
-void TLocavantMain::EnableRuns(bool enabled) {
+void TLocavantMain::Enable_Runs(bool enabled) {
   RunModels->setEnabled(enabled);
   TradeoffCurves->setEnabled(enabled);
 }
 
-void TLocavantMain::EnableResults(bool enabled) {
+void TLocavantMain::Enable_Results(bool enabled) {
   DisplayResults->setEnabled(enabled);
   MapResults->setEnabled(enabled);
   ExchangeSites->setEnabled(enabled);
 }
 
-void TLocavantMain::ShowBackground(bool shown) {
+void TLocavantMain::Show_Background(bool shown) {
   ZelkBackground->setVisible(shown);
 }
 
-bool TLocavantMain::BackgroundShown() const {
+bool TLocavantMain::Background_Shown() const {
   return !ZelkBackground->isHidden();
 }
 
-void TLocavantMain::ShowMenu() {
+void TLocavantMain::Show_Menu() {
   show();
   raise();
   activateWindow();
 }
 
-bool TLocavantMain::OpenStep(Step step) {
+bool TLocavantMain::Open_Step(Step step) {
   if (!forms_.navigation.Available(step)) {
     forms_.dialogs.Information(kStepUnavailable);
     return false;
@@ -259,12 +259,12 @@ bool TLocavantMain::OpenStep(Step step) {
 
 void TLocavantMain::AboutButtonClick() {
   StopAboutTimer();
-  OpenStep(Step::About);
+  Open_Step(Step::About);
 }
 
 void TLocavantMain::HintShowClick() {
   forms_.hints.Toggle();
-  ui::ShowHintState(HintShow, HintLabel, forms_.hints.Shown());
+  ui::Show_Hint_State(HintShow, HintLabel, forms_.hints.Shown());
 }
 
 void TLocavantMain::PrintSetterClick() {
@@ -273,22 +273,22 @@ void TLocavantMain::PrintSetterClick() {
 
 void TLocavantMain::LoadDataClick() {
   if (SetParameters->isEnabled() &&
-      !forms_.dialogs.AskYesNo(suite::MessageKind::Confirmation,
-                               "You are about to LOAD new data.\rAre you sure you want to delete "
-                               "current data and solutions?"))
+      !forms_.dialogs.Ask_Yes_No(suite::MessageKind::Confirmation,
+                                 "You are about to LOAD new data.\rAre you sure you want to delete "
+                                 "current data and solutions?"))
     return;
   StopAboutTimer();
-  ShowBackground(true);
+  Show_Background(true);
   ViewData->setEnabled(false);
   EditButton->setEnabled(false);
-  OpenStep(Step::LoadData);
+  Open_Step(Step::LoadData);
 }
 
 void TLocavantMain::EditButtonClick() {
   if (!forms_.navigation.Open(Step::EditData)) return;
   SetParameters->setEnabled(true);
-  EnableRuns(false);
-  EnableResults(false);
+  Enable_Runs(false);
+  Enable_Results(false);
 }
 
 void TLocavantMain::ViewDataClick() {
@@ -297,46 +297,46 @@ void TLocavantMain::ViewDataClick() {
 
 void TLocavantMain::SetParametersClick() {
   if (RunModels->isEnabled() &&
-      !forms_.dialogs.AskYesNo(
+      !forms_.dialogs.Ask_Yes_No(
           suite::MessageKind::Confirmation,
           "You are about to CHANGE parameters.\rAre you sure you want to do so?"))
     return;
-  OpenStep(Step::SetParameters);
+  Open_Step(Step::SetParameters);
 }
 
-bool TLocavantMain::PrepareRun() {
+bool TLocavantMain::Prepare_Run() {
   if (DisplayResults->isEnabled() &&
-      !forms_.dialogs.AskYesNo(
+      !forms_.dialogs.Ask_Yes_No(
           suite::MessageKind::Confirmation,
           "You already have results.\rAre you sure you want to run a new model?"))
     return false;
   Restore_Demands(forms_.problem);
-  CheckWeightConstant();
+  Check_Weight_Constant();
   forms_.navigation.Hide_Diagnostics();
   return true;
 }
 
 void TLocavantMain::RunModelsClick() {
-  if (!PrepareRun()) return;
-  OpenStep(Step::RunModels);
+  if (!Prepare_Run()) return;
+  Open_Step(Step::RunModels);
 }
 
 void TLocavantMain::TradeoffCurvesClick() {
-  if (!PrepareRun()) return;
-  OpenStep(Step::Tradeoff);
+  if (!Prepare_Run()) return;
+  Open_Step(Step::Tradeoff);
 }
 
 void TLocavantMain::DisplayResultsClick() {
-  OpenStep(Step::Results);
+  Open_Step(Step::Results);
 }
 
 void TLocavantMain::MapResultsClick() {
   AskAboutBorder();
-  OpenStep(Step::Map);
+  Open_Step(Step::Map);
 }
 
 void TLocavantMain::ExchangeSitesClick() {
-  OpenStep(Step::Exchange);
+  Open_Step(Step::Exchange);
 }
 
 void TLocavantMain::ExitLocavantClick() {
@@ -344,44 +344,45 @@ void TLocavantMain::ExitLocavantClick() {
   close();
 }
 
-void TLocavantMain::CheckWeightConstant() {
+void TLocavantMain::Check_Weight_Constant() {
   Problem& p = forms_.problem;
   if (p.DIST_WEIGHT == 0) return;
   const std::string text =
       "WARNING ... WARNING\r\rConstant multiplier for distances > coverage distance is not equal "
       "to 0\rCurrent constant = " +
-      suite::FormatNumber(p.DIST_WEIGHT, 12, 3) + "\r" +
+      suite::Format_Number(p.DIST_WEIGHT, 12, 3) + "\r" +
       "Do you want to reset the weighting constant for distances greater than the coverage "
       "distance?" +
       "\r\r" + "WARNING ... WARNING";
-  if (forms_.dialogs.AskYesNo(suite::MessageKind::Confirmation, text)) p.DIST_WEIGHT = 0;
+  if (forms_.dialogs.Ask_Yes_No(suite::MessageKind::Confirmation, text)) p.DIST_WEIGHT = 0;
 }
 
 void TLocavantMain::AskAboutBorder() {
   Problem& p = forms_.problem;
   if (!p.ASK_ABOUT_BORDER) return;
-  if (forms_.dialogs.AskYesNo(
+  if (forms_.dialogs.Ask_Yes_No(
           suite::MessageKind::Confirmation,
           "Main File Name is " + p.MAIN_FILE_NAME + "\r" + "Do you want to read a border file?")) {
-    const auto name = suite::ChooseExistingFile(forms_.dialogs, Border_File_Request());
+    const auto name = suite::Choose_Existing_File(forms_.dialogs, Border_File_Request());
     if (ReadBorderFile) ReadBorderFile(name.value_or(std::string()));
   }
-  p.ASK_ABOUT_BORDER = forms_.dialogs.AskYesNo(suite::MessageKind::Confirmation,
-                                               "Should I ask again with this dataset?");
+  p.ASK_ABOUT_BORDER = forms_.dialogs.Ask_Yes_No(suite::MessageKind::Confirmation,
+                                                 "Should I ask again with this dataset?");
 }
 
 bool TLocavantMain::On_Close_Box() {
   StopAboutTimer();
   forms_.dialogs.Beep();
-  if (!forms_.dialogs.AskYesNo(suite::MessageKind::Confirmation,
-                               "Thanks for using LOCAVANT.\rAre you sure you want to exit now?")) {
+  if (!forms_.dialogs.Ask_Yes_No(
+          suite::MessageKind::Confirmation,
+          "Thanks for using LOCAVANT.\rAre you sure you want to exit now?")) {
     return false;
   }
   Problem& p = forms_.problem;
   const int n = std::min<int>(p.Numbnodes, kMaxNodes);
   for (int i = 1; i <= n; ++i) Free_Node(p, i);
   forms_.dialogs.Information("Exiting LOCAVANT.");
-  emit ExitConfirmed();
+  emit Exit_Confirmed();
   return true;
 }
 

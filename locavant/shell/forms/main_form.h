@@ -54,7 +54,7 @@ class TLocavantMain : public ui::StepForm {
 
   // The splash copy of the about box, shown at start and closed by its timer.
   std::unique_ptr<TAboutBox> Splash;
-  void StartSplash();
+  void Start_Splash();
   // Stops the about box's timer (a splash still showing closes).
   void StopAboutTimer();
 
@@ -63,15 +63,15 @@ class TLocavantMain : public ui::StepForm {
   std::function<void(const std::string& name)> ReadBorderFile;
 
   // Rows of the enabling table.
-  void EnableRuns(bool enabled);     // Run Models, Tradeoff Curves
-  void EnableResults(bool enabled);  // Display Results, Map Results, Exchange Sites
-  void ShowBackground(bool shown);
-  bool BackgroundShown() const;
+  void Enable_Runs(bool enabled);     // Run Models, Tradeoff Curves
+  void Enable_Results(bool enabled);  // Display Results, Map Results, Exchange Sites
+  void Show_Background(bool shown);
+  bool Background_Shown() const;
   // Shows the main menu again when a step form closes.
-  void ShowMenu();
+  void Show_Menu();
 
   // Weighting-constant check before a run or a tradeoff run.
-  void CheckWeightConstant();
+  void Check_Weight_Constant();
   // Border-file question before the map is shown.
   void AskAboutBorder();
 
@@ -91,7 +91,7 @@ class TLocavantMain : public ui::StepForm {
 
  signals:
   // The user confirmed the exit question: the program ends.
-  void ExitConfirmed();
+  void Exit_Confirmed();
 
  protected:
   bool On_Close_Box() override;
@@ -100,8 +100,8 @@ class TLocavantMain : public ui::StepForm {
 
  private:
   // Hides the menu and opens a step form of another subsystem; unavailable steps are reported.
-  bool OpenStep(Step step);
-  bool PrepareRun();
+  bool Open_Step(Step step);
+  bool Prepare_Run();
 
   FormContext& forms_;
 };

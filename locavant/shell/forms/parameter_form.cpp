@@ -23,7 +23,7 @@ std::optional<suite::Int64> Coverage_From_Text(const std::string& text) {
 namespace {
 
 // Thousands separators of a shown value are no part of the number.
-std::string WithoutSeparators(const QString& text) {
+std::string Without_Separators(const QString& text) {
   QString t = text.trimmed();
   t.remove(QLatin1Char(','));
   return t.toStdString();
@@ -51,12 +51,12 @@ TParameterForm::TParameterForm(FormContext& forms) : StepForm(nullptr), forms_(f
   fields->setVerticalSpacing(10);
   CovDist = new ui::NumericEdit(forms_.dialogs, this);
   CovDist->setObjectName(QStringLiteral("CovDist"));
-  CovDist->SetKeys(true, false);
+  CovDist->Set_Keys(true, false);
   CovDist->setToolTip(
       QStringLiteral("This is the coverage distance.  It is reported for all models."));
   CostPerMile = new ui::NumericEdit(forms_.dialogs, this);
   CostPerMile->setObjectName(QStringLiteral("CostPerMile"));
-  CostPerMile->SetKeys(true, false);
+  CostPerMile->Set_Keys(true, false);
   CostPerMile->setToolTip(
       QStringLiteral("This is the cost/mile.  Use 1 to show total demand-weighted miles."));
   for (auto* e : {CovDist, CostPerMile}) e->setMinimumWidth(220);
@@ -143,8 +143,8 @@ void TParameterForm::FormActivate() {
   if (CoverageEntered && p.COST_PER_MILE_SET) {
     DoneAndRun->setEnabled(true);
     CovDist->setText(QString::fromStdString(
-        suite::FormatGeneral(static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000.0L)));
-    CostPerMile->setText(QString::fromStdString(suite::FormatNumber(p.COST_PER_MILE, 15, 13)));
+        suite::Format_General(static_cast<Extended>(p.COVERAGE_DISTANCE) / 10000.0L)));
+    CostPerMile->setText(QString::fromStdString(suite::Format_Number(p.COST_PER_MILE, 15, 13)));
     DemWeighted->setVisible(p.MODEL_CODE == kPartialPCenter && p.DO_WEIGHTED);
   } else {
     DoneAndRun->setEnabled(false);
@@ -161,8 +161,8 @@ void TParameterForm::CovDistKeyPress() {
 
 void TParameterForm::CovDistChange() {
   // Leaving the field without having typed in it changes nothing.
-  if (sender() == CovDist && !CovDist->EditedSinceLeft() && !CovDist->Typing()) return;
-  const std::string text = WithoutSeparators(CovDist->text());
+  if (sender() == CovDist && !CovDist->Edited_Since_Left() && !CovDist->Typing()) return;
+  const std::string text = Without_Separators(CovDist->text());
   if (text.empty()) return;
   const auto value = Check_Coverage_Distance(text);
   if (value.status == ParameterStatus::NotNumber) {
@@ -189,12 +189,12 @@ void TParameterForm::CostPerMileKeyPress() {
 }
 
 void TParameterForm::CostPerMileExit() {
-  if (!CostPerMile->EditedSinceLeft()) {
+  if (!CostPerMile->Edited_Since_Left()) {
     // Passing through the field: only the button comes back.
     if (CoverageEntered && forms_.problem.COST_PER_MILE_SET) DoneAndRun->setEnabled(true);
     return;
   }
-  const std::string text = WithoutSeparators(CostPerMile->text());
+  const std::string text = Without_Separators(CostPerMile->text());
   if (text.empty()) return;
   const auto value = Check_Cost_Per_Mile(text);
   if (value.status == ParameterStatus::NotNumber) {

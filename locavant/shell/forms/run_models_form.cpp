@@ -41,13 +41,13 @@ static_assert(kModelTable[kRunFormModels - 1].caption != nullptr &&
 
 // The algorithm list of a model; the integrated model shows the fixed-charge list with its only
 // algorithm, Lagrangian relaxation, chosen.
-std::span<const AlgorithmInfo> ListedAlgorithms(char model) {
+std::span<const AlgorithmInfo> Listed_Algorithms(char model) {
   return Algorithms_Of(model == kIlm ? kFixedCharge : model);
 }
 
-QStringList AlgorithmItems(char model) {
+QStringList Algorithm_Items(char model) {
   QStringList items;
-  for (const AlgorithmInfo& a : ListedAlgorithms(model)) items << QString::fromUtf8(a.caption);
+  for (const AlgorithmInfo& a : Listed_Algorithms(model)) items << QString::fromUtf8(a.caption);
   return items;
 }
 
@@ -70,7 +70,7 @@ TRunModelsForm::TRunModelsForm(FormContext& forms, ProgressForms progress_forms)
   auto edit = [this](const char* name, const char* hint) {
     auto* e = new ui::NumericEdit(forms_.dialogs, this);
     ui::Named(e, name, hint);
-    e->SetKeys(false, false);
+    e->Set_Keys(false, false);
     e->setMaximumWidth(200);
     return e;
   };
@@ -98,7 +98,7 @@ TRunModelsForm::TRunModelsForm(FormContext& forms, ProgressForms progress_forms)
   inputs->addWidget(NumberMinusOne, 0, 2);
 
   CostPerMile = edit("CostPerMile", "Specify the cost per item per mile");
-  CostPerMile->SetKeys(true, false);
+  CostPerMile->Set_Keys(true, false);
   CostLabel = ui::Named_Label(this, "CostLabel", "C&ost per mile");
   CostLabel->setBuddy(CostPerMile);
   inputs->addWidget(CostLabel, 1, 0);
@@ -124,7 +124,7 @@ TRunModelsForm::TRunModelsForm(FormContext& forms, ProgressForms progress_forms)
 
   CoverTypeSelector = new RunRadioGroup(QStringLiteral("Select Type of Coverage"), 1, this);
   ui::Named(CoverTypeSelector, "CoverTypeSelector", "Select the criterion for partial coverage");
-  CoverTypeSelector->SetItems({QStringLiteral("&% Demand"), QStringLiteral("&# Nodes")});
+  CoverTypeSelector->Set_Items({QStringLiteral("&% Demand"), QStringLiteral("&# Nodes")});
 
   auto* middle = new QHBoxLayout;
   middle->setSpacing(16);
@@ -158,14 +158,15 @@ TRunModelsForm::TRunModelsForm(FormContext& forms, ProgressForms progress_forms)
   ViewLag = ui::Named_Button(this, "ViewLag", "&View and Set Lagrangian Options",
                              "Show the Lagrangian Parameter Setting Menu");
   ReturnButton = ui::Named_Button(this, "ReturnButton", "&Return to Cost Setting Menu", "");
-  CloseButton = ui::Named_Button(this, "CloseButton", "&Cancel", "Cancel and do not run any model");
+  Close_Button =
+      ui::Named_Button(this, "CloseButton", "&Cancel", "Cancel and do not run any model");
   Execute = ui::Named_Button(this, "Execute", "&Quit and Run", "Quit and run the selected model");
   Execute->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(ViewLag);
   buttons->addWidget(ReturnButton);
   buttons->addStretch();
-  buttons->addWidget(CloseButton);
+  buttons->addWidget(Close_Button);
   buttons->addWidget(Execute);
   column->addLayout(buttons);
   setMinimumWidth(720);
@@ -177,7 +178,7 @@ TRunModelsForm::TRunModelsForm(FormContext& forms, ProgressForms progress_forms)
   connect(CoverTypeSelector->Buttons(), &QButtonGroup::idClicked, this,
           &TRunModelsForm::CoverTypeSelectorClick);
   for (ui::NumericEdit* e : {NumbInput, CovAmount, UPPER, LOWER})
-    connect(e, &ui::NumericEdit::Typed, this, &TRunModelsForm::BeginTyping);
+    connect(e, &ui::NumericEdit::Typed, this, &TRunModelsForm::Begin_Typing);
   connect(NumbInput, &ui::NumericEdit::Left, this, &TRunModelsForm::NumbInputExit);
   connect(CovAmount, &ui::NumericEdit::Left, this, &TRunModelsForm::CovAmountExit);
   connect(UPPER, &ui::NumericEdit::Left, this, &TRunModelsForm::UPPERExit);
@@ -193,14 +194,14 @@ TRunModelsForm::TRunModelsForm(FormContext& forms, ProgressForms progress_forms)
   connect(DoWeighted, &QCheckBox::clicked, this, &TRunModelsForm::DoWeightedClick);
   connect(ViewLag, &QPushButton::clicked, this, &TRunModelsForm::ViewLagClick);
   connect(ReturnButton, &QPushButton::clicked, this, &TRunModelsForm::ReturnButtonClick);
-  connect(CloseButton, &QPushButton::clicked, this, &TRunModelsForm::CloseButtonClick);
+  connect(Close_Button, &QPushButton::clicked, this, &TRunModelsForm::CloseButtonClick);
   connect(Execute, &QPushButton::clicked, this, &TRunModelsForm::ExecuteClick);
 
   Rebuild();
   // Controls appear as the steps enable: their room is kept from the start, the algorithm list's
   // for the model with the most algorithms.
   for (std::size_t k = 0; k < kRunFormModels; ++k)
-    CoveringAlg->Reserve_Room(AlgorithmItems(kModelTable[k].code));
+    CoveringAlg->Reserve_Room(Algorithm_Items(kModelTable[k].code));
   Keep_Room_For_Later_Steps();
 }
 
@@ -219,25 +220,25 @@ bool TRunModelsForm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TRunModelsForm::BeginTyping() {
+void TRunModelsForm::Begin_Typing() {
   if (typing_) return;
   typing_ = true;
   execute_before_typing_ = Execute->isEnabled();
   Execute->setEnabled(false);
 }
 
-void TRunModelsForm::EndTyping() {
+void TRunModelsForm::End_Typing() {
   if (!typing_) return;
   typing_ = false;
   Execute->setEnabled(execute_before_typing_);
 }
 
-void TRunModelsForm::SetMinusOne(bool allowed) {
+void TRunModelsForm::Set_Minus_One(bool allowed) {
   MinusOneAllowed = allowed;
-  NumbInput->SetKeys(false, allowed);
+  NumbInput->Set_Keys(false, allowed);
 }
 
-void TRunModelsForm::ShowLagOptions(bool shown) {
+void TRunModelsForm::Show_Lag_Options(bool shown) {
   ViewLag->setVisible(shown);
   ViewLag->setEnabled(shown);
 }
@@ -260,16 +261,16 @@ void TRunModelsForm::FormShow() {
 
 void TRunModelsForm::Rebuild() {
   Problem& p = forms_.problem;
-  SetMinusOne(false);
+  Set_Minus_One(false);
   ReturnButton->setEnabled(false);
   ReturnButton->hide();
 
   QStringList models;
   for (std::size_t k = 0; k < kRunFormModels; ++k)
     models << QString::fromUtf8(kModelTable[k].caption);
-  ProblemSelector->SetItems(models);
+  ProblemSelector->Set_Items(models);
   ProblemSelector->setEnabled(true);
-  CoveringAlg->SetItems({});
+  CoveringAlg->Set_Items({});
   CoveringAlg->hide();
   typing_ = false;
   Execute->setEnabled(false);
@@ -286,9 +287,9 @@ void TRunModelsForm::Rebuild() {
     c->setChecked(false);
     c->hide();
   }
-  CoverTypeSelector->SetItemIndex(-1);
+  CoverTypeSelector->Set_Item_Index(-1);
   CoverTypeSelector->hide();
-  ShowLagOptions(false);
+  Show_Lag_Options(false);
 
   Reset_Run_Inputs(p);
   UpperEntered = false;
@@ -301,7 +302,7 @@ void TRunModelsForm::ProblemSelectorClick(int index) {
   Problem& p = forms_.problem;
   p.MODEL_CODE = ' ';
   if (index < 0 || index >= static_cast<int>(kRunFormModels)) {
-    ProblemSelector->SetItemIndex(-1);
+    ProblemSelector->Set_Item_Index(-1);
     return;
   }
   const char code = kModelTable[static_cast<std::size_t>(index)].code;
@@ -310,25 +311,25 @@ void TRunModelsForm::ProblemSelectorClick(int index) {
     case kMaxCovering:
     case kPMedian:
     case kFixedCharge:
-      CoveringAlg->SetItems(AlgorithmItems(code));
+      CoveringAlg->Set_Items(Algorithm_Items(code));
       CoveringAlg->show();
       CoveringAlg->setEnabled(true);
       if (code == kFixedCharge) {
-        CostPerMile->setText(Text(suite::FormatFixed(p.COST_PER_MILE, 15, 13)));
+        CostPerMile->setText(Text(suite::Format_Fixed(p.COST_PER_MILE, 15, 13)));
         CostPerMile->show();
         CostLabel->show();
-        SetMinusOne(true);
+        Set_Minus_One(true);
       }
       break;
     case kSetCovering:
       CoveringAlg->setEnabled(false);
-      ShowLagOptions(true);
+      Show_Lag_Options(true);
       Execute->setEnabled(true);
       break;
     case kPCenter:
     case kPartialPCenter:
       CoveringAlg->setEnabled(false);
-      ShowLagOptions(true);
+      Show_Lag_Options(true);
       NumbInput->setText(QString::number(p.NUMB_TO_LOCATE));
       NumbInput->show();
       InputNumber->show();
@@ -336,24 +337,24 @@ void TRunModelsForm::ProblemSelectorClick(int index) {
       break;
     case kPartialSetCovering:
       CoveringAlg->setEnabled(false);
-      ShowLagOptions(true);
+      Show_Lag_Options(true);
       CoverTypeSelector->show();
       break;
     case kIlm:
       if (forms_.navigation.Available(Step::IlmParameters))
         forms_.navigation.Open(Step::IlmParameters);
-      CoveringAlg->SetItems(AlgorithmItems(code));
-      CoveringAlg->SetItemIndex(4);
+      CoveringAlg->Set_Items(Algorithm_Items(code));
+      CoveringAlg->Set_Item_Index(4);
       CoveringAlg->show();
       CoveringAlg->setEnabled(false);
       CostPerMile->hide();
       CostLabel->hide();
-      SetMinusOne(true);
+      Set_Minus_One(true);
       NumbInput->setText(QString::number(p.NUMB_FIXED_TO_LOCATE));
       NumbInput->show();
       InputNumber->show();
       NumberMinusOne->show();
-      ShowLagOptions(true);
+      Show_Lag_Options(true);
       Execute->setEnabled(false);
       ReturnButton->setEnabled(true);
       ReturnButton->show();
@@ -408,11 +409,11 @@ void TRunModelsForm::CoveringAlgClick(int index) {
   }
   if ((shows & kShowsGeneticSettings) && forms_.navigation.Available(Step::GeneticSettings))
     forms_.navigation.Open(Step::GeneticSettings);
-  ShowNumberField();
-  ShowLagOptions((shows & kShowsLagOptions) != 0);
+  Show_Number_Field();
+  Show_Lag_Options((shows & kShowsLagOptions) != 0);
 }
 
-void TRunModelsForm::ShowNumberField() {
+void TRunModelsForm::Show_Number_Field() {
   const Problem& p = forms_.problem;
   const bool fixed = p.MODEL_CODE == kFixedCharge || p.MODEL_CODE == kIlm;
   NumbInput->setText(QString::number(fixed ? p.NUMB_FIXED_TO_LOCATE : p.NUMB_TO_LOCATE));
@@ -431,7 +432,7 @@ void TRunModelsForm::ShowNumberField() {
 void TRunModelsForm::NumbInputExit() {
   if (in_number_exit_) return;
   in_number_exit_ = true;
-  EndTyping();
+  End_Typing();
   Problem& p = forms_.problem;
   const std::string text = NumbInput->text().trimmed().toStdString();
   if (!text.empty()) {
@@ -489,7 +490,7 @@ void TRunModelsForm::CostPerMileExit() {
       forms_.dialogs.Warning(v.status == ParameterStatus::NotNumber ? "Conversion Error"
                                                                     : v.message);
   }
-  CostPerMile->setText(Text(suite::FormatFixed(p.COST_PER_MILE, 15, 13)));
+  CostPerMile->setText(Text(suite::Format_Fixed(p.COST_PER_MILE, 15, 13)));
   Execute->setEnabled(execute_before_cost_);
   CostEntered = true;
 }
@@ -542,11 +543,11 @@ void TRunModelsForm::CoverTypeSelectorClick(int index) {
   if (index == 0) {
     p.COVER_TYPE = 'F';
     SpecifyAmount->setText(QStringLiteral("&Specify Fraction of Desired Coverage"));
-    CovAmount->SetKeys(true, false);
+    CovAmount->Set_Keys(true, false);
   } else if (index == 1) {
     p.COVER_TYPE = 'N';
     SpecifyAmount->setText(QStringLiteral("&Specify Number of Nodes to Cover"));
-    CovAmount->SetKeys(false, false);
+    CovAmount->Set_Keys(false, false);
   } else {
     return;
   }
@@ -560,7 +561,7 @@ void TRunModelsForm::CoverTypeSelectorClick(int index) {
 }
 
 void TRunModelsForm::CovAmountExit() {
-  EndTyping();
+  End_Typing();
   Problem& p = forms_.problem;
   const QString text = CovAmount->text().trimmed();
   if (text.isEmpty() || (p.COVER_TYPE != 'F' && p.COVER_TYPE != 'N')) return;
@@ -588,7 +589,7 @@ void TRunModelsForm::LOWERExit() {
 }
 
 void TRunModelsForm::EstimateExit(bool upper) {
-  EndTyping();
+  End_Typing();
   Problem& p = forms_.problem;
   ui::NumericEdit* field = upper ? UPPER : LOWER;
   bool& entered = upper ? UpperEntered : LowerEntered;

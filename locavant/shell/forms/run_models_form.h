@@ -56,7 +56,7 @@ class TRunModelsForm : public ui::StepForm {
   QCheckBox* DoWeighted;
   QPushButton* ViewLag;
   QPushButton* ReturnButton;
-  QPushButton* CloseButton;
+  QPushButton* Close_Button;
   QPushButton* Execute;
 
   // Frees the stored tradeoff solutions; set when the tradeoff subsystem is part of the build.
@@ -102,13 +102,13 @@ class TRunModelsForm : public ui::StepForm {
   void Rebuild();
   // Leaving the upper or lower estimate field.
   void EstimateExit(bool upper);
-  void ShowNumberField();
-  void ShowLagOptions(bool shown);
-  void SetMinusOne(bool allowed);
+  void Show_Number_Field();
+  void Show_Lag_Options(bool shown);
+  void Set_Minus_One(bool allowed);
   // While a field is typed into, "&Quit and Run" is off; leaving the field puts it back before
   // the field's own rule decides.
-  void BeginTyping();
-  void EndTyping();
+  void Begin_Typing();
+  void End_Typing();
 
   FormContext& forms_;
   ProgressForms progress_forms_;

@@ -81,14 +81,14 @@ TRunTradeoffForm::TRunTradeoffForm(FormContext& forms, ProgressForms progress_fo
   inputs->setHorizontalSpacing(14);
   NumbInput = new ui::NumericEdit(forms_.dialogs, this);
   ui::Named(NumbInput, "NumbInput", "Specify the number of facilities to locate");
-  NumbInput->SetKeys(false, true);
+  NumbInput->Set_Keys(false, true);
   NumbInput->setMaximumWidth(200);
   InputNumber = new QLabel(QStringLiteral("Num&ber to Locate"), this);
   ui::Named(InputNumber, "InputNumber");
   InputNumber->setBuddy(NumbInput);
   CostPerMile = new ui::NumericEdit(forms_.dialogs, this);
   ui::Named(CostPerMile, "CostPerMile", "Specify the cost per item per mile");
-  CostPerMile->SetKeys(true, false);
+  CostPerMile->Set_Keys(true, false);
   CostPerMile->setMaximumWidth(200);
   CostLabel = new QLabel(QStringLiteral("C&ost per mile"), this);
   ui::Named(CostLabel, "CostLabel");
@@ -116,20 +116,20 @@ TRunTradeoffForm::TRunTradeoffForm(FormContext& forms, ProgressForms progress_fo
 
   ViewLag = ui::Named_Button(this, "ViewLag", "&View and Set Lagrangian Options",
                              "Show the Lagrangian Parameter Setting Menu");
-  CloseButton = ui::Named_Button(this, "CloseButton", "&Cancel",
-                                 "Cancel this tradeoff run and return to the Main menu");
+  Close_Button = ui::Named_Button(this, "CloseButton", "&Cancel",
+                                  "Cancel this tradeoff run and return to the Main menu");
   Execute = ui::Named_Button(this, "Execute", "&Quit and Run",
                              "Finish specifying this tradeoff run and RUN the algorithm");
   Execute->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(ViewLag);
   buttons->addStretch();
-  buttons->addWidget(CloseButton);
+  buttons->addWidget(Close_Button);
   buttons->addWidget(Execute);
   column->addLayout(buttons);
   setMinimumWidth(620);
 
-  NumbInput->SetLeaveButtons({Execute});
+  NumbInput->Set_Leave_Buttons({Execute});
   connect(ProblemButtons, &QButtonGroup::idClicked, this, &TRunTradeoffForm::ProblemSelectorClick);
   connect(AlgorithmButtons, &QButtonGroup::idClicked, this,
           &TRunTradeoffForm::AlgorithmSelectorClick);
@@ -142,7 +142,7 @@ TRunTradeoffForm::TRunTradeoffForm(FormContext& forms, ProgressForms progress_fo
   connect(NeighborhoodExchange, &QCheckBox::clicked, this,
           &TRunTradeoffForm::NeighborhoodExchangeClick);
   connect(ViewLag, &QPushButton::clicked, this, &TRunTradeoffForm::ViewLagClick);
-  connect(CloseButton, &QPushButton::clicked, this, &TRunTradeoffForm::CloseButtonClick);
+  connect(Close_Button, &QPushButton::clicked, this, &TRunTradeoffForm::CloseButtonClick);
   connect(Execute, &QPushButton::clicked, this, &TRunTradeoffForm::ExecuteClick);
   // Controls appear as the steps enable: their room is kept from the start.
   Keep_Room_For_Later_Steps();
@@ -163,7 +163,8 @@ bool TRunTradeoffForm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TRunTradeoffForm::SetItems(QGroupBox* group, QButtonGroup* buttons, const QStringList& items) {
+void TRunTradeoffForm::Set_Items(QGroupBox* group, QButtonGroup* buttons,
+                                 const QStringList& items) {
   for (QAbstractButton* b : buttons->buttons()) {
     buttons->removeButton(b);
     delete b;
@@ -177,13 +178,13 @@ void TRunTradeoffForm::SetItems(QGroupBox* group, QButtonGroup* buttons, const Q
   }
 }
 
-void TRunTradeoffForm::HideOptions() {
+void TRunTradeoffForm::Hide_Options() {
   for (QWidget* w : std::initializer_list<QWidget*>{ExcludeDominated, ExchangeEveryIter,
                                                     MedianExchange, NeighborhoodExchange})
     w->hide();
 }
 
-void TRunTradeoffForm::SetCheck(QCheckBox* box, bool checked, const char* caption) {
+void TRunTradeoffForm::Set_Check(QCheckBox* box, bool checked, const char* caption) {
   box->setChecked(checked);
   box->setText(QString::fromUtf8(caption));
 }
@@ -196,14 +197,14 @@ void TRunTradeoffForm::FormShow() {
   p.NUMB_FIXED_TO_LOCATE = 0;
   QStringList problems;
   for (const TradeoffProblem& t : kProblems) problems << QString::fromUtf8(t.caption);
-  SetItems(ProblemSelector, ProblemButtons, problems);
+  Set_Items(ProblemSelector, ProblemButtons, problems);
   ProblemSelector->setEnabled(true);
   Execute->setEnabled(false);
   Execute->show();
   for (QWidget* w : std::initializer_list<QWidget*>{InputNumber, NumbInput, AlgorithmSelector,
                                                     CostLabel, CostPerMile, ViewLag})
     w->hide();
-  HideOptions();
+  Hide_Options();
 }
 
 void TRunTradeoffForm::ProblemSelectorClick(int index) {
@@ -213,7 +214,7 @@ void TRunTradeoffForm::ProblemSelectorClick(int index) {
   p.MODEL_CODE = p.SOLVED_MODEL = model;
   ProblemSelector->setEnabled(false);
   Execute->show();
-  SetItems(AlgorithmSelector, AlgorithmButtons, Algorithms(model));
+  Set_Items(AlgorithmSelector, AlgorithmButtons, Algorithms(model));
   AlgorithmSelector->show();
   if (model == kCoveringMedianTradeoff) {
     Choose_Tradeoff_Algorithm(p, *Default_Algorithm(model, true));
@@ -229,7 +230,7 @@ void TRunTradeoffForm::ProblemSelectorClick(int index) {
   if (model == kFixedCharge) {
     p.DIST_WEIGHT = 0;
     CostLabel->show();
-    CostPerMile->setText(Text(suite::FormatFixed(p.COST_PER_MILE, 18, 13)));
+    CostPerMile->setText(Text(suite::Format_Fixed(p.COST_PER_MILE, 18, 13)));
     CostPerMile->show();
   }
 }
@@ -241,24 +242,24 @@ void TRunTradeoffForm::AlgorithmSelectorClick(int index) {
   const AlgorithmInfo& algorithm = *listed[static_cast<std::size_t>(index)];
   Execute->setEnabled(true);
   Choose_Tradeoff_Algorithm(p, algorithm);
-  HideOptions();
+  Hide_Options();
   if (algorithm.shows & kShowsExcludeDominated) {
-    SetCheck(ExcludeDominated, p.EXCLUDE_DOMINATED,
-             p.EXCLUDE_DOMINATED ? "Exclude &Dominated Nodes"
-                                 : "Do NOT Exclude &Dominated Nodes (Check to exclude)");
+    Set_Check(ExcludeDominated, p.EXCLUDE_DOMINATED,
+              p.EXCLUDE_DOMINATED ? "Exclude &Dominated Nodes"
+                                  : "Do NOT Exclude &Dominated Nodes (Check to exclude)");
     ExcludeDominated->show();
     ExcludeDominated->setEnabled(true);
   }
   if (algorithm.shows & kShowsExchangeEveryIter) {
-    SetCheck(ExchangeEveryIter, true, "Exc&Hange EVERY Iteration");
+    Set_Check(ExchangeEveryIter, true, "Exc&Hange EVERY Iteration");
     ExchangeEveryIter->show();
   }
   if (algorithm.shows & kShowsMedianExchange) {
-    SetCheck(MedianExchange, true, "E&Xchange EVERY iteration");
+    Set_Check(MedianExchange, true, "E&Xchange EVERY iteration");
     MedianExchange->show();
   }
   if (algorithm.shows & kShowsNeighborhoodExchange) {
-    SetCheck(NeighborhoodExchange, true, "Ne&Ighborhood Search on EACH Iteration");
+    Set_Check(NeighborhoodExchange, true, "Ne&Ighborhood Search on EACH Iteration");
     NeighborhoodExchange->show();
   }
 }
@@ -272,7 +273,7 @@ void TRunTradeoffForm::NumbInputExit() {
     NumbInput->setText(QString::number(bounds.low));
     p.NUMB_TO_LOCATE = static_cast<Word>(bounds.low);
   };
-  const std::optional<std::int64_t> n = suite::TextToInt(text);
+  const std::optional<std::int64_t> n = suite::Text_To_Int(text);
   if (!n) {
     forms_.dialogs.Warning("Invalid numeric input");
     put_low();
@@ -299,14 +300,14 @@ void TRunTradeoffForm::CostPerMileExit() {
   Problem& p = forms_.problem;
   const std::string text = CostPerMile->text().toStdString();
   if (!text.empty()) {
-    if (const std::optional<Extended> v = suite::TextToFloat(text)) {
+    if (const std::optional<Extended> v = suite::Text_To_Float(text)) {
       p.COST_PER_MILE = *v;
       p.COST_PER_MILE_SET = true;
     } else {
       forms_.dialogs.Warning("Conversion Error");
     }
   }
-  CostPerMile->setText(Text(suite::FormatFixed(p.COST_PER_MILE, 18, 6)));
+  CostPerMile->setText(Text(suite::Format_Fixed(p.COST_PER_MILE, 18, 6)));
   Execute->setEnabled(execute_before_cost_);
 }
 

@@ -40,7 +40,7 @@ class TRunTradeoffForm : public ui::StepForm {
   QCheckBox* MedianExchange;
   QCheckBox* NeighborhoodExchange;
   QPushButton* ViewLag;
-  QPushButton* CloseButton;
+  QPushButton* Close_Button;
   QPushButton* Execute;
 
   void FormShow();
@@ -64,9 +64,9 @@ class TRunTradeoffForm : public ui::StepForm {
 
  private:
   // Replaces the items of a radio group; nothing is chosen afterwards.
-  void SetItems(QGroupBox* group, QButtonGroup* buttons, const QStringList& items);
-  void HideOptions();
-  void SetCheck(QCheckBox* box, bool checked, const char* caption);
+  void Set_Items(QGroupBox* group, QButtonGroup* buttons, const QStringList& items);
+  void Hide_Options();
+  void Set_Check(QCheckBox* box, bool checked, const char* caption);
 
   FormContext& forms_;
   ProgressForms progress_forms_;

@@ -21,7 +21,7 @@ TTradesBar::TTradesBar(FormContext& forms)
 }
 
 void TTradesBar::Redraw() {
-  Graph->SetChart(Tradeoff_Bar_Chart(forms_.problem, ShowDataValues->isChecked()));
+  Graph->Set_Chart(Tradeoff_Bar_Chart(forms_.problem, ShowDataValues->isChecked()));
 }
 
 void TTradesBar::ShowLineChartClick() {

@@ -26,9 +26,9 @@ TTrades::TTrades(FormContext& forms)
   connect(SwithButton, &QPushButton::clicked, this, &TTrades::SwithButtonClick);
   connect(Blocked, &QCheckBox::clicked, this, &TTrades::BlockedClick);
   connect(Inverted, &QCheckBox::clicked, this, &TTrades::InvertedClick);
-  connect(Graph, &ui::ChartView::PointClicked, this, [this](int series, int point, double, double) {
-    TradeoffGraphClickSeries(series, point);
-  });
+  connect(
+      Graph, &ui::ChartView::Point_Clicked, this,
+      [this](int series, int point, double, double) { TradeoffGraphClickSeries(series, point); });
   Redraw();
 }
 
@@ -38,13 +38,13 @@ void TTrades::Redraw() {
   options.stairs = !Blocked->isChecked()   ? suite::Stairs::None
                    : Inverted->isChecked() ? suite::Stairs::Inverted
                                            : suite::Stairs::Stairs;
-  Graph->SetChart(Tradeoff_Line_Chart(forms_.problem, options));
+  Graph->Set_Chart(Tradeoff_Line_Chart(forms_.problem, options));
 }
 
 void TTrades::Open_From_Results() {
   Blocked->setChecked(true);
   Inverted->setChecked(false);
-  Graph->ResetZoom();
+  Graph->Reset_Zoom();
   show();
   raise();
   Redraw();

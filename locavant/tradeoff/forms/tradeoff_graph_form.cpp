@@ -43,13 +43,13 @@ TradeoffGraphForm::TradeoffGraphForm(FormContext& forms, const char* name, const
   make(PrintPortrait, "PrintPortrait", "&Print Graph Portrait", 1, 0);
   make(PrintLandscape, "PrintLandscape", "Print Graph &Landscape", 1, 1);
   make(SaveBMP, "SaveBMP", "Sa&Ve the Chart", 1, 2);
-  make(CloseButton, "CloseButton", "&Close", 1, 3);
+  make(Close_Button, "CloseButton", "&Close", 1, 3);
   connect(ShowDataValues, &QCheckBox::clicked, this, &TradeoffGraphForm::ShowDataValuesClick);
   connect(UpdateButton, &QPushButton::clicked, this, &TradeoffGraphForm::UpdateButtonClick);
   connect(PrintPortrait, &QPushButton::clicked, this, &TradeoffGraphForm::PrintPortraitClick);
   connect(PrintLandscape, &QPushButton::clicked, this, &TradeoffGraphForm::PrintLandscapeClick);
   connect(SaveBMP, &QPushButton::clicked, this, &TradeoffGraphForm::SaveBMPClick);
-  connect(CloseButton, &QPushButton::clicked, this, &TradeoffGraphForm::CloseButtonClick);
+  connect(Close_Button, &QPushButton::clicked, this, &TradeoffGraphForm::CloseButtonClick);
 }
 
 void TradeoffGraphForm::On_Show() {
@@ -70,15 +70,15 @@ void TradeoffGraphForm::UpdateButtonClick() {
 }
 
 void TradeoffGraphForm::PrintPortraitClick() {
-  Graph->PrintOn(forms_.printer, QPageLayout::Portrait);
+  Graph->Print_On(forms_.printer, QPageLayout::Portrait);
 }
 
 void TradeoffGraphForm::PrintLandscapeClick() {
-  Graph->PrintOn(forms_.printer, QPageLayout::Landscape);
+  Graph->Print_On(forms_.printer, QPageLayout::Landscape);
 }
 
 void TradeoffGraphForm::SaveBMPClick() {
-  ui::SaveChartWithDialog(forms_.dialogs, *Graph);
+  ui::Save_Chart_With_Dialog(forms_.dialogs, *Graph);
 }
 
 void TradeoffGraphForm::CloseButtonClick() {

@@ -30,7 +30,7 @@ class TradeoffGraphForm : public ui::StepForm {
   QPushButton* PrintPortrait;
   QPushButton* PrintLandscape;
   QPushButton* SaveBMP;
-  QPushButton* CloseButton;
+  QPushButton* Close_Button;
   QLabel* ZoomLabel;
 
   // Draws the chart of the held curve.

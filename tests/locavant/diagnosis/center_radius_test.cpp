@@ -43,7 +43,7 @@ Instance Random_Instance(std::uint32_t seed) {
     for (int j = i + 1; j < n; ++j) d[i][j] = d[j][i] = 1 + draw.Below(60);
   std::vector<Extended> weights;
   for (int i = 0; i < demands; ++i) weights.push_back(draw.Below(10));
-  Instance inst{fixture::MakeProblem(demands, d, weights), std::vector<int>(n + 1, 0), 0};
+  Instance inst{fixture::Make_Problem(demands, d, weights), std::vector<int>(n + 1, 0), 0};
   for (int j = 1; j <= n; ++j) {
     const int r = draw.Below(10);
     inst.status[j] = r == 0 ? 1 : r <= 2 ? -1 : 0;

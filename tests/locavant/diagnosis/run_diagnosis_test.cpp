@@ -24,7 +24,7 @@ Problem Line_Problem() {
   fixture::Matrix d(5, std::vector<Int32>(5));
   for (int i = 0; i < 5; ++i)
     for (int j = 0; j < 5; ++j) d[i][j] = std::abs(x[i] - x[j]);
-  return fixture::MakeProblem(4, d, {10, 20, 30, 40}, {}, {"A", "B", "C", "Far", "Depot"});
+  return fixture::Make_Problem(4, d, {10, 20, 30, 40}, {}, {"A", "B", "C", "Far", "Depot"});
 }
 
 void Set_Statuses(Problem& p, const std::vector<int>& status) {
@@ -67,7 +67,7 @@ TEST(SetCoverDiagnosis, NamesUncoveredNodesTheirNearestSiteAndTheDistanceThatWou
     SCOPED_TRACE(c.name);
     Problem p = Line_Problem();
     Set_Statuses(p, c.status);
-    fixture::SetCoverage(p, c.coverage);
+    fixture::Set_Coverage(p, c.coverage);
     const auto d = Diagnose_Set_Cover(p, Statuses(p), false);
     EXPECT_EQ(Uncovered(d), c.uncovered);
     const auto* smallest = Find(d, "smallest-coverage");
@@ -90,7 +90,7 @@ TEST(SetCoverDiagnosis, PartialCoverGivesTheLargestShareAndTheDistanceForTheRequ
                  std::to_string(c.nodes));
     Problem p = Line_Problem();
     Set_Statuses(p, {0, 0, 0, -1, 0});
-    fixture::SetCoverage(p, 5);
+    fixture::Set_Coverage(p, 5);
     p.COVER_TYPE = c.type;
     p.COVER_FRACTION = c.fraction;
     p.NODES_TO_COVER = c.nodes;
@@ -171,7 +171,7 @@ Problem Split_Network(Int32 marker) {
   for (int i = 0; i < 5; ++i)
     for (int j = 0; j < 5; ++j)
       if (part[i] == part[j]) d[i][j] = i == j ? 0 : 3 + i + j;
-  Problem p = fixture::MakeProblem(5, d);
+  Problem p = fixture::Make_Problem(5, d);
   p.METRIC = 'N';
   p.COMPUTE_DISTANCES = false;
   return p;
@@ -223,7 +223,7 @@ TEST(RunDiagnosis, AFailedSetCoveringRunIsDiagnosedFromTheStateItLeaves) {
   Problem p = Line_Problem();
   First_Run_Form_Show(p);
   Set_Statuses(p, {0, 0, 0, -1, 0});
-  fixture::SetCoverage(p, 5);
+  fixture::Set_Coverage(p, 5);
   Choose_Model_Settings(p, kSetCovering);
   testing::ScriptedRun run;
   const RunResult out = Run_Model(p, run.ctx);
@@ -238,7 +238,7 @@ TEST(RunDiagnosis, APartialCoverThatFallsShortIsDiagnosedThoughTheRunSucceeds) {
   Problem p = Line_Problem();
   First_Run_Form_Show(p);
   Set_Statuses(p, {0, 0, 0, -1, 0});
-  fixture::SetCoverage(p, 5);
+  fixture::Set_Coverage(p, 5);
   Choose_Model_Settings(p, kPartialSetCovering);
   p.COVER_TYPE = 'F';
   p.COVER_FRACTION = 0.9;

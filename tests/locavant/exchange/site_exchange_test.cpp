@@ -30,7 +30,7 @@ using testing::Weighted_Distance;
 // A problem solved by a heuristic of `model` with `facilities` open sites.
 Problem Solved(char model, int facilities, std::uint32_t seed = 77, bool cost_per_mile = true) {
   Problem p = testing::Random_Problem(24, 20, seed);
-  fixture::SetCoverage(p, 3);
+  fixture::Set_Coverage(p, 3);
   p.COST_PER_MILE_SET = cost_per_mile;
   p.MODEL_CODE = model;
   p.RUN_ALG_CLASS = kHeuristicClass;
@@ -46,7 +46,7 @@ Problem Solved(char model, int facilities, std::uint32_t seed = 77, bool cost_pe
 }
 
 std::string Avg(const Problem& p, long double v, int decimals) {
-  return suite::FormatNumber(v / p.TOTAL_DEMAND, 15, decimals);
+  return suite::Format_Number(v / p.TOTAL_DEMAND, 15, decimals);
 }
 
 int First_Closed(const Problem& p) {
@@ -82,10 +82,10 @@ TEST(SiteExchange, HandChangesMoveTheObjectiveByWhatTheMessagesAnnounce) {
   const long double w1 = Weighted_Distance(p, after_add), f1 = testing::Fixed_Cost_Of(p, after_add);
   ASSERT_EQ(added.size(), 5u);
   EXPECT_EQ(added[0], "Adding node " + std::to_string(n) + " increases coverage to " +
-                          suite::FormatNumber(testing::Covered_By(p, after_add), 12, 0));
+                          suite::Format_Number(testing::Covered_By(p, after_add), 12, 0));
   EXPECT_EQ(added[3], "Decreasing distance by " + Avg(p, w0 - w1, 3) + " units");
   EXPECT_EQ(added[4], std::string(f0 - f1 > 0 ? "Decreasing" : "Increasing") + " total cost by " +
-                          suite::FormatCurrency(std::fabs(f0 - f1), 12, 2));
+                          suite::Format_Currency(std::fabs(f0 - f1), 12, 2));
   Expect_Consistent(p);
 
   const Messages deleted = Delete_Site(p, run.ctx, n);

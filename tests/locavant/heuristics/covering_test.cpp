@@ -22,8 +22,8 @@ Problem Three_Sites(const std::vector<Extended>& demands = {}) {
   for (int i = 0; i < 9; ++i) d[i][i] = 0;
   for (int s = 0; s < 3; ++s)
     for (int j : covers[s]) d[j - 1][6 + s] = d[6 + s][j - 1] = 1;
-  Problem p = fixture::MakeProblem(6, d, demands);
-  fixture::SetCoverage(p, 1);
+  Problem p = fixture::Make_Problem(6, d, demands);
+  fixture::Set_Coverage(p, 1);
   return p;
 }
 
@@ -107,8 +107,8 @@ TEST(GreedyAdding, ZeroLimitAfterAnEarlierRunOpensNothing) {
 
 TEST(GreedyAdding, EqualNewCoverOpensTheLowerSite) {
   // Two demand nodes far apart, each covering only itself, equal demand.
-  Problem p = fixture::MakeProblem(2, {{0, 9}, {9, 0}});
-  fixture::SetCoverage(p, 1);
+  Problem p = fixture::Make_Problem(2, {{0, 9}, {9, 0}});
+  fixture::Set_Coverage(p, 1);
   ScriptedRun run;
   Greedy_Adding(p, run.ctx, 1);
   EXPECT_EQ(Open_Set(p), (std::vector<int>{1}));
@@ -121,7 +121,7 @@ TEST(Substitution, GainMustExceedOneHundredth) {
   };
   for (const Case c : {Case{0.01L, false}, Case{0.02L, true}}) {
     Problem p = Three_Sites({1, 1, 1, 1, 1, c.demand6});
-    fixture::OpenSites(p, {7, 8});
+    fixture::Open_Sites(p, {7, 8});
     ScriptedRun run;
     p.NUMB_OPEN = 2;
     const Substitution s = Best_Substitution(p, true);
@@ -136,7 +136,7 @@ TEST(Substitution, GainMustExceedOneHundredth) {
 TEST(Substitution, ForcedSitesStayAndReportsCarryTheirFlags) {
   Problem p = Three_Sites();
   p.NODE[7].STATUS = 1;
-  fixture::OpenSites(p, {7, 8});
+  fixture::Open_Sites(p, {7, 8});
   ScriptedRun run;
   EXPECT_FALSE(Substitute_Sites(p, run.ctx));
   EXPECT_TRUE(p.NODE[7].LOCATED);

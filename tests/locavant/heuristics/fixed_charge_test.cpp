@@ -21,7 +21,7 @@ Problem Line_Problem(Extended cost = 3) {
   fixture::Matrix d(5, std::vector<Int32>(5));
   for (int i = 0; i < 5; ++i)
     for (int j = 0; j < 5; ++j) d[i][j] = std::abs(x[i] - x[j]);
-  return fixture::MakeProblem(5, d, {}, std::vector<Extended>(5, cost));
+  return fixture::Make_Problem(5, d, {}, std::vector<Extended>(5, cost));
 }
 
 TEST(FixedAdd, OptimizingTheNumberWritesTheExpectedProgress) {
@@ -80,7 +80,7 @@ TEST(FixedAdd, NumberOfFacilitiesRules) {
 
 TEST(FixedAdd, EqualSavingsOpenTheLowerSite) {
   // Symmetric pair: both sites save the same.
-  Problem p = fixture::MakeProblem(2, {{0, 4}, {4, 0}}, {}, {1, 1});
+  Problem p = fixture::Make_Problem(2, {{0, 4}, {4, 0}}, {}, {1, 1});
   ScriptedRun run;
   fixed_add(p, run.ctx, 1);
   EXPECT_EQ(Open_Set(p), (std::vector<int>{1}));
@@ -199,8 +199,8 @@ TEST(ExchangeStep, DistanceTiesGoToTheNewSiteForMediansAndToTheSecondSiteForFixe
     int node2_to;
   };
   for (const Case c : {Case{false, 4}, Case{true, 3}}) {
-    Problem p = fixture::MakeProblem(4, d);
-    fixture::OpenSites(p, {1, 3});
+    Problem p = fixture::Make_Problem(4, d);
+    fixture::Open_Sites(p, {1, 3});
     ScriptedRun run;
     Assign_All(p, run.ctx);
     Find_Second_Closest(p);

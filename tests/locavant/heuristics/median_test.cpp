@@ -22,7 +22,7 @@ Problem Line_Problem() {
   fixture::Matrix d(5, std::vector<Int32>(5));
   for (int i = 0; i < 5; ++i)
     for (int j = 0; j < 5; ++j) d[i][j] = std::abs(x[i] - x[j]);
-  return fixture::MakeProblem(5, d);
+  return fixture::Make_Problem(5, d);
 }
 
 // The savings as the plain definition gives them, summed over every demand node in node order.
@@ -106,14 +106,14 @@ TEST(MedianHeuristic, NeighborhoodReportsReassignmentEvenWhenNothingMoves) {
 
 TEST(MedianHeuristic, TiesGoToTheLowerNodeAndZeroSavingsAreNotMade) {
   // Three nodes all 1 apart: every site saves the same, so 1 then 2 open.
-  Problem p = fixture::MakeProblem(3, {{0, 1, 1}, {1, 0, 1}, {1, 1, 0}});
+  Problem p = fixture::Make_Problem(3, {{0, 1, 1}, {1, 0, 1}, {1, 1, 0}});
   ScriptedRun run;
   Myopic_Median(p, run.ctx, 2);
   EXPECT_EQ(Open_Set(p), (std::vector<int>{1, 2}));
 
   // On the line, with {1, 4} open, moving 1 to 2 saves exactly 0 and is not taken.
   Problem line = Line_Problem();
-  fixture::OpenSites(line, {1, 4});
+  fixture::Open_Sites(line, {1, 4});
   Median_Objective(line);
   Find_Second_Closest(line);
   EXPECT_EQ(Best_Replacement(line, 1).site, 0);
@@ -194,7 +194,7 @@ TEST(MedianHeuristic, SearchesEndInLocallyOptimalConsistentSolutions) {
 
 TEST(MedianHeuristic, ManualExchangePrimitives) {
   Problem p = Line_Problem();
-  fixture::OpenSites(p, {1, 3});
+  fixture::Open_Sites(p, {1, 3});
   Median_Objective(p);  // W = 10
   p.SECOND_VALID = false;
   // Swap_Savings equals the drop of W computed from scratch, negative ones included.
@@ -223,7 +223,7 @@ TEST(MedianHeuristic, ManualExchangePrimitives) {
 
 TEST(MedianHeuristic, SingleFacilityPricesRemovalAgainstTheCandidateAlone) {
   Problem p = Line_Problem();
-  fixture::OpenSites(p, {1});
+  fixture::Open_Sites(p, {1});
   Median_Objective(p);
   Find_Second_Closest(p);
   EXPECT_EQ(p.NODE[2].SECOND_DIST, INT_MAX);

@@ -63,7 +63,7 @@ TEST(CenterSearch, FindsTheSmallestCoveringDistance) {
   for (const Case& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
     Problem p = test_support::Random_Problem(11, 11, c.seed, test_support::Draw::Spread);
-    fixture::SetCoverage(p, 1);
+    fixture::Set_Coverage(p, 1);
     p.MODEL_CODE = c.model;
     p.NUMB_TO_LOCATE = static_cast<Word>(c.P);
     p.COVER_TYPE = c.type;
@@ -96,8 +96,8 @@ TEST(CenterSearch, FindsTheSmallestCoveringDistance) {
 
 TEST(CenterSearch, DoublesATooSmallUpperAndHalvesAFeasibleLowerEstimate) {
   // Four nodes on a line at 0, 10, 20, 30: one center covers all within 15 (at node 2 or 3).
-  Problem p =
-      fixture::MakeProblem(4, {{0, 10, 20, 30}, {10, 0, 10, 20}, {20, 10, 0, 10}, {30, 20, 10, 0}});
+  Problem p = fixture::Make_Problem(
+      4, {{0, 10, 20, 30}, {10, 0, 10, 20}, {20, 10, 0, 10}, {30, 20, 10, 0}});
   p.MODEL_CODE = 'P';
   p.NUMB_TO_LOCATE = 1;
   p.UPPER_ESTIMATE = 5 * 10000;
@@ -123,7 +123,7 @@ TEST(CenterSearch, DoublesATooSmallUpperAndHalvesAFeasibleLowerEstimate) {
 }
 
 TEST(CenterSearch, CoversWithZeroDistanceWhenEveryNodeIsACenter) {
-  Problem p = fixture::MakeProblem(3, {{0, 10, 20}, {10, 0, 10}, {20, 10, 0}});
+  Problem p = fixture::Make_Problem(3, {{0, 10, 20}, {10, 0, 10}, {20, 10, 0}});
   p.MODEL_CODE = 'P';
   p.NUMB_TO_LOCATE = 3;
   p.UPPER_ESTIMATE = 10 * 10000;
@@ -136,7 +136,7 @@ TEST(CenterSearch, CoversWithZeroDistanceWhenEveryNodeIsACenter) {
 }
 
 TEST(CenterSearch, StopsWithAMessageWhenNoAllowedSiteCanCoverTheDemand) {
-  Problem p = fixture::MakeProblem(3, {{0, 10, 20}, {10, 0, 10}, {20, 10, 0}});
+  Problem p = fixture::Make_Problem(3, {{0, 10, 20}, {10, 0, 10}, {20, 10, 0}});
   for (int j = 1; j <= 3; ++j) p.NODE[j].STATUS = -1;
   p.MODEL_CODE = 'P';
   p.NUMB_TO_LOCATE = 1;

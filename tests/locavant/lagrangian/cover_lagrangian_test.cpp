@@ -12,9 +12,9 @@ using enumeration::Context;
 
 // Four nodes in a row 10 apart, coverage 10: node i covers its neighbours.
 Problem Row_Of_Four() {
-  Problem p = fixture::MakeProblem(
+  Problem p = fixture::Make_Problem(
       4, {{0, 10, 20, 30}, {10, 0, 10, 20}, {20, 10, 0, 10}, {30, 20, 10, 0}}, {3, 1, 4, 2});
-  fixture::SetCoverage(p, 10);
+  fixture::Set_Coverage(p, 10);
   return p;
 }
 
@@ -70,7 +70,7 @@ TEST(SubgradientStep, RepeatedFailuresHalveTheStepMultiplier) {
 
 TEST(CoverLagrangian, BoundedMultipliersNeverExceedDemandOverAWholePass) {
   Problem p = test_support::Random_Problem(14, 14, 61, test_support::Draw::Spread);
-  fixture::SetCoverage(p, 40);
+  fixture::Set_Coverage(p, 40);
   auto s = std::make_unique<LagState>();
   s->AT_ROOT = true;
   p.SETTINGS.ROOT_FORCING = false;

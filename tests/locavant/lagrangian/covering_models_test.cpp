@@ -44,7 +44,7 @@ TEST(ExactMaximumCovering, MatchesEnumerationAndRespectsStatuses) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
     Problem p =
         test_support::Random_Problem(c.nodes, c.demands, c.seed, test_support::Draw::Spread);
-    fixture::SetCoverage(p, c.coverage);
+    fixture::Set_Coverage(p, c.coverage);
     Apply_Statuses(p, c);
     p.MODEL_CODE = 'C';
     p.RUN_ALG_CLASS = 2;
@@ -93,7 +93,7 @@ TEST(ExactSetCovering, UsesTheFewestSitesThatCoverEveryNode) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
     Problem p =
         test_support::Random_Problem(c.nodes, c.demands, c.seed, test_support::Draw::Spread);
-    fixture::SetCoverage(p, c.coverage);
+    fixture::Set_Coverage(p, c.coverage);
     Apply_Statuses(p, c);
     p.MODEL_CODE = 'S';
     p.RUN_ALG_CLASS = 2;
@@ -118,8 +118,8 @@ TEST(ExactSetCovering, UsesTheFewestSitesThatCoverEveryNode) {
 TEST(ExactSetCovering, ReportsANodeThatNoAllowedSiteCovers) {
   // Node 4 lies far from the others and is itself excluded.
   Problem p =
-      fixture::MakeProblem(4, {{0, 5, 5, 90}, {5, 0, 5, 90}, {5, 5, 0, 90}, {90, 90, 90, 0}});
-  fixture::SetCoverage(p, 10);
+      fixture::Make_Problem(4, {{0, 5, 5, 90}, {5, 0, 5, 90}, {5, 5, 0, 90}, {90, 90, 90, 0}});
+  fixture::Set_Coverage(p, 10);
   p.NODE[4].STATUS = -1;
   p.MODEL_CODE = 'S';
   Context run;
@@ -144,7 +144,7 @@ TEST(ExactPartialSetCovering, MeetsTheFractionOrNodeCountWithTheFewestSites) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
     Problem p = test_support::Random_Problem(14, 14, c.seed, test_support::Draw::Spread);
     const double coverage = 30;
-    fixture::SetCoverage(p, coverage);
+    fixture::Set_Coverage(p, coverage);
     p.MODEL_CODE = '&';
     p.SETTINGS.ROOT_ITER = p.SETTINGS.MAX_ITER = c.iterations;
     p.COVER_TYPE = c.type;

@@ -135,7 +135,7 @@ TEST(IlmSubproblem, SortAndScanFindsTheCheapestSetOfEverySite) {
 
 TEST(IlmSubproblem, NoPrefixBelowZeroTakesNothingAndEqualValuesTakeTheLongerPrefix) {
   // Two demand nodes and one site, linear costs (no square-root term): the reduced costs decide.
-  Problem p = fixture::MakeProblem(2, {{0, 0, 1}, {0, 0, 1}, {1, 1, 0}}, {1, 1}, {0, 0, 7});
+  Problem p = fixture::Make_Problem(2, {{0, 0, 1}, {0, 0, 1}, {1, 1, 0}}, {1, 1}, {0, 0, 7});
   p.SETTINGS.HOLDING_COST = 0;  // K(j) = s = 0
   p.SETTINGS.DEMAND_PER_POP = 1;
   ILM_Derive_Costs(p);

@@ -40,7 +40,7 @@ TEST(ExactMedian, MatchesEnumerationIncludingTheWeightedObjective) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
     Problem p =
         test_support::Random_Problem(c.nodes, c.demands, c.seed, test_support::Draw::Spread);
-    if (c.coverage >= 0) fixture::SetCoverage(p, c.coverage);
+    if (c.coverage >= 0) fixture::Set_Coverage(p, c.coverage);
     for (const int j : c.forced_in) p.NODE[j].STATUS = 1;
     for (const int j : c.forced_out) p.NODE[j].STATUS = -1;
     p.MODEL_CODE = 'M';
@@ -125,7 +125,7 @@ TEST(ExactFixedCharge, MatchesEnumerationWithTheNumberFixedOrOptimised) {
 TEST(MedianLagrangian, AZeroDirectionStopsThePassAtOnce) {
   // Nodes 20 apart, every node a facility, multipliers 10: each node is served by its own site
   // only, so every assignment count is 1.
-  Problem p = fixture::MakeProblem(3, {{0, 20, 40}, {20, 0, 20}, {40, 20, 0}});
+  Problem p = fixture::Make_Problem(3, {{0, 20, 40}, {20, 0, 20}, {40, 20, 0}});
   auto s = std::make_unique<LagState>();
   s->AT_ROOT = true;
   Context run;
@@ -138,7 +138,7 @@ TEST(MedianLagrangian, AZeroDirectionStopsThePassAtOnce) {
 }
 
 TEST(MedianLagrangian, ANegativeDistanceIsReportedOnceAndTheRunGoesOn) {
-  Problem p = fixture::MakeProblem(3, {{0, -5, 40}, {20, 0, 20}, {40, 20, 0}});
+  Problem p = fixture::Make_Problem(3, {{0, -5, 40}, {20, 0, 20}, {40, 20, 0}});
   p.MODEL_CODE = 'M';
   p.NUMB_TO_LOCATE = 1;
   Context run;
@@ -218,8 +218,8 @@ TEST(BranchAndBound, AFullyForcedRootIsValuedLikeItsSolution) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.model));
-    Problem p = fixture::MakeProblem(4, dist, c.demands, fixed);
-    fixture::SetCoverage(p, 10);
+    Problem p = fixture::Make_Problem(4, dist, c.demands, fixed);
+    fixture::Set_Coverage(p, 10);
     p.NODE[2].STATUS = 1;
     p.MODEL_CODE = c.model;
     p.RUN_ALG_CLASS = 2;

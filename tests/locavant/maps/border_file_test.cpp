@@ -11,8 +11,8 @@
 namespace locavant {
 namespace {
 
-std::string WriteBorder(const std::string& name, const std::string& text) {
-  const std::string path = fixture::TempPath(name);
+std::string Write_Border(const std::string& name, const std::string& text) {
+  const std::string path = fixture::Temp_Path(name);
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
@@ -55,7 +55,7 @@ TEST(BorderFile, ReadsPointsAfterAnOptionalCountLineAndBreaksOutlinesAtMinus999)
     SCOPED_TRACE(c.what);
     Problem p;
     suite::RecordingDialogs dialogs;
-    ASSERT_TRUE(Read_Border_File(p, WriteBorder("good.brd", c.text), dialogs));
+    ASSERT_TRUE(Read_Border_File(p, Write_Border("good.brd", c.text), dialogs));
     EXPECT_TRUE(dialogs.log.empty());
     EXPECT_TRUE(p.BORDER_LOADED);
     EXPECT_EQ(Points(p), c.points);
@@ -99,7 +99,7 @@ TEST(BorderFile, BadInputLeavesNoBorderAndSaysWhy) {
     p.BORDER_LIST = {{1, 1}, {2, 2}};
     p.BORDER_LOADED = true;
     suite::RecordingDialogs dialogs;
-    const std::string path = WriteBorder("bad.brd", c.text);
+    const std::string path = Write_Border("bad.brd", c.text);
     EXPECT_FALSE(Read_Border_File(p, path, dialogs));
     EXPECT_TRUE(p.BORDER_LIST.empty());
     EXPECT_FALSE(p.BORDER_LOADED);
@@ -117,7 +117,7 @@ TEST(BorderFile, CancelledDialogEmptiesTheListAndKeepsTheFlag) {
   EXPECT_TRUE(Read_Border_File(p, "", dialogs));
   EXPECT_TRUE(p.BORDER_LIST.empty());
   EXPECT_TRUE(p.BORDER_LOADED);
-  EXPECT_FALSE(Read_Border_File(p, fixture::TempPath("missing.brd"), dialogs));
+  EXPECT_FALSE(Read_Border_File(p, fixture::Temp_Path("missing.brd"), dialogs));
   EXPECT_TRUE(dialogs.Saw("could not be read."));
 }
 

@@ -11,14 +11,14 @@
 
 namespace locavant::map_test {
 
-inline Problem SolvedProblem(char model) {
-  Problem p = fixture::MakeEuclideanProblem(
+inline Problem Solved_Problem(char model) {
+  Problem p = fixture::Make_Euclidean_Problem(
       6, {{0, 0}, {3, 0}, {10, 0}, {10, 4}, {10, 12}, {0, 16}}, {1, 2, 1, 1, 3, 0.25});
   p.NAMES_PRESENT = true;
   const char* names[] = {"", "A", "B", "C", "D", "E", "F"};
   for (int i = 1; i <= 6; ++i) p.NODE[i].NAME = names[i];
-  fixture::SetCoverage(p, 4);
-  fixture::OpenSites(p, {1, 3});
+  fixture::Set_Coverage(p, 4);
+  fixture::Open_Sites(p, {1, 3});
   p.WEIGHTED_DISTANCE = Median_Objective(p);
   p.SOLVED_MODEL = model;
   p.MAIN_FILE_NAME = "tiny.euc";

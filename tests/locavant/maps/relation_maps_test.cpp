@@ -8,10 +8,10 @@ namespace locavant {
 namespace {
 
 using map_test::Labels;
-using map_test::SolvedProblem;
+using map_test::Solved_Problem;
 
 TEST(DemandMap, BarsGrowToTwoThirdsOfTheLatitudeSpan) {
-  Problem p = SolvedProblem(kPMedian);
+  Problem p = Solved_Problem(kPMedian);
   p.NODE[3].DEMAND = 0;
   MapState state;
   const MapDrawing d = Demand_Map(p, state);
@@ -26,7 +26,7 @@ TEST(DemandMap, BarsGrowToTwoThirdsOfTheLatitudeSpan) {
 }
 
 TEST(DemandMap, NoDemandAtAllGivesBarsWithoutLength) {
-  Problem p = SolvedProblem(kPMedian);
+  Problem p = Solved_Problem(kPMedian);
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) p.NODE[i].DEMAND = 0;
   MapState state;
   const MapDrawing d = Demand_Map(p, state);
@@ -34,7 +34,7 @@ TEST(DemandMap, NoDemandAtAllGivesBarsWithoutLength) {
 }
 
 TEST(CoverageMap, OneLinkPerCoverPairWithTheGaugeAndTheUncoveredLabels) {
-  Problem p = SolvedProblem(kMaxCovering);
+  Problem p = Solved_Problem(kMaxCovering);
   MapState state;
   state.DemNames = kDemUncoveredNumbers;
   std::vector<int> gauge;

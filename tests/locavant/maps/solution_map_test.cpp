@@ -9,20 +9,20 @@ namespace locavant {
 namespace {
 
 using map_test::Labels;
-using map_test::SolvedProblem;
+using map_test::Solved_Problem;
 using Names = std::multiset<std::string>;
 
-char ColorLetter(const suite::ChartColor& c) {
+char Color_Letter(const suite::ChartColor& c) {
   if (c == suite::chart_colors::kRed) return 'r';
   if (c == suite::chart_colors::kBlue) return 'b';
   if (c == suite::chart_colors::kGreen) return 'g';
   return '?';
 }
 
-std::string SegmentColors(const suite::Chart& chart) {
+std::string Segment_Colors(const suite::Chart& chart) {
   std::string colors;
   for (const auto& s : chart.Find(kAssignmentSeries)->segments)
-    colors += ColorLetter(s.color.value_or(suite::ChartColor{1, 1, 1}));
+    colors += Color_Letter(s.color.value_or(suite::ChartColor{1, 1, 1}));
   return colors;
 }
 
@@ -43,14 +43,14 @@ TEST(SolutionMap, SegmentColoursFollowTheCoverageDistanceAndTheModel) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(1, c.model) + " " + std::to_string(c.show_defining));
-    Problem p = SolvedProblem(c.model);
+    Problem p = Solved_Problem(c.model);
     p.DO_WEIGHTED = c.weighted;
     MapState state;
     state.ShowDefining = c.show_defining;
     const MapDrawing d = Normal_Map(p, state);
-    EXPECT_EQ(SegmentColors(d.chart), c.colors);
+    EXPECT_EQ(Segment_Colors(d.chart), c.colors);
     std::string points;
-    for (const auto& pt : d.chart.Find(kDemandSeries)->points) points += ColorLetter(*pt.color);
+    for (const auto& pt : d.chart.Find(kDemandSeries)->points) points += Color_Letter(*pt.color);
     EXPECT_EQ(points.substr(0, 4), "rrrr");
     EXPECT_EQ(points.substr(points.size() - 2), "bb");
   }
@@ -71,7 +71,7 @@ TEST(SolutionMap, LabelsFollowTheChosenItems) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(1, c.model) + " " + std::to_string(c.dem));
-    Problem p = SolvedProblem(c.model);
+    Problem p = Solved_Problem(c.model);
     MapState state;
     state.DemNames = c.dem;
     state.FacNames = c.fac;
@@ -83,7 +83,7 @@ TEST(SolutionMap, LabelsFollowTheChosenItems) {
 }
 
 TEST(SolutionMap, InformationBoxAndTitle) {
-  Problem p = SolvedProblem(kPMedian);
+  Problem p = Solved_Problem(kPMedian);
   p.RUN_ALG_CLASS = kExactClass;
   p.BEST_LB = 1234.5L;
   p.BORDER_LOADED = true;
@@ -115,14 +115,14 @@ TEST(SolutionMap, ObjectiveOfAHeuristicSolutionIsItsOwn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(1, c.model) + " " + std::to_string(c.run_class));
-    Problem p = SolvedProblem(c.model);
+    Problem p = Solved_Problem(c.model);
     p.RUN_ALG_CLASS = c.run_class;
     p.BEST_LB = 99999;
     p.BEST_UB = 77777;
     MapState state;
     EXPECT_EQ(Normal_Map(p, state).info.at(1), c.line);
   }
-  Problem f = SolvedProblem(kFixedCharge);
+  Problem f = Solved_Problem(kFixedCharge);
   f.BEST_LB = 99999;
   f.NODE[1].FIXED_COST = 10;
   f.NODE[3].FIXED_COST = 20;
@@ -141,7 +141,7 @@ TEST(SolutionMap, WestPositiveGreatCircleDataAreMirrored) {
       {'G', -104, -94, 36, 46, 1}, {'G', 49, 174, -4, 79, 1},
   };
   for (const auto& c : cases) {
-    Problem p = fixture::MakeEuclideanProblem(2, {{c.lon0, c.lat0}, {c.lon1, c.lat1}});
+    Problem p = fixture::Make_Euclidean_Problem(2, {{c.lon0, c.lat0}, {c.lon1, c.lat1}});
     p.METRIC = c.metric;
     EXPECT_EQ(Map_X_Factor(p, false), c.factor) << c.metric << c.lon0;
     EXPECT_EQ(Map_X_Factor(p, true), -c.factor);
@@ -149,7 +149,7 @@ TEST(SolutionMap, WestPositiveGreatCircleDataAreMirrored) {
 }
 
 TEST(SolutionMap, NodeInformationOfAClickedPoint) {
-  Problem p = SolvedProblem(kPMedian);
+  Problem p = Solved_Problem(kPMedian);
   EXPECT_EQ(Node_Information(p, -10, 4),
             "Node 4\rD\r\rLongitude = 10.000\rLatitude = 4.000\r\rDemand = 1.000\r\rCovered\r\r"
             "Demand node \r\rAssigned to facility 3  C\rAt a distance of 4.00");
@@ -161,7 +161,7 @@ TEST(SolutionMap, NodeInformationOfAClickedPoint) {
 }
 
 TEST(SolutionMap, LabelItemsDependOnModelAndNames) {
-  Problem p = SolvedProblem(kPCenter);
+  Problem p = Solved_Problem(kPCenter);
   EXPECT_EQ(Demand_Name_Items(p),
             (std::vector<std::string>{"&Blank", "Show all &Numbers", "Show De&Fining Nos.",
                                       "&Show all names", "Show &Defining names"}));
@@ -173,7 +173,7 @@ TEST(SolutionMap, LabelItemsDependOnModelAndNames) {
 }
 
 TEST(SolutionMap, ChosenTradeoffSolutionBecomesTheHeldSolution) {
-  Problem p = SolvedProblem(kCoveringMedianTradeoff);
+  Problem p = Solved_Problem(kCoveringMedianTradeoff);
   std::vector<Int32> sites_2_5(7, 0), sites_1_4(7, 0);
   sites_2_5[2] = sites_2_5[5] = 1;
   sites_1_4[1] = sites_1_4[4] = 1;
@@ -218,7 +218,7 @@ TEST(SolutionMap, ChosenTradeoffSolutionBecomesTheHeldSolution) {
 TEST(SolutionMap, IntegratedModelShowsItsPlants) {
   // Plants 3 and 5; site 1 lies 10 from plant 3 and, by case, as far from plant 5 or nearer.
   for (const Int32 site1_to_plant5 : {10, 9}) {
-    Problem p = SolvedProblem(kIlm);
+    Problem p = Solved_Problem(kIlm);
     p.NODE[3].PLANT_SELECTED = p.NODE[5].PLANT_SELECTED = true;
     p.DIST[5][1] = p.DIST[1][5] = site1_to_plant5;
     MapState state;
@@ -238,7 +238,7 @@ TEST(SolutionMap, IntegratedModelShowsItsPlants) {
     EXPECT_EQ(Labels(*d.chart.Find(kSiteSeries)), Names{"A"});
     EXPECT_EQ(Labels(*d.chart.Find(kDemandSeries)), (Names{"A", "B", "D", "F"}));
   }
-  Problem median = SolvedProblem(kPMedian);
+  Problem median = Solved_Problem(kPMedian);
   median.NODE[3].PLANT_SELECTED = true;  // left over from another model: no plants drawn
   MapState state;
   EXPECT_TRUE(Normal_Map(median, state).chart.Find(kPlantsSeries)->Empty());

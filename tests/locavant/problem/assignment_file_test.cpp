@@ -15,10 +15,10 @@ namespace {
 // Demand nodes 1..3 and candidate sites 4..9 on a line: node 1 at 0, 2 at 100, 3 at 10, site 4
 // at 5, site 9 at 95.
 Problem Ilm() {
-  Problem p = fixture::MakeEuclideanProblem(
+  Problem p = fixture::Make_Euclidean_Problem(
       3, {{0, 0}, {100, 0}, {10, 0}, {5, 0}, {50, 0}, {60, 0}, {70, 0}, {80, 0}, {95, 0}});
   p.SOLVED_MODEL = 'V';
-  fixture::SetCoverage(p, 6);
+  fixture::Set_Coverage(p, 6);
   return p;
 }
 
@@ -29,7 +29,7 @@ void Assign(Problem& p, const std::vector<int>& to) {
   }
 }
 
-std::vector<int> AssignedTo(const Problem& p) {
+std::vector<int> Assigned_To(const Problem& p) {
   std::vector<int> out;
   for (int k = 1; k <= p.NUMB_DEMANDS; ++k) {
     out.push_back(p.NODE[k].ASSIGNED_TO);
@@ -38,8 +38,8 @@ std::vector<int> AssignedTo(const Problem& p) {
   return out;
 }
 
-std::string WriteFile(const std::string& name, const std::string& bytes) {
-  const std::string path = fixture::TempPath(name);
+std::string Write_File(const std::string& name, const std::string& bytes) {
+  const std::string path = fixture::Temp_Path(name);
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }
@@ -52,10 +52,10 @@ const char* kFallback =
 
 TEST(AssignmentFile, WritesOneLinePerOpenSite) {
   Problem p = Ilm();
-  fixture::OpenSites(p, {9, 4});
+  fixture::Open_Sites(p, {9, 4});
   Assign(p, {4, 9, 4});
   EXPECT_EQ(Assignment_File_Lines(p), (std::vector<std::string>{"4 1 3 ", "9 2 "}));
-  const std::string path = fixture::TempPath("write.ass");
+  const std::string path = fixture::Temp_Path("write.ass");
   std::remove(path.c_str());
   suite::RecordingDialogs dialogs;
   dialogs.file_names = {path};
@@ -76,11 +76,11 @@ TEST(AssignmentFile, WritesOneLinePerOpenSite) {
 
 TEST(AssignmentFile, ForcingFacilitiesOpensAndRequiresThem) {
   Problem p = Ilm();
-  fixture::OpenSites(p, {4});
+  fixture::Open_Sites(p, {4});
   Assign(p, {4, 4, 4});
   p.NODE[2].STATUS = -1;
   p.NODE[5].STATUS = 1;
-  const std::string path = WriteFile("force.ass", "4 1 3 \r\n  \r\n-9 2 \r\n");
+  const std::string path = Write_File("force.ass", "4 1 3 \r\n  \r\n-9 2 \r\n");
   suite::RecordingDialogs dialogs;
   EXPECT_TRUE(Read_Assignment_File(p, AssignmentReadMode::ForceFacilities, path, dialogs));
   EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"File read and nodes reassigned ok ... "});
@@ -91,7 +91,7 @@ TEST(AssignmentFile, ForcingFacilitiesOpensAndRequiresThem) {
     EXPECT_EQ(p.NODE[i].LOCATED, open) << i;
   }
   EXPECT_EQ(p.NUMB_OPEN, 2);
-  EXPECT_EQ(AssignedTo(p), (std::vector<int>{4, 9, 4}));
+  EXPECT_EQ(Assigned_To(p), (std::vector<int>{4, 9, 4}));
   EXPECT_EQ(p.RUN_ALG_CLASS, 1);
   // Cover counts follow the new open set: site 9 covers node 2, site 4 nodes 1 and 3.
   EXPECT_EQ(p.NODE[2].NTIMES, 1);
@@ -100,9 +100,9 @@ TEST(AssignmentFile, ForcingFacilitiesOpensAndRequiresThem) {
 
 TEST(AssignmentFile, FacilityNotOpenFallsBackToNearestOpenSite) {
   Problem p = Ilm();
-  fixture::OpenSites(p, {4, 5});
+  fixture::Open_Sites(p, {4, 5});
   Assign(p, {5, 5, 5});
-  const std::string path = WriteFile("same.ass", "4 1 3\r\n9 2\r\n");
+  const std::string path = Write_File("same.ass", "4 1 3\r\n9 2\r\n");
   suite::RecordingDialogs dialogs;
   EXPECT_FALSE(Read_Assignment_File(p, AssignmentReadMode::SameLocations, path, dialogs));
   EXPECT_EQ(dialogs.Texts(),
@@ -110,7 +110,7 @@ TEST(AssignmentFile, FacilityNotOpenFallsBackToNearestOpenSite) {
                                           "\rBut it is not a facility ... " + "\r" + kUnable,
                                       kFallback}));
   // Every node went to its nearest open site; the open sites are unchanged.
-  EXPECT_EQ(AssignedTo(p), (std::vector<int>{4, 5, 4}));
+  EXPECT_EQ(Assigned_To(p), (std::vector<int>{4, 5, 4}));
   EXPECT_TRUE(p.NODE[5].LOCATED);
   EXPECT_FALSE(p.NODE[9].LOCATED);
 }
@@ -118,9 +118,9 @@ TEST(AssignmentFile, FacilityNotOpenFallsBackToNearestOpenSite) {
 TEST(AssignmentFile, UnassignedDemandNodesKeepOrFindAFacility) {
   // The file is valid for its facilities, but node 2 is missing and 7 is no demand node.
   Problem p = Ilm();
-  fixture::OpenSites(p, {4, 9});
+  fixture::Open_Sites(p, {4, 9});
   Assign(p, {9, 9, 9});
-  const std::string path = WriteFile("partial.ass", "4 1 7\r\n9 3\r\n");
+  const std::string path = Write_File("partial.ass", "4 1 7\r\n9 3\r\n");
   suite::RecordingDialogs dialogs;
   EXPECT_FALSE(Read_Assignment_File(p, AssignmentReadMode::SameLocations, path, dialogs));
   EXPECT_EQ(dialogs.Texts(),
@@ -129,13 +129,13 @@ TEST(AssignmentFile, UnassignedDemandNodesKeepOrFindAFacility) {
                                           std::string(kUnable),
                                       kFallback}));
   // Nodes 1 and 3 keep facility 9; node 2 (not in the file) goes to its nearest, 9.
-  EXPECT_EQ(AssignedTo(p), (std::vector<int>{9, 9, 9}));
+  EXPECT_EQ(Assigned_To(p), (std::vector<int>{9, 9, 9}));
 
   // Forcing a file with no usable facility opens node 1 alone.
   Problem q = Ilm();
-  fixture::OpenSites(q, {4});
+  fixture::Open_Sites(q, {4});
   Assign(q, {4, 4, 4});
-  const std::string bad = WriteFile("bad.ass", "0 1 2 3\r\nx 1\r\n");
+  const std::string bad = Write_File("bad.ass", "0 1 2 3\r\nx 1\r\n");
   suite::RecordingDialogs d2;
   EXPECT_FALSE(Read_Assignment_File(q, AssignmentReadMode::ForceFacilities, bad, d2));
   EXPECT_EQ(d2.Texts().size(), 3u);
@@ -145,18 +145,18 @@ TEST(AssignmentFile, UnassignedDemandNodesKeepOrFindAFacility) {
   EXPECT_EQ(q.OPEN_SITES[1], 1);
   EXPECT_EQ(q.NODE[1].STATUS, 1);
   EXPECT_FALSE(q.NODE[4].LOCATED);
-  EXPECT_EQ(AssignedTo(q), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(Assigned_To(q), (std::vector<int>{1, 1, 1}));
 }
 
 TEST(AssignmentFile, ClosestAssignmentsAskBeforeKeeping) {
   Problem p = Ilm();
-  fixture::OpenSites(p, {4, 9});
+  fixture::Open_Sites(p, {4, 9});
   Assign(p, {9, 4, 9});
   // A stand-in total cost: demand-weighted distance.
   auto cost = [](Problem& q) { return Assignment_Cost(q); };
   suite::RecordingDialogs no;
   EXPECT_FALSE(Force_Closest_Assignments(p, cost, no));
-  EXPECT_EQ(AssignedTo(p), (std::vector<int>{9, 4, 9}));
+  EXPECT_EQ(Assigned_To(p), (std::vector<int>{9, 4, 9}));
   EXPECT_EQ(no.Texts(), std::vector<std::string>{
                             "Current TOTAL Cost = 275.00\rClosest TOTAL Cost = 15.00\r\r"
                             "Cost Difference    = -260.00\r\rPercent Difference = -94.545455\r\r"
@@ -167,7 +167,7 @@ TEST(AssignmentFile, ClosestAssignmentsAskBeforeKeeping) {
   yes.answers = {true};
   p.RUN_ALG_CLASS = 0;
   EXPECT_TRUE(Force_Closest_Assignments(p, cost, yes));
-  EXPECT_EQ(AssignedTo(p), (std::vector<int>{4, 9, 4}));
+  EXPECT_EQ(Assigned_To(p), (std::vector<int>{4, 9, 4}));
   EXPECT_EQ(p.RUN_ALG_CLASS, 1);
 }
 

@@ -10,9 +10,9 @@ namespace {
 
 // Four demand nodes on a line and a candidate site; sites 1, 3 and 5 open.
 Problem Line() {
-  Problem p = fixture::MakeProblem(
+  Problem p = fixture::Make_Problem(
       4, {{0, 2, 6, 9, 4}, {2, 0, 4, 7, 3}, {6, 4, 0, 3, 5}, {9, 7, 3, 0, 8}, {4, 3, 5, 8, 0}});
-  fixture::OpenSites(p, {1, 3, 5});
+  fixture::Open_Sites(p, {1, 3, 5});
   List_Open_Sites(p);
   for (int j = 1; j <= 4; ++j) {
     p.NODE[j].ASSIGNED_TO = static_cast<Word>(j <= 2 ? 1 : 3);

@@ -15,7 +15,7 @@ namespace {
 // Sites 1 and 4 open on a line 0, 10, 30, 60; node 2 (at 10) is served from 4, node 3 from 1.
 Problem Crossed() {
   const fixture::Matrix d = {{0, 10, 30, 60}, {10, 0, 20, 50}, {30, 20, 0, 30}, {60, 50, 30, 0}};
-  Problem p = fixture::MakeProblem(3, d, {100, 200, 400}, {1000, 0, 0, 1000});
+  Problem p = fixture::Make_Problem(3, d, {100, 200, 400}, {1000, 0, 0, 1000});
   p.SETTINGS.DEMAND_PER_POP = 0.1;
   ILM_Derive_Costs(p);
   p.NODE[1].LOCATED = p.NODE[4].LOCATED = true;
@@ -38,7 +38,7 @@ TEST(ClosestAssignments, YesKeepsTheClosestAssignmentAndNoChangesNothing) {
     ASSERT_EQ(dialogs.log.size(), 1u);
     const std::string& question = dialogs.log[0].text;
     EXPECT_EQ(
-        question.rfind("Current TOTAL Cost = " + suite::FormatNumber(before, 15, 2) + "\r", 0), 0u)
+        question.rfind("Current TOTAL Cost = " + suite::Format_Number(before, 15, 2) + "\r", 0), 0u)
         << question;
     EXPECT_NE(question.find("\r\rDo you want to make the change?"), std::string::npos);
     if (yes) {
@@ -47,7 +47,7 @@ TEST(ClosestAssignments, YesKeepsTheClosestAssignmentAndNoChangesNothing) {
       EXPECT_EQ(p.NODE[3].ASSIGNED_DIST, 30);
       EXPECT_EQ(p.RUN_ALG_CLASS, 1);
       const Extended after = ILM_Cost_Breakdown(p).total_by_category;
-      EXPECT_NE(question.find("Closest TOTAL Cost = " + suite::FormatNumber(after, 15, 2)),
+      EXPECT_NE(question.find("Closest TOTAL Cost = " + suite::Format_Number(after, 15, 2)),
                 std::string::npos);
     } else {
       EXPECT_EQ(p.NODE[2].ASSIGNED_TO, 4);

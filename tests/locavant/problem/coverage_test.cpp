@@ -11,12 +11,12 @@
 namespace locavant {
 namespace {
 
-using fixture::MakeProblem;
+using fixture::Make_Problem;
 using fixture::Matrix;
 
 // A distance matrix in which site j covers demand node i (distance 5) exactly when i is in
 // sets[j-1]; every other distance is 100 (coverage distance 10 in the tests).
-Matrix FromCoverSets(int n, const std::vector<std::vector<int>>& sets) {
+Matrix From_Cover_Sets(int n, const std::vector<std::vector<int>>& sets) {
   Matrix d(n, std::vector<Int32>(n, 100));
   for (int j = 1; j <= n; ++j)
     for (const int i : sets[j - 1]) d[i - 1][j - 1] = 5;
@@ -32,23 +32,23 @@ std::vector<int> Excluded(const Problem& p) {
 
 TEST(CoverLists, CoverTestUsesTheFixedPointDistance) {
   // Node 1 is the site; demand nodes 2..5 lie at 12, 13, 12, 2000000000.
-  Problem p = MakeProblem(5, {{0, 12, 13, 12, 2000000000},
-                              {12, 0, 1, 1, 1},
-                              {13, 1, 0, 1, 1},
-                              {12, 1, 1, 0, 1},
-                              {2000000000, 1, 1, 1, 0}});
+  Problem p = Make_Problem(5, {{0, 12, 13, 12, 2000000000},
+                               {12, 0, 1, 1, 1},
+                               {13, 1, 0, 1, 1},
+                               {12, 1, 1, 0, 1},
+                               {2000000000, 1, 1, 1, 0}});
   auto column_one = [&] {
     std::vector<int> covered;
     for (int i = 1; i <= 5; ++i)
       if (Site_Covers_Node(p, 1, i)) covered.push_back(i);
     return covered;
   };
-  fixture::SetCoverage(p, 12.5);
+  fixture::Set_Coverage(p, 12.5);
   EXPECT_EQ(p.COVERAGE_DISTANCE, 125000);
   EXPECT_EQ(column_one(), (std::vector<int>{1, 2, 4}));
-  fixture::SetCoverage(p, 13);  // equal to the distance: covered
+  fixture::Set_Coverage(p, 13);  // equal to the distance: covered
   EXPECT_EQ(column_one(), (std::vector<int>{1, 2, 3, 4}));
-  fixture::SetCoverage(p, 2000000000);  // needs the 64-bit product
+  fixture::Set_Coverage(p, 2000000000);  // needs the 64-bit product
   EXPECT_EQ(column_one(), (std::vector<int>{1, 2, 3, 4, 5}));
   p.COVERAGE_DISTANCE = kCoverageUnset;
   Prepare_Coverage(p);
@@ -62,10 +62,10 @@ TEST(CoverLists, CoverTestUsesTheFixedPointDistance) {
 
 TEST(CoverLists, ListsAreAscendingAndCandidateSitesAreNeverMembers) {
   // Demand nodes 1..3, candidate-only sites 4 and 5.
-  Problem p = MakeProblem(
+  Problem p = Make_Problem(
       3, {{0, 20, 5, 3, 50}, {20, 0, 8, 9, 4}, {5, 8, 0, 1, 2}, {3, 9, 1, 0, 7}, {50, 4, 2, 7, 0}},
       {2.5L, 4, 8});
-  fixture::SetCoverage(p, 8);
+  fixture::Set_Coverage(p, 8);
   // COVER_LIST of site j: demand nodes i with DIST[i][j] <= 8.
   const std::vector<std::vector<Word>> lists = {{1, 3}, {2, 3}, {1, 2, 3}, {1, 3}, {2, 3}};
   const std::vector<std::vector<Word>> coverers = {{1, 3, 4}, {2, 3, 5}, {1, 2, 3, 4, 5}, {}, {}};
@@ -90,7 +90,7 @@ TEST(CoverLists, ListsAreAscendingAndCandidateSitesAreNeverMembers) {
 }
 
 TEST(CoverLists, WeightedListsScaleEachDemandNodesDistance) {
-  Problem p = MakeProblem(2, {{0, 6}, {6, 0}});
+  Problem p = Make_Problem(2, {{0, 6}, {6, 0}});
   p.COVERAGE_DISTANCE = 120000;  // 12
   const std::vector<Extended> factor = {0, 2, 2.5L};
   Build_Weighted_Cover_Lists(p, factor);
@@ -101,8 +101,8 @@ TEST(CoverLists, WeightedListsScaleEachDemandNodesDistance) {
 }
 
 TEST(CoverTimes, CountsFollowOpeningAndClosing) {
-  Problem p = MakeProblem(3, FromCoverSets(3, {{1, 2}, {2, 3}, {3}}), {1, 2, 4});
-  fixture::SetCoverage(p, 10);
+  Problem p = Make_Problem(3, From_Cover_Sets(3, {{1, 2}, {2, 3}, {3}}), {1, 2, 4});
+  fixture::Set_Coverage(p, 10);
   suite::RecordingDialogs dialogs;
   Update_Cover_Times(p, '+', 1, dialogs);
   Update_Cover_Times(p, '+', 2, dialogs);
@@ -134,8 +134,8 @@ TEST(CoverTimes, CountsFollowOpeningAndClosing) {
 }
 
 TEST(CoverTimes, OutOfRangeMembersAreWarnedAboutAndSkipped) {
-  Problem p = MakeProblem(2, FromCoverSets(2, {{1, 2}, {2}}));
-  fixture::SetCoverage(p, 10);
+  Problem p = Make_Problem(2, From_Cover_Sets(2, {{1, 2}, {2}}));
+  fixture::Set_Coverage(p, 10);
   p.NODE[1].COVER_LIST = {1, 0, 7, 2};
   suite::RecordingDialogs dialogs;
   Update_Cover_Times(p, '+', 1, dialogs);
@@ -148,8 +148,8 @@ TEST(CoverTimes, OutOfRangeMembersAreWarnedAboutAndSkipped) {
                                       "I value is out of range\rBestlocation = 9"}));
 }
 
-TEST(OpenSites, ListedAscending) {
-  Problem p = MakeProblem(4, FromCoverSets(4, {{1}, {2}, {3}, {4}}));
+TEST(Open_Sites, ListedAscending) {
+  Problem p = Make_Problem(4, From_Cover_Sets(4, {{1}, {2}, {3}, {4}}));
   p.NODE[4].LOCATED = p.NODE[2].LOCATED = true;
   List_Open_Sites(p);
   EXPECT_EQ(p.NUMB_OPEN, 2);
@@ -160,7 +160,7 @@ TEST(OpenSites, ListedAscending) {
 // Demand nodes 1..4 and a candidate-only site 5 that covers nothing.
 // Sets: site 1 {1,2}, site 2 {1,2,3}, site 3 {3,4}, site 4 {4}, site 5 {}.
 TEST(Domination, SubsetsForcedInAndForcedOut) {
-  const Matrix d = FromCoverSets(5, {{1, 2}, {1, 2, 3}, {3, 4}, {4}, {}});
+  const Matrix d = From_Cover_Sets(5, {{1, 2}, {1, 2, 3}, {3, 4}, {4}, {}});
   struct Case {
     const char* name;
     std::vector<std::int8_t> status;
@@ -174,8 +174,8 @@ TEST(Domination, SubsetsForcedInAndForcedOut) {
       {"forced out", {0, 0, -1, 0, 0}, {1, 5}},
   };
   for (const Case& c : cases) {
-    Problem p = MakeProblem(4, d);
-    fixture::SetCoverage(p, 10);
+    Problem p = Make_Problem(4, d);
+    fixture::Set_Coverage(p, 10);
     for (int j = 1; j <= 5; ++j) p.NODE[j].STATUS = c.status[j - 1];
     Find_Dominated_Sites(p);
     EXPECT_EQ(Excluded(p), c.excluded) << c.name;
@@ -193,8 +193,8 @@ TEST(Domination, EqualSetsKeepTheLargerDemand) {
     int excluded;
   };
   for (const Case& c : {Case{5, 3, 2}, Case{3, 5, 1}, Case{4, 4, 1}}) {
-    Problem p = MakeProblem(2, d, {c.d1, c.d2});
-    fixture::SetCoverage(p, 10);
+    Problem p = Make_Problem(2, d, {c.d1, c.d2});
+    fixture::Set_Coverage(p, 10);
     Find_Dominated_Sites(p);
     EXPECT_EQ(Excluded(p), std::vector<int>{c.excluded}) << c.d1 << " " << c.d2;
   }
@@ -210,8 +210,8 @@ TEST(Domination, SurvivorsAreMaximalOnRandomInstances) {
       for (auto& x : row) x = static_cast<Int32>(gen() % 30);
     std::vector<Extended> demands(m);
     for (auto& x : demands) x = gen() % 4;
-    Problem p = MakeProblem(m, d, demands);
-    fixture::SetCoverage(p, 9);
+    Problem p = Make_Problem(m, d, demands);
+    fixture::Set_Coverage(p, 9);
     Find_Dominated_Sites(p);
     auto set_of = [&](int j) { return p.NODE[j].COVER_LIST; };
     auto subset = [](const std::vector<Word>& a, const std::vector<Word>& b) {

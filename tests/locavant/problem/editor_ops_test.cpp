@@ -15,19 +15,19 @@ namespace {
 using suite::MessageKind;
 
 // n nodes on a line at x = 0, 10, 20, ... (distance 10 * |i - j|).
-Problem OnALine(int n, int n_demands) {
+Problem On_A_Line(int n, int n_demands) {
   std::vector<std::pair<double, double>> points;
   for (int i = 0; i < n; ++i) points.push_back({10.0 * i, 0});
-  return fixture::MakeEuclideanProblem(n_demands, points);
+  return fixture::Make_Euclidean_Problem(n_demands, points);
 }
 
-std::vector<Word> NearestRow(const Problem& p, int i) {
+std::vector<Word> Nearest_Row(const Problem& p, int i) {
   return std::vector<Word>(p.NEAREST_SITES[i].begin() + 1,
                            p.NEAREST_SITES[i].begin() + 1 + p.Numbnodes);
 }
 
 TEST(MatrixUpdate, DefaultsChangeNothingAndNeedNoScaling) {
-  Problem p = OnALine(4, 4);
+  Problem p = On_A_Line(4, 4);
   const auto before = p.DIST;
   suite::RecordingDialogs dialogs;
   EXPECT_TRUE(Matrix_Update(p, EditorSettings{}, dialogs));
@@ -39,7 +39,7 @@ TEST(MatrixUpdate, DefaultsChangeNothingAndNeedNoScaling) {
 }
 
 TEST(MatrixUpdate, EquationsApplyAndNearestListsFollow) {
-  Problem p = OnALine(4, 4);
+  Problem p = On_A_Line(4, 4);
   EditorSettings s;
   s.EDIT_CRIT_DIST = 10;
   s.equations[3] = {5, 1, 1};    // far off-diagonal: +5
@@ -50,7 +50,7 @@ TEST(MatrixUpdate, EquationsApplyAndNearestListsFollow) {
   EXPECT_EQ(p.DIST[1][2], 110);
   EXPECT_EQ(p.DIST[1][3], 25);
   EXPECT_EQ(p.DIST[4][1], 35);
-  EXPECT_EQ(NearestRow(p, 1), (std::vector<Word>{1, 3, 4, 2}));
+  EXPECT_EQ(Nearest_Row(p, 1), (std::vector<Word>{1, 3, 4, 2}));
 
   // A negative cell refuses the update and keeps the matrix.
   p.DIST[2][3] = -4;
@@ -62,10 +62,10 @@ TEST(MatrixUpdate, EquationsApplyAndNearestListsFollow) {
 
 TEST(RemoveNode, ShiftsRecordsRowsAndColumns) {
   // 10 demand nodes and 3 extra sites.
-  Problem p = OnALine(13, 10);
+  Problem p = On_A_Line(13, 10);
   for (int i = 1; i <= 13; ++i) p.NODE[i].NAME = "n" + std::to_string(i);
-  fixture::SetCoverage(p, 10);
-  fixture::OpenSites(p, {3, 12});
+  fixture::Set_Coverage(p, 10);
+  fixture::Open_Sites(p, {3, 12});
   Median_Objective(p);  // nodes 1..7 go to site 3, nodes 8..10 to site 12
   const Problem old = p;
 
@@ -84,7 +84,7 @@ TEST(RemoveNode, ShiftsRecordsRowsAndColumns) {
       ASSERT_EQ(p.DIST[i][j], old.DIST[was][was_j]) << i << "," << j;
     }
     // Every nearest list is a permutation of the remaining nodes, nearest first.
-    std::vector<Word> row = NearestRow(p, i);
+    std::vector<Word> row = Nearest_Row(p, i);
     EXPECT_EQ(row[0], i);
     std::sort(row.begin(), row.end());
     for (int k = 0; k < 12; ++k) EXPECT_EQ(row[k], k + 1);
@@ -105,8 +105,8 @@ TEST(RemoveNode, ShiftsRecordsRowsAndColumns) {
 }
 
 TEST(RemoveNode, Refusals) {
-  Problem one = OnALine(1, 1);
-  Problem three = OnALine(3, 3);
+  Problem one = On_A_Line(1, 1);
+  Problem three = On_A_Line(3, 3);
   suite::RecordingDialogs dialogs;
   EXPECT_FALSE(Can_Remove_Node(one));
   EXPECT_FALSE(Remove_Node(one, 1, dialogs));
@@ -143,7 +143,7 @@ TEST(EditorCells, GridTextIsWrittenBack) {
     EXPECT_EQ(Leading_Integer(c.text), c.integer) << c.text;
   }
 
-  Problem p = OnALine(3, 2);
+  Problem p = On_A_Line(3, 2);
   Store_Node_Cells(p, 2, {std::string(45, 'x'), "1.5", "-2", "40", "7x"});
   EXPECT_EQ(p.NODE[2].NAME, std::string(39, 'x'));
   EXPECT_EQ(p.NODE[2].X_COORD, 1.5);
@@ -165,7 +165,7 @@ TEST(EditorCells, GridTextIsWrittenBack) {
 }
 
 TEST(EditorSave, NodeDataLoadsBackWithWholeDemands) {
-  Problem p = OnALine(3, 2);
+  Problem p = On_A_Line(3, 2);
   p.NODE[1].NAME = "Alpha";
   p.NODE[1].X_COORD = 1.234567;
   p.NODE[1].DEMAND = 12.6L;
@@ -174,7 +174,7 @@ TEST(EditorSave, NodeDataLoadsBackWithWholeDemands) {
             "         1        1.23457        0.00000             13             13             99"
             " < Alpha >");
 
-  const std::string path = fixture::TempPath("editor.euc");
+  const std::string path = fixture::Temp_Path("editor.euc");
   std::remove(path.c_str());
   suite::RecordingDialogs dialogs;
   dialogs.file_names = {path};
@@ -191,10 +191,10 @@ TEST(EditorSave, NodeDataLoadsBackWithWholeDemands) {
 }
 
 TEST(EditorSave, DistancesColumnByColumnWithTheReplaceQuestion) {
-  Problem p = fixture::MakeProblem(2, {{0, 7}, {9, 0}});
+  Problem p = fixture::Make_Problem(2, {{0, 7}, {9, 0}});
   p.METRIC = 'G';
-  const std::string path = fixture::TempPath("editor.grd");
-  suite::WriteFileAtomically(path, "old");
+  const std::string path = fixture::Temp_Path("editor.grd");
+  suite::Write_File_Atomically(path, "old");
   suite::RecordingDialogs dialogs;
   dialogs.file_names = {path, path};
   dialogs.answers = {false, true};  // No reopens the dialog

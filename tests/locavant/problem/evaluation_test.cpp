@@ -8,11 +8,11 @@
 namespace locavant {
 namespace {
 
-using fixture::MakeProblem;
+using fixture::Make_Problem;
 
 TEST(Evaluation, EqualDistancesGoToTheLowerOpenNode) {
   // Demand node 1 is 5 away from both open sites 2 and 3.
-  Problem p = MakeProblem(3, {{0, 5, 5}, {5, 0, 7}, {5, 7, 0}}, {2, 1, 1});
+  Problem p = Make_Problem(3, {{0, 5, 5}, {5, 0, 7}, {5, 7, 0}}, {2, 1, 1});
   const NearestResult none = Nearest_Open(p, 1);
   EXPECT_EQ(none.facility, 0);
   EXPECT_EQ(none.distance, 200000000.0);
@@ -35,7 +35,7 @@ TEST(Evaluation, EqualDistancesGoToTheLowerOpenNode) {
 const Extended kTiny = std::ldexp(1.0L + std::ldexp(1.0L, -52) + std::ldexp(1.0L, -60), -53);
 
 TEST(Evaluation, DoubleSumsTakeEachStepInExtendedPrecision) {
-  Problem p = MakeProblem(3, {{0, 1, 1}, {1, 0, 1}, {1, 1, 0}}, {1, kTiny, 7}, {1, kTiny, 5});
+  Problem p = Make_Problem(3, {{0, 1, 1}, {1, 0, 1}, {1, 1, 0}}, {1, kTiny, 7}, {1, kTiny, 5});
   for (const int i : {1, 2}) {
     p.NODE[i].LOCATED = true;
     p.NODE[i].SOLN_MARK = 1;

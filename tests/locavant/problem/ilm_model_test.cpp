@@ -12,7 +12,7 @@ namespace {
 // Four nodes on a line at 0, 10, 30 and 60; nodes 1..3 demand nodes (1000, 2000, 4000 people).
 Problem Line_Problem() {
   const fixture::Matrix d = {{0, 10, 30, 60}, {10, 0, 20, 50}, {30, 20, 0, 30}, {60, 50, 30, 0}};
-  Problem p = fixture::MakeProblem(3, d, {1000, 2000, 4000}, {100, 200, 300, 400});
+  Problem p = fixture::Make_Problem(3, d, {1000, 2000, 4000}, {100, 200, 300, 400});
   p.SETTINGS.SHIP_MILEAGE = 2;
   p.SETTINGS.UNIT_SHIP_MILEAGE = 0.5;
   return p;

@@ -41,7 +41,7 @@ class LoadingTest : public ::testing::Test {
     return path;
   }
   // n lines "k x y d1 d2 cost" on a diagonal.
-  std::string WriteNodes(const std::string& name, int n) {
+  std::string Write_Nodes(const std::string& name, int n) {
     std::string s;
     for (int k = 1; k <= n; ++k)
       s += std::to_string(k) + " " + std::to_string(k) + " " + std::to_string(2 * k) + " 1 1 0\r\n";
@@ -144,7 +144,7 @@ TEST_F(LoadingTest, ExtraSitesHaveNoDemandAndUnconvertedDemandFields) {
 }
 
 TEST_F(LoadingTest, ABadFieldStopsTheLoadWithItsLineAndField) {
-  const auto demand = WriteNodes("x.euc", 6);
+  const auto demand = Write_Nodes("x.euc", 6);
   std::ofstream(demand, std::ios::binary | std::ios::app) << "7 1 abc 1 1 0\r\n8 1 1 1 1 0\r\n";
   EXPECT_EQ(Load('E', demand), LoadStatus::Failed);
   EXPECT_EQ(dialogs.log.back(),
@@ -176,9 +176,9 @@ TEST_F(LoadingTest, CirclePointsAreOfferedUpToTwelveEuclideanNodes) {
 
   LoadChoices c;
   Choose_Metric(c, 'E');
-  ASSERT_EQ(Select_Demand_File(c, WriteNodes("12.euc", 12), dialogs), SelectStatus::Accepted);
+  ASSERT_EQ(Select_Demand_File(c, Write_Nodes("12.euc", 12), dialogs), SelectStatus::Accepted);
   EXPECT_TRUE(Circle_Points_Offered(c));
-  ASSERT_EQ(Select_Demand_File(c, WriteNodes("13.euc", 13), dialogs), SelectStatus::Accepted);
+  ASSERT_EQ(Select_Demand_File(c, Write_Nodes("13.euc", 13), dialogs), SelectStatus::Accepted);
   EXPECT_FALSE(Circle_Points_Offered(c));
 }
 
@@ -234,8 +234,8 @@ TEST(ComputedDistances, AreSymmetricToTheLastBit) {
     for (int k = 0; k < 20000; ++k) {
       const double x1 = next(-180, 180), y1 = next(-90, 90);
       const double x2 = next(-180, 180), y2 = next(-90, 90);
-      const double ab = suite::MetricDistance(metric, x1, y1, x2, y2, suite::kEarthDiameterMiles);
-      const double ba = suite::MetricDistance(metric, x2, y2, x1, y1, suite::kEarthDiameterMiles);
+      const double ab = suite::Metric_Distance(metric, x1, y1, x2, y2, suite::kEarthDiameterMiles);
+      const double ba = suite::Metric_Distance(metric, x2, y2, x1, y1, suite::kEarthDiameterMiles);
       ASSERT_EQ(ab, ba) << metric << " " << x1 << "," << y1 << " " << x2 << "," << y2;
     }
   }
@@ -261,11 +261,11 @@ TEST_F(LoadingTest, GreatCircleInMilesOrKilometres) {
 TEST_F(LoadingTest, NodeLimitsAtSelection) {
   LoadChoices c;
   Choose_Metric(c, 'E');
-  const auto d300 = WriteNodes("300.euc", 300);
+  const auto d300 = Write_Nodes("300.euc", 300);
   ASSERT_EQ(Select_Demand_File(c, d300, dialogs), SelectStatus::Accepted);
   EXPECT_EQ(Node_Count_Label(c.demand), "300 Nodes in file without names");
   // No room for extra sites: the extra file is dropped.
-  EXPECT_EQ(Select_Extra_File(c, WriteNodes("one.euc", 1), dialogs), SelectStatus::Refused);
+  EXPECT_EQ(Select_Extra_File(c, Write_Nodes("one.euc", 1), dialogs), SelectStatus::Refused);
   EXPECT_EQ(
       dialogs.log.back(),
       (suite::LoggedMessage{MessageKind::Error, "Too Many Total Nodes ... Extra Sites Ignored."}));
@@ -275,7 +275,7 @@ TEST_F(LoadingTest, NodeLimitsAtSelection) {
   EXPECT_EQ(p->NEAREST_SITES[300][1], 300);
 
   EXPECT_EQ(dialogs.beeps, 0);
-  EXPECT_EQ(Select_Demand_File(c, WriteNodes("301.euc", 301), dialogs), SelectStatus::Refused);
+  EXPECT_EQ(Select_Demand_File(c, Write_Nodes("301.euc", 301), dialogs), SelectStatus::Refused);
   EXPECT_EQ(dialogs.beeps, 1);
   EXPECT_EQ(dialogs.log.back().text,
             "Too Many Nodes in the file ... Try a different file.\rYou will now be returned to "
@@ -356,7 +356,7 @@ TEST_F(LoadingTest, SaveQuestionLoop) {
                                  "Do you want to save distances?",
                                  "File [" + existing + "] exists.... Do you want to replace it?",
                                  "Do you want to save distances?", "Largest distance = 5"}));
-  EXPECT_EQ(suite::ReadTextLines(existing)->front(), "keep");
+  EXPECT_EQ(suite::Read_Text_Lines(existing)->front(), "keep");
   EXPECT_EQ(p->DIST_FILE_NAME, "");
 
   // Yes, replace: written.
@@ -364,7 +364,7 @@ TEST_F(LoadingTest, SaveQuestionLoop) {
   dialogs.answers = {true, true};
   dialogs.file_names = {existing};
   ASSERT_EQ(Load('E', demand), LoadStatus::Loaded);
-  EXPECT_EQ(*suite::ReadTextLines(existing), (std::vector<std::string>{"0", "5", "5", "0"}));
+  EXPECT_EQ(*suite::Read_Text_Lines(existing), (std::vector<std::string>{"0", "5", "5", "0"}));
   EXPECT_EQ(p->DIST_FILE_NAME, existing);
 
   // A failed write shows the write error and keeps going.

@@ -13,7 +13,7 @@ Problem Nodes(int n) {
   fixture::Matrix d(n, std::vector<Int32>(n, 1));
   std::vector<std::string> names;
   for (int i = 1; i <= n; ++i) names.push_back("N" + std::to_string(i));
-  Problem p = fixture::MakeProblem(n, d, {}, {}, names);
+  Problem p = fixture::Make_Problem(n, d, {}, {}, names);
   p.DOMINATION_STALE = false;
   return p;
 }
@@ -147,8 +147,8 @@ TEST(NodeStatusFiles, StatusAndSolutionThroughTheDialogs) {
   Problem p = Nodes(3);
   p.NODE[2].STATUS = -1;
   p.NODE[1].LOCATED = true;
-  const std::string status_path = fixture::TempPath("dialogs.FOR");
-  const std::string sol_path = fixture::TempPath("dialogs.SOL");
+  const std::string status_path = fixture::Temp_Path("dialogs.FOR");
+  const std::string sol_path = fixture::Temp_Path("dialogs.SOL");
   std::remove(status_path.c_str());
   std::remove(sol_path.c_str());
 
@@ -166,7 +166,7 @@ TEST(NodeStatusFiles, StatusAndSolutionThroughTheDialogs) {
   EXPECT_EQ(p.INITIAL_FILE_NAME, "");
 
   Problem q = Nodes(3);
-  dialogs.file_names = {fixture::TempPath("missing.FOR"), status_path, sol_path};
+  dialogs.file_names = {fixture::Temp_Path("missing.FOR"), status_path, sol_path};
   EXPECT_TRUE(Read_Status_From_Disk(q, dialogs));
   EXPECT_TRUE(dialogs.Saw("does not exist... Try again."));
   EXPECT_EQ(Statuses(q), (std::vector<int>{0, -1, 0}));

@@ -19,18 +19,18 @@ constexpr int kNodes = 6;
 constexpr int kDemands = 4;
 
 Problem Base() {
-  Problem p =
-      fixture::MakeEuclideanProblem(kDemands, {{0, 0}, {10, 0}, {20, 0}, {30, 0}, {5, 0}, {25, 0}});
-  fixture::SetCoverage(p, 8);
-  fixture::OpenSites(p, {5, 6});
+  Problem p = fixture::Make_Euclidean_Problem(kDemands,
+                                              {{0, 0}, {10, 0}, {20, 0}, {30, 0}, {5, 0}, {25, 0}});
+  fixture::Set_Coverage(p, 8);
+  fixture::Open_Sites(p, {5, 6});
   Median_Objective(p);
   p.NODE[2].STATUS = -1;
   p.NODE[3].INITIAL_SOLN = true;
   return p;
 }
 
-std::string PathWith(const std::string& bytes) {
-  const std::string path = fixture::TempPath("fuzz.dat");
+std::string Path_With(const std::string& bytes) {
+  const std::string path = fixture::Temp_Path("fuzz.dat");
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
   return path;
 }
@@ -63,7 +63,7 @@ std::vector<std::string> Inputs() {
 }
 
 // The open set, the cover counts and the assignments agree with one another.
-void ExpectConsistentSolution(const Problem& p, const std::string& input) {
+void Expect_Consistent_Solution(const Problem& p, const std::string& input) {
   int open = 0;
   for (int i = 1; i <= p.Numbnodes; ++i) open += p.NODE[i].LOCATED ? 1 : 0;
   ASSERT_EQ(p.NUMB_OPEN, open) << testing::PrintToString(input);
@@ -82,7 +82,7 @@ void ExpectConsistentSolution(const Problem& p, const std::string& input) {
 TEST(ReadersFuzz, StatusAndInitialSolutionFiles) {
   const Problem base = Base();
   for (const std::string& input : Inputs()) {
-    const std::string path = PathWith(input);
+    const std::string path = Path_With(input);
     for (const char kind : {kStatusFile, kInitialFile}) {
       Problem p = base;
       suite::RecordingDialogs dialogs;
@@ -109,19 +109,19 @@ TEST(ReadersFuzz, DamagedStatusFilesAlwaysSaySo) {
         std::string("6\r\n1\r\n"), std::string("99999999999999999999\r\n")}) {
     Problem p = Base();
     suite::RecordingDialogs dialogs;
-    Read_Node_File(p, kStatusFile, PathWith(input), dialogs);
+    Read_Node_File(p, kStatusFile, Path_With(input), dialogs);
     EXPECT_EQ(dialogs.log.size(), 1u) << testing::PrintToString(input);
   }
   Problem p = Base();
   suite::RecordingDialogs dialogs;
-  EXPECT_FALSE(Read_Node_File(p, kStatusFile, fixture::TempPath("no-such-file.FOR"), dialogs));
+  EXPECT_FALSE(Read_Node_File(p, kStatusFile, fixture::Temp_Path("no-such-file.FOR"), dialogs));
   EXPECT_EQ(dialogs.log.size(), 1u);
 }
 
 TEST(ReadersFuzz, AssignmentFiles) {
   const Problem base = Base();
   for (const std::string& input : Inputs()) {
-    const std::string path = PathWith(input);
+    const std::string path = Path_With(input);
     for (const auto mode :
          {AssignmentReadMode::SameLocations, AssignmentReadMode::ForceFacilities}) {
       Problem p = base;
@@ -131,7 +131,7 @@ TEST(ReadersFuzz, AssignmentFiles) {
       if (!ok) {
         ASSERT_EQ(dialogs.log.back().kind, suite::MessageKind::Warning);
       }
-      ExpectConsistentSolution(p, input);
+      Expect_Consistent_Solution(p, input);
       if (mode == AssignmentReadMode::SameLocations) {
         for (int i = 1; i <= kNodes; ++i) {
           ASSERT_EQ(p.NODE[i].LOCATED, base.NODE[i].LOCATED);

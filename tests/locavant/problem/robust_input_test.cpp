@@ -16,9 +16,9 @@
 namespace locavant {
 namespace {
 
-using fixture::TempPath;
+using fixture::Temp_Path;
 
-void WriteRaw(const std::string& path, const std::string& bytes) {
+void Write_Raw(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
@@ -26,11 +26,11 @@ Problem Line(int n, int n_demands) {
   fixture::Matrix d(n, std::vector<Int32>(n));
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) d[i][j] = std::abs(i - j) * 3;
-  return fixture::MakeProblem(n_demands, d);
+  return fixture::Make_Problem(n_demands, d);
 }
 
 std::vector<std::string> Odd_Paths() {
-  const std::string fifo = TempPath("robust.fifo");
+  const std::string fifo = Temp_Path("robust.fifo");
   std::filesystem::remove(fifo);
   EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   return {"/dev/zero", "/dev/urandom", fifo, std::filesystem::temp_directory_path().string()};
@@ -62,8 +62,8 @@ TEST(RobustInput, NegativeOrHugeDemandsAreRefusedNamingFileLineAndField) {
                 "range"},
        }) {
     SCOPED_TRACE(c.line);
-    const std::string path = TempPath("d.euc");
-    WriteRaw(path, std::string("1 0 0 1 1 1\r\n") + c.line + "\r\n");
+    const std::string path = Temp_Path("d.euc");
+    Write_Raw(path, std::string("1 0 0 1 1 1\r\n") + c.line + "\r\n");
     Problem p;
     suite::RecordingDialogs dialogs;
     const bool ok = Read_Node_File(p, path, "d.euc", NodeKind::Demand, false, dialogs);
@@ -74,8 +74,8 @@ TEST(RobustInput, NegativeOrHugeDemandsAreRefusedNamingFileLineAndField) {
     }
   }
   // Extra sites carry no demand: their fields 4 and 5 are not read.
-  const std::string extra = TempPath("x.euc");
-  WriteRaw(extra, "1 0 0 -5 -5 1\r\n");
+  const std::string extra = Temp_Path("x.euc");
+  Write_Raw(extra, "1 0 0 -5 -5 1\r\n");
   Problem p;
   suite::RecordingDialogs dialogs;
   EXPECT_TRUE(Read_Node_File(p, extra, "x.euc", NodeKind::ExtraSite, false, dialogs));
@@ -100,7 +100,7 @@ TEST(RobustInput, ReadersRefuseWhatIsNoRegularFile) {
 TEST(RobustInput, ReadsStopWhereTheFormatEnds) {
   // A status file holds Numbnodes + 1 numbers; what follows is never read, however much.
   Problem p = Line(3, 3);
-  const std::string path = TempPath("long.FOR");
+  const std::string path = Temp_Path("long.FOR");
   {
     std::ofstream out(path, std::ios::binary);
     out << "3\r\n1\r\n-1\r\n0\r\n";
@@ -113,7 +113,7 @@ TEST(RobustInput, ReadsStopWhereTheFormatEnds) {
   EXPECT_EQ(p.NODE[2].STATUS, -1);
 
   // A node file is counted up to one line past the limit.
-  const std::string nodes = TempPath("many.euc");
+  const std::string nodes = Temp_Path("many.euc");
   {
     std::ofstream out(nodes, std::ios::binary);
     for (int k = 0; k < 5000; ++k) out << k << " 1 1 1 1 1\r\n";
@@ -122,10 +122,10 @@ TEST(RobustInput, ReadsStopWhereTheFormatEnds) {
 
   // An assignment file with more lines of numbers than nodes is refused and changes nothing.
   Problem q = Line(3, 2);
-  fixture::OpenSites(q, {3});
+  fixture::Open_Sites(q, {3});
   Median_Objective(q);
-  const std::string ass = TempPath("long.ASS");
-  WriteRaw(ass, "3 1 2\r\n3 1\r\n3 2\r\n3 1\r\n");
+  const std::string ass = Temp_Path("long.ASS");
+  Write_Raw(ass, "3 1 2\r\n3 1\r\n3 2\r\n3 1\r\n");
   suite::RecordingDialogs d2;
   EXPECT_FALSE(Read_Assignment_File(q, AssignmentReadMode::SameLocations, ass, d2));
   EXPECT_EQ(q.NODE[1].ASSIGNED_TO, 3);
@@ -133,7 +133,7 @@ TEST(RobustInput, ReadsStopWhereTheFormatEnds) {
 
 TEST(RobustInput, SolutionFileNumbersStayApartAndCandidateSitesHaveNoAssignment) {
   Problem p = Line(4, 2);
-  fixture::OpenSites(p, {1});
+  fixture::Open_Sites(p, {1});
   p.NODE[1].ASSIGNED_TO = 1;
   p.NODE[1].ASSIGNED_DIST = 0;
   p.NODE[2].ASSIGNED_TO = 1;

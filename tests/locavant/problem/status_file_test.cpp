@@ -11,17 +11,17 @@
 namespace locavant {
 namespace {
 
-using fixture::TempPath;
+using fixture::Temp_Path;
 using test_support::File_Bytes;
 
 Problem Line(int n, int n_demands) {
   fixture::Matrix d(n, std::vector<Int32>(n));
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) d[i][j] = std::abs(i - j) * 3;
-  return fixture::MakeProblem(n_demands, d);
+  return fixture::Make_Problem(n_demands, d);
 }
 
-void WriteRaw(const std::string& path, const std::string& bytes) {
+void Write_Raw(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
@@ -29,7 +29,7 @@ TEST(StatusFile, StatusesRoundTrip) {
   Problem p = Line(3, 3);
   p.NODE[1].STATUS = -1;
   p.NODE[3].STATUS = 1;
-  const std::string path = TempPath("round.FOR");
+  const std::string path = Temp_Path("round.FOR");
   suite::RecordingDialogs dialogs;
   ASSERT_TRUE(Write_Node_File(p, kStatusFile, path, dialogs));
   EXPECT_EQ(File_Bytes(path), "         3\r\n        -1\r\n         0\r\n         1\r\n");
@@ -68,9 +68,9 @@ TEST(StatusFile, SolutionLinesWriteZeroForMissingAssignments) {
 
 TEST(StatusFile, InitialSolutionTakesTheFirstColumnOnly) {
   Problem p = Line(3, 3);
-  const std::string path = TempPath("init.SOL");
+  const std::string path = Temp_Path("init.SOL");
   // Blank lines and leading blanks are passed over.
-  WriteRaw(path, "3\r\n\r\n   1        12       340\r\n0 1 1\n  1\r\n");
+  Write_Raw(path, "3\r\n\r\n   1        12       340\r\n0 1 1\n  1\r\n");
   suite::RecordingDialogs dialogs;
   EXPECT_TRUE(Read_Node_File(p, kInitialFile, path, dialogs));
   EXPECT_TRUE(p.NODE[1].INITIAL_SOLN);
@@ -82,7 +82,7 @@ TEST(StatusFile, InitialSolutionTakesTheFirstColumnOnly) {
 TEST(StatusFile, CountMismatchChangesNothing) {
   Problem fifty = Line(50, 50);
   fifty.NODE[7].STATUS = 1;
-  const std::string path = TempPath("fifty.FOR");
+  const std::string path = Temp_Path("fifty.FOR");
   suite::RecordingDialogs dialogs;
   ASSERT_TRUE(Write_Node_File(fifty, kStatusFile, path, dialogs));
   Problem p = Line(49, 49);
@@ -102,18 +102,18 @@ TEST(StatusFile, BadLinesAreReportedOnceAndSkipped) {
   Problem p = Line(4, 4);
   p.NODE[2].STATUS = -1;
   p.NODE[4].STATUS = -1;
-  const std::string path = TempPath("bad.FOR");
+  const std::string path = Temp_Path("bad.FOR");
   // Node 2 holds no number, node 3 an impossible status, node 4 is missing.
-  WriteRaw(path, "4\r\n1\r\nabc\r\n7\r\n");
+  Write_Raw(path, "4\r\n1\r\nabc\r\n7\r\n");
   suite::RecordingDialogs dialogs;
   EXPECT_TRUE(Read_Node_File(p, kStatusFile, path, dialogs));
   EXPECT_EQ(p.NODE[1].STATUS, 1);
   EXPECT_EQ(p.NODE[2].STATUS, -1);
   EXPECT_EQ(p.NODE[3].STATUS, 0);
   EXPECT_EQ(p.NODE[4].STATUS, -1);
-  EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{ReadErrorText(path)});
+  EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{Read_Error_Text(path)});
   EXPECT_EQ(
-      ReadErrorText("a.FOR"),
+      Read_Error_Text("a.FOR"),
       "SERIOUS ERROR READING FILE [a.FOR]\rDATA ARE PROBABLY INCORRECTLY STORED IN MEMORY\r"
       "Probable cause is a corruption of the file on the disk\r"
       "Suggest you DELETE the file [a.FOR]\rAlso suggest you not rely on data that were read");
@@ -121,14 +121,14 @@ TEST(StatusFile, BadLinesAreReportedOnceAndSkipped) {
 
 TEST(StatusFile, FailedWriteKeepsTheOldFileAndSaysSo) {
   Problem p = Line(2, 2);
-  const std::string path = TempPath("keep.FOR");
-  WriteRaw(path, "old");
+  const std::string path = Temp_Path("keep.FOR");
+  Write_Raw(path, "old");
   suite::WriteFaults faults;
   faults.fail_after_bytes = 5;
   suite::RecordingDialogs dialogs;
   EXPECT_FALSE(Write_Node_File(p, kStatusFile, path, dialogs, &faults));
   EXPECT_EQ(File_Bytes(path), "old");
-  EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{suite::WriteErrorText(path)});
+  EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{suite::Write_Error_Text(path)});
   EXPECT_EQ(dialogs.beeps, 1);
 }
 

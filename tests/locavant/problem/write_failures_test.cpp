@@ -22,9 +22,9 @@ using Writer = std::function<bool(const Problem&, const std::string&, suite::Dia
                                   const suite::WriteFaults*)>;
 
 TEST(WriteFailures, EveryWriterKeepsTheOldFileAndSaysSo) {
-  Problem p =
-      fixture::MakeEuclideanProblem(3, {{0, 0}, {10, 0}, {20, 5}, {7, 7}}, {5, 6, 7}, {0, 0, 0, 9});
-  fixture::OpenSites(p, {2, 4});
+  Problem p = fixture::Make_Euclidean_Problem(3, {{0, 0}, {10, 0}, {20, 5}, {7, 7}}, {5, 6, 7},
+                                              {0, 0, 0, 9});
+  fixture::Open_Sites(p, {2, 4});
   Median_Objective(p);
   struct Case {
     const char* file;
@@ -45,7 +45,7 @@ TEST(WriteFailures, EveryWriterKeepsTheOldFileAndSaysSo) {
   };
   for (const Case& c : cases)
     test_support::Expect_Old_File_Kept(
-        fixture::TempPath(c.file),
+        fixture::Temp_Path(c.file),
         [&](const std::string& path, suite::Dialogs& d, const suite::WriteFaults* f) {
           return c.write(p, path, d, f);
         });

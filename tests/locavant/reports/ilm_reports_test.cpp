@@ -16,7 +16,7 @@ namespace {
 // Sites 1 and 3 open; nodes 1, 2 at site 1, node 3 at site 3; demands 10, 20, 30 a day.
 Problem Held_Solution() {
   const fixture::Matrix d = {{0, 4, 9}, {4, 0, 5}, {9, 5, 0}};
-  Problem p = fixture::MakeProblem(3, d, {10, 20, 30}, {500, 600, 700}, {"Avon", "Bure", "Cam"});
+  Problem p = fixture::Make_Problem(3, d, {10, 20, 30}, {500, 600, 700}, {"Avon", "Bure", "Cam"});
   p.SETTINGS.DEMAND_PER_POP = 1;
   p.NODE[2].PLANT_SELECTED = true;
   ILM_Derive_Costs(p);
@@ -91,13 +91,13 @@ TEST(IlmReports, DifferenceRowsShowOnlyForADifferingAlgorithmTotal) {
 
 TEST(IlmReports, ColumnFileIsWrittenOnlyWithANameAndAFailedWriteIsReported) {
   const Problem p = Held_Solution();
-  const std::string path = fixture::TempPath("ilm.col");
+  const std::string path = fixture::Temp_Path("ilm.col");
   suite::RecordingDialogs saved;
   saved.file_names.push_back(path);
   ILM_Save_Columns(p, saved);
   ASSERT_EQ(saved.file_requests.size(), 1u);
   EXPECT_EQ(saved.file_requests[0].title, "Column Cost File Name");
-  EXPECT_EQ(test_support::File_Bytes(path), suite::JoinCrLf(ILM_Column_Lines(p)));
+  EXPECT_EQ(test_support::File_Bytes(path), suite::Join_CrLf(ILM_Column_Lines(p)));
   const std::vector<std::string> lines = ILM_Column_Lines(p);
   ASSERT_EQ(lines.size(), 1u + 2 + 1 + 9);
   EXPECT_EQ(lines[1].substr(0, 5), "1    ");
@@ -109,7 +109,7 @@ TEST(IlmReports, ColumnFileIsWrittenOnlyWithANameAndAFailedWriteIsReported) {
   EXPECT_EQ(cancelled.beeps, 1);
 
   suite::RecordingDialogs failing;
-  failing.file_names.push_back(fixture::TempPath("no-such-dir") + "/ilm.col");
+  failing.file_names.push_back(fixture::Temp_Path("no-such-dir") + "/ilm.col");
   ILM_Save_Columns(p, failing);
   EXPECT_TRUE(failing.Saw("SERIOUS ERROR WRITING FILE"));
 }

@@ -28,14 +28,14 @@ const fs::path kGolden = fs::path(SUITE_TEST_DIR) / "locavant" / "reports" / "go
 Problem Towns() {
   const std::vector<std::pair<double, double>> points = {{10, 10}, {22, 14}, {35, 9},  {41, 30},
                                                          {18, 40}, {60, 12}, {55, 44}, {30, 25}};
-  Problem p = fixture::MakeEuclideanProblem(7, points, {120, 80, 300, 45, 150, 210, 95},
-                                            {1500, 900, 2500, 1200, 800, 3000, 1100, 2000});
+  Problem p = fixture::Make_Euclidean_Problem(7, points, {120, 80, 300, 45, 150, 210, 95},
+                                              {1500, 900, 2500, 1200, 800, 3000, 1100, 2000});
   const char* names[] = {"Ashby",   "Brent",   "Calder", "Dunholm",
                          "Eskdale", "Fenwick", "Garth",  "Hollin"};
   for (int i = 1; i <= p.Numbnodes; ++i) p.NODE[i].NAME = names[i - 1];
   p.NAMES_PRESENT = true;
   p.MAIN_FILE_NAME = "towns.euc";
-  fixture::SetCoverage(p, 15);
+  fixture::Set_Coverage(p, 15);
   return p;
 }
 

@@ -60,14 +60,14 @@ TEST(ResultsMenu, LagrangianSettingsOnlyForLagrangianOrExactSolutions) {
 }
 
 TEST(ResultsMenu, SaveSolutionAsksBeforeReplacingAndWritesTheSolutionFile) {
-  Problem p = fixture::MakeProblem(3, {{0, 4, 9}, {4, 0, 5}, {9, 5, 0}});
-  fixture::OpenSites(p, {2});
+  Problem p = fixture::Make_Problem(3, {{0, 4, 9}, {4, 0, 5}, {9, 5, 0}});
+  fixture::Open_Sites(p, {2});
   for (int j = 1; j <= 3; ++j) {
     p.NODE[j].ASSIGNED_TO = 2;
     p.NODE[j].ASSIGNED_DIST = p.DIST[j][2];
   }
-  const std::string name = fixture::TempPath("results_menu.SOL");
-  ASSERT_TRUE(suite::WriteFileAtomically(name, "kept\r\n"));
+  const std::string name = fixture::Temp_Path("results_menu.SOL");
+  ASSERT_TRUE(suite::Write_File_Atomically(name, "kept\r\n"));
   const std::string question = "File [" + name + "] exists.... \rDo you want to replace it?";
 
   suite::RecordingDialogs cancelled;
@@ -87,7 +87,7 @@ TEST(ResultsMenu, SaveSolutionAsksBeforeReplacingAndWritesTheSolutionFile) {
   EXPECT_TRUE(Save_Solution(p, replaced));
   EXPECT_EQ(replaced.file_requests.at(0).default_ext, "SOL");
   EXPECT_EQ(replaced.file_requests.at(0).filter, "Solution File|*.SOL|All Files|*.*");
-  EXPECT_EQ(test_support::File_Bytes(name), suite::JoinCrLf(Node_File_Lines(p, kSolutionFile)));
+  EXPECT_EQ(test_support::File_Bytes(name), suite::Join_CrLf(Node_File_Lines(p, kSolutionFile)));
 }
 
 }  // namespace

@@ -30,12 +30,12 @@ const fs::path kGolden = fs::path(SUITE_TEST_DIR) / "locavant" / "reports" / "go
 Problem Places(bool forced) {
   const std::vector<std::pair<double, double>> points = {{87.5, 41.8}, {88.0, 42.1}, {86.2, 40.4},
                                                          {89.1, 43.0}, {87.9, 40.9}, {85.5, 42.6}};
-  Problem p = fixture::MakeEuclideanProblem(5, points, {30, 12.5, 44, 8, 21}, {400, 250, 300});
+  Problem p = fixture::Make_Euclidean_Problem(5, points, {30, 12.5, 44, 8, 21}, {400, 250, 300});
   const char* names[] = {"Alder", "Birch", "Cedar", "Dogwood", "Elm", "Fir"};
   for (int i = 1; i <= p.Numbnodes; ++i) p.NODE[i].NAME = names[i - 1];
   p.MAIN_FILE_NAME = "places.euc";
   p.EXTRA_FILE_NAME = forced ? "extra.euc" : "";
-  fixture::SetCoverage(p, 1.5);
+  fixture::Set_Coverage(p, 1.5);
   if (forced) p.NODE[4].STATUS = kForcedIn;
   p.SHOW_LAG_PROGRESS = false;
   return p;
@@ -65,17 +65,17 @@ TEST(TradeoffFiles, EachCurveModelMatchesItsPinnedFileAndReport) {
     ASSERT_FALSE(Execute_Tradeoff(p, run.ctx).Failed());
     ASSERT_TRUE(Tradeoff_Exists(p));
 
-    std::string text = suite::JoinCrLf(Tradeoff_File_Lines(p, kProgram));
+    std::string text = suite::Join_CrLf(Tradeoff_File_Lines(p, kProgram));
     text += "=== report\r\n";
     const Report r = Build_Report(p, ReportId::CoverTradeoff, 1);
-    text += suite::JoinCrLf(Print_Text(r.print));
+    text += suite::Join_CrLf(Print_Text(r.print));
     test_support::Expect_Golden(kGolden / c.golden, text);
   }
 }
 
 TEST(TradeoffFiles, MappingLinesNegateXAndJoinNodeToFacility) {
   Problem p = Places(false);
-  fixture::OpenSites(p, {2});
+  fixture::Open_Sites(p, {2});
   for (int i = 1; i <= p.NUMB_DEMANDS; ++i) p.NODE[i].ASSIGNED_TO = 2;
   const std::vector<std::string> lines = Mapping_File_Lines(p);
   ASSERT_EQ(lines.size(), 5u);
@@ -90,7 +90,7 @@ TEST(TradeoffFiles, SaveDialogsAndMessages) {
   Problem p = Places(false);
   p.MODEL_CODE = kPMedian;
   p.MEDIAN_ALG = 'M';
-  const std::string path = fixture::TempPath("curve.MED");
+  const std::string path = fixture::Temp_Path("curve.MED");
   std::filesystem::remove(path);
   {
     suite::RecordingDialogs dialogs;  // no curve yet
@@ -113,11 +113,11 @@ TEST(TradeoffFiles, SaveDialogsAndMessages) {
     dialogs.file_names = {path};
     EXPECT_TRUE(Save_Tradeoff_Curve(p, dialogs, kProgram));
     EXPECT_EQ(dialogs.Texts().back(), "Tradeoff Information saved in file " + path);
-    EXPECT_EQ(test_support::File_Bytes(path), suite::JoinCrLf(Tradeoff_File_Lines(p, kProgram)));
+    EXPECT_EQ(test_support::File_Bytes(path), suite::Join_CrLf(Tradeoff_File_Lines(p, kProgram)));
   }
   {
     suite::RecordingDialogs dialogs;  // the map file over an existing file: replace refused
-    const std::string map = fixture::TempPath("lines.MAP");
+    const std::string map = fixture::Temp_Path("lines.MAP");
     std::ofstream(map) << "old";
     dialogs.file_names = {map};
     EXPECT_FALSE(Save_Mapping_Data(p, dialogs));
@@ -129,7 +129,7 @@ TEST(TradeoffFiles, SaveDialogsAndMessages) {
 
 TEST(TradeoffFiles, FailedWriteKeepsTheOldFile) {
   test_support::Expect_Old_File_Kept(
-      fixture::TempPath("kept.OMT"),
+      fixture::Temp_Path("kept.OMT"),
       [](const std::string& path, suite::Dialogs& d, const suite::WriteFaults* f) {
         return Write_Result_File({"NO.", "1 2 3"}, path, d, f);
       });

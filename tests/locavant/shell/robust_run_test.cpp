@@ -32,8 +32,8 @@ Problem Make(const Data& d) {
   if (!d.one_point)
     for (int i = 0; i < 8; ++i)
       for (int j = 0; j < 8; ++j) m[i][j] = 10 * std::abs(i - j);
-  Problem p = fixture::MakeProblem(6, m, d.demands, {5, 4, 3, 2, 1, 9, 8, 7});
-  fixture::SetCoverage(p, 10);
+  Problem p = fixture::Make_Problem(6, m, d.demands, {5, 4, 3, 2, 1, 9, 8, 7});
+  fixture::Set_Coverage(p, 10);
   return p;
 }
 
@@ -118,7 +118,7 @@ TEST(RobustRun, CoveringWithoutAnyCoverOpensTheLowestSitesAndAFullCoverStaysShor
 
   // Every demand covered by two sites: the greedy's own answer, two facilities for P = 5.
   Problem q = Make({"equal", {1, 1, 1, 1, 1, 1}, false});
-  fixture::SetCoverage(q, 20);
+  fixture::Set_Coverage(q, 20);
   Choose(q, {'C', 'G'}, 5);
   ScriptedRun run2;
   EXPECT_FALSE(Run_Model(q, run2.ctx).Failed());
@@ -146,12 +146,12 @@ TEST(RobustRun, SolutionFaults) {
   p.SOLVED_MODEL = 'M';
   p.NUMB_TO_LOCATE = 2;
   EXPECT_EQ(Solution_Fault(p), "The run located no facility: there is no solution to report.");
-  fixture::OpenSites(p, {2});
+  fixture::Open_Sites(p, {2});
   Median_Objective(p);
   EXPECT_EQ(Solution_Fault(p),
             "The run located 1 of the 2 facilities asked for: there is no complete solution to "
             "report.");
-  fixture::OpenSites(p, {2, 5});
+  fixture::Open_Sites(p, {2, 5});
   Median_Objective(p);
   EXPECT_EQ(Solution_Fault(p), "");
   // An exact run whose lower bound lies above its best solution has proven nothing.
@@ -176,7 +176,7 @@ TEST(RobustRun, NeighborhoodSearchEndsWhenNegativeDemandsMakeItCycle) {
                                                          {59, 1},  {1, 46},  {32, 33}, {2, 12}};
   for (const char when : {'E', 'L'}) {
     SCOPED_TRACE(when);
-    Problem p = fixture::MakeEuclideanProblem(8, points, {6, 8, 8, -5, -2, -5, -8, -5});
+    Problem p = fixture::Make_Euclidean_Problem(8, points, {6, 8, 8, -5, -2, -5, -8, -5});
     Choose(p, {'M', 'N', when}, 4);
     ScriptedRun run;
     EXPECT_FALSE(Run_Model(p, run.ctx).Failed());
@@ -187,7 +187,7 @@ TEST(RobustRun, NeighborhoodSearchEndsWhenNegativeDemandsMakeItCycle) {
 
 TEST(RobustRun, CycleGuardFiresOnlyOnARepeatedState) {
   Problem p = Make({"equal", {1, 1, 1, 1, 1, 1}, false});
-  fixture::OpenSites(p, {2, 5});
+  fixture::Open_Sites(p, {2, 5});
   Median_Objective(p);
   Cycle_Guard guard;
   for (int turn = 0; turn < 5; ++turn) {

@@ -15,7 +15,7 @@ namespace locavant {
 namespace {
 
 Problem Nodes(int n) {
-  return fixture::MakeProblem(n, fixture::Matrix(n, std::vector<Int32>(n, 1)));
+  return fixture::Make_Problem(n, fixture::Matrix(n, std::vector<Int32>(n, 1)));
 }
 
 // What choosing each algorithm of the run form sets, by model and command-line name.

@@ -29,7 +29,7 @@ using testing::Weighted_Distance;
 
 Problem Small_Problem() {
   Problem p = testing::Random_Problem(20, 16, 4242);
-  fixture::SetCoverage(p, 3);
+  fixture::Set_Coverage(p, 3);
   return p;
 }
 

@@ -23,7 +23,7 @@ std::vector<int> Sites_Of(const TRADEOFF_POINT& t) {
 
 Problem Covering_Median_Problem(unsigned seed, int n, double coverage, int P) {
   Problem p = test_support::Random_Problem(n, n, seed, test_support::Draw::Spread);
-  fixture::SetCoverage(p, coverage);
+  fixture::Set_Coverage(p, coverage);
   p.MODEL_CODE = kCoveringMedianTradeoff;
   p.RUN_ALG_CLASS = kExactClass;
   p.NUMB_TO_LOCATE = static_cast<Word>(P);
