@@ -52,7 +52,7 @@ Problem Sparse_Problem(int nodes, int demands, unsigned seed, Pairs pairs) {
     for (int j = demands; j < nodes; ++j)
       for (int t = 0; t < 3; ++t) dist[pick_demand(rng)][j] = serve(rng);
   }
-  Problem p = fixture::MakeProblem(demands, dist, {}, std::vector<Extended>(nodes, 20));
+  Problem p = fixture::Make_Problem(demands, dist, {}, std::vector<Extended>(nodes, 20));
   for (int i = 1; i <= demands; ++i) p.NODE[i].STATUS = kForcedOut;
   return p;
 }
