@@ -16,14 +16,14 @@ namespace flowbench {
 namespace {
 
 // The kilter rules on reduced cost rc, bounds l and u and flow x.
-bool InKilter(std::int64_t rc, std::int64_t l, std::int64_t u, std::int64_t x) {
+bool In_Kilter(std::int64_t rc, std::int64_t l, std::int64_t u, std::int64_t x) {
   if (rc > 0) return x == l;
   if (rc < 0) return x == u;
   return l <= x && x <= u;
 }
 
 std::int64_t RequiredChange(std::int64_t rc, std::int64_t l, std::int64_t u, std::int64_t x) {
-  if (InKilter(rc, l, u, x)) return 0;
+  if (In_Kilter(rc, l, u, x)) return 0;
   if (rc > 0) return l - x;
   if (rc < 0) return u - x;
   return x < l ? l - x : u - x;
@@ -32,7 +32,7 @@ std::int64_t RequiredChange(std::int64_t rc, std::int64_t l, std::int64_t u, std
 }  // namespace
 
 bool In_Kilter(std::int64_t rc, const NetworkLink& link) {
-  return InKilter(rc, link.lowerBound, link.upperBound, link.flow);
+  return In_Kilter(rc, link.lowerBound, link.upperBound, link.flow);
 }
 
 std::int64_t Required_Change(std::int64_t rc, const NetworkLink& link) {
@@ -94,7 +94,7 @@ class KilterSolver {
   }
   bool Link_In_Kilter(int k) const {
     const Arc& a = arc_[k];
-    return InKilter(Reduced(a), a.lower, a.upper, a.flow);
+    return In_Kilter(Reduced(a), a.lower, a.upper, a.flow);
   }
   bool Labeled(int v) const { return stamp_[v] == current_; }
   void Set_Label(int v, int predecessor) {

@@ -129,8 +129,8 @@ LocavantForms::LocavantForms(Problem& problem_in, suite::Dialogs& dialogs_in,
   ExchangeForm->SolutionChanged = [this] {
     if (Map->isVisible()) Map->Redraw();
   };
-  Trades->AskAboutBorder = [this] {
-    LocavantMain->AskAboutBorder();
+  Trades->Ask_About_Border = [this] {
+    LocavantMain->Ask_About_Border();
     Map->state.Map_Type = kNormalMap;
   };
   Trades->ShowSolutionMap = [this](int number) {

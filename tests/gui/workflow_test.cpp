@@ -414,7 +414,7 @@ class WorkflowTest : public QObject {
     p.main.ReadBorderFile = [&](const std::string& name) { read.push_back(name); };
     // Yes, dialog cancelled: the reader gets an empty name; then "ask again" answered No.
     p.dialogs.answers = {true, false};
-    p.main.AskAboutBorder();
+    p.main.Ask_About_Border();
     QCOMPARE(p.dialogs.Texts(),
              (std::vector<std::string>{
                  "Main File Name is city25.euc\rDo you want to read a border file?",
@@ -422,7 +422,7 @@ class WorkflowTest : public QObject {
     QCOMPARE(read, std::vector<std::string>{""});
     QCOMPARE(p.dialogs.file_requests.at(0).title, std::string("Input the name of the border file"));
     QVERIFY(!p.problem.ASK_ABOUT_BORDER);
-    p.main.AskAboutBorder();
+    p.main.Ask_About_Border();
     QCOMPARE(p.dialogs.log.size(), size_t(2));
   }
 

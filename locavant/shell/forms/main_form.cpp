@@ -331,7 +331,7 @@ void TLocavantMain::DisplayResultsClick() {
 }
 
 void TLocavantMain::MapResultsClick() {
-  AskAboutBorder();
+  Ask_About_Border();
   Open_Step(Step::Map);
 }
 
@@ -357,7 +357,7 @@ void TLocavantMain::Check_Weight_Constant() {
   if (forms_.dialogs.Ask_Yes_No(suite::MessageKind::Confirmation, text)) p.DIST_WEIGHT = 0;
 }
 
-void TLocavantMain::AskAboutBorder() {
+void TLocavantMain::Ask_About_Border() {
   Problem& p = forms_.problem;
   if (!p.ASK_ABOUT_BORDER) return;
   if (forms_.dialogs.Ask_Yes_No(

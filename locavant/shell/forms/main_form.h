@@ -73,7 +73,7 @@ class TLocavantMain : public ui::StepForm {
   // Weighting-constant check before a run or a tradeoff run.
   void Check_Weight_Constant();
   // Border-file question before the map is shown.
-  void AskAboutBorder();
+  void Ask_About_Border();
 
   void AboutButtonClick();
   void HintShowClick();

@@ -72,7 +72,7 @@ void TTrades::TradeoffGraphClickSeries(int series, int point) {
     return;
   }
   if (p.SOLVED_MODEL == kCoveringMedianTradeoff) {
-    if (AskAboutBorder) AskAboutBorder();
+    if (Ask_About_Border) Ask_About_Border();
     // The clicked point's values, read back from the series.
     int b = 0;
     const auto& all = Graph->Chart().series;

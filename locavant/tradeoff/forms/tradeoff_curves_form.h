@@ -20,7 +20,7 @@ class TTrades : public TradeoffGraphForm {
 
   // The border-file question before a covering-median solution is mapped, and the map shown
   // with solution `number` of TRADEOFF_LIST chosen (the program's registry sets both).
-  std::function<void()> AskAboutBorder;
+  std::function<void()> Ask_About_Border;
   std::function<void(int number)> ShowSolutionMap;
 
   void Redraw() override;
