@@ -81,6 +81,11 @@ def main():
     ap.add_argument("--slack", type=float, default=2)
     ap.add_argument("--one", action="store_true", help=argparse.SUPPRESS)
     a = ap.parse_args()
+    try:
+        import scipy.optimize  # noqa: F401
+    except ImportError:
+        print("highs_bench.py needs SciPy with HiGHS (Debian: python3-scipy)", file=sys.stderr)
+        return 2
     rows = [r for r in instances(a.folder)
             if r["model"] == "ufl" and (not a.names or r["name"] in a.names)]
     if a.one:
