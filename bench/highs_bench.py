@@ -3,11 +3,12 @@
 
 usage: highs_bench.py FOLDER [--limit SECONDS | --limits FILE [--factor F] [--slack S]] [NAME ...]
 
-FOLDER is the output folder of shared/data/ufllib/convert.py (its expected.txt and the .ned,
--sites.net files). The model is the strong formulation: one x per customer and finite-cost site
-with x <= y, each customer served once, y binary; `scipy.optimize.milp` (HiGHS, Debian's
-python3-scipy) with a relative gap of 0. Each instance runs in its own process, one after
-another, so its CPU time is its own.
+FOLDER is the output folder of shared/data/ufllib/convert.py or of the OR-Library converter
+(its expected.txt and the .ned, -sites.net files; the fixed-charge instances are used). The
+model is the strong formulation: one x per customer and finite-cost site with x <= y, each
+customer served once, y binary; `scipy.optimize.milp` (HiGHS, Debian's python3-scipy) with a
+relative gap of 0. Each instance runs in its own process, one after another, so its CPU time is
+its own.
 
 --limit gives every instance the same wall-time limit (default 300 s). --limits FILE takes each
 instance's limit from the output of exact_bench.py (its `cpu` column) as cpu * F + S (defaults
