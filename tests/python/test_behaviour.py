@@ -15,8 +15,8 @@ CITY = locavant.Problem.from_files(demand=SAMPLES / "city25.euc", metric="euclid
 
 
 def long_run(settings=None):
-    """A P-median of 300 random towns solved exactly: half a second of Lagrangian search, or with
-    `settings` of long root searches, most of a minute."""
+    """A P-median of 300 random towns solved exactly: under a tenth of a second of Lagrangian
+    search, about a second with ROOTED, most of a minute with LONGER."""
     rng = np.random.default_rng(5)
     problem = locavant.Problem.from_arrays(rng.uniform(0, 1000, 300), rng.uniform(0, 1000, 300),
                                            rng.integers(1, 100, 300), metric="euclidean")
@@ -25,11 +25,14 @@ def long_run(settings=None):
 
 
 LONGER = {"MAX_ITER": 25000, "ROOT_ITER": 25000, "MAX_FAIL": 5000, "ROOT_MAX_FAIL": 5000}
+ROOTED = {"MAX_ITER": 1000, "ROOT_ITER": 25000, "ROOT_MAX_FAIL": 1000}
 
 
 def test_other_threads_run_during_a_solve():
-    during = ticks_while(lambda: locavant.solve(**long_run()))
-    assert len(during) > 20  # the counter kept its pace while the engine ran
+    # The run lasts long enough that a counter held up by the engine (none) and one that kept its
+    # pace (hundreds) stay far apart even on a busy machine.
+    during = ticks_while(lambda: locavant.solve(**long_run(ROOTED)))
+    assert len(during) > 20
 
 
 def test_ctrl_c_stops_a_run_and_the_next_one_works():
